@@ -1,0 +1,101 @@
+#include "platform/app/Engine.h"
+
+#include "platform/base/PerRun.h"
+#include "platform/base/Time.h"
+#include "platform/content/ContentStore.h"
+#include "platform/math/Random.h"
+#include "platform/scene/internal/CallbackLists.h"
+#include "platform/scene/internal/DelayedCalls.h"
+#include "platform/scene/internal/Hierarchy.h"
+#include "platform/scene/internal/RoutineScheduler.h"
+#include "platform/scene/internal/SceneLoader.h"
+
+#include <chrono>
+
+namespace {
+
+struct RunState {
+    EngineSettings settings;
+    bool quitRequested = false;
+};
+
+/// Whatever has been made or loaded so far starts before the next phase of the frame.
+void StartNewcomers() {
+    do
+        PerRun<SceneLoader>().RunAdditiveLoads();
+    while (PerRun<CallbackLists>().RunStarts());
+}
+
+void RunCallbacks(Callback callback) {
+    StartNewcomers();
+    PerRun<CallbackLists>().Run(callback);
+}
+
+} // namespace
+
+Engine::Engine(EngineSettings settings) {
+    PerRun<RunState>().settings = std::move(settings);
+    Time::_clocks = {};
+    Random::Seed(Settings().seed);
+    try {
+        PerRun<ContentStore>().Mount(Settings().contentFolders);
+    } catch (...) {
+        EndRun();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    PerRun<Hierarchy>().DestroyEverything();
+    EndRun();
+}
+
+void Engine::Frame(float seconds) {
+    auto& routines = PerRun<RoutineScheduler>();
+
+    Time::BeginFrame(seconds);
+    PerRun<SceneLoader>().RunLoads();
+    RunPhysicsSteps();
+    RunCallbacks(Callback::Update);
+
+    StartNewcomers();
+    PerRun<DelayedCalls>().RunDue();
+    routines.Resume(RoutineScheduler::Phase::Update);
+
+    RunCallbacks(Callback::Animate);
+    RunCallbacks(Callback::LateUpdate);
+
+    routines.Resume(RoutineScheduler::Phase::EndOfFrame);
+    PerRun<Hierarchy>().EndFrame();
+}
+
+void Engine::RunPhysicsSteps() {
+    StartNewcomers();
+    while (Time::BeginStep()) {
+        RunCallbacks(Callback::PhysicsStep);
+        PerRun<RoutineScheduler>().Resume(RoutineScheduler::Phase::PhysicsStep);
+        Time::EndStep();
+    }
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!IsQuitRequested()) {
+        const Clock::time_point now = Clock::now();
+        Frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+    }
+}
+
+const EngineSettings& Engine::Settings() {
+    return PerRun<RunState>().settings;
+}
+
+void Engine::RequestQuit() {
+    PerRun<RunState>().quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return PerRun<RunState>().quitRequested;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+/// Names an object for as long as it lives, and nothing afterwards. Generation 0 is never given out.
+struct ObjectId {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+
+    friend auto operator<=>(ObjectId, ObjectId) = default;
+};
+
+/// Anything that a `Ref` can point to: scene objects, components and assets.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+
+    /// A copy is a different object: it gets an id of its own, and assignment leaves ids alone.
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+
+    ObjectId Id() const { return _id; }
+    bool IsAlive() const { return Resolve(_id) != nullptr; }
+
+    static Object* Resolve(ObjectId id) {
+        const Slot& slot = _slots[id.slot];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+protected:
+    /// Empties every `Ref` to this object, ahead of its memory being freed.
+    void Retire();
+
+private:
+    struct Slot {
+        Object* object;
+        std::uint32_t generation;
+        std::uint32_t nextFree;
+    };
+    friend class ObjectTable;
+
+    static Slot* _slots;
+    ObjectId _id;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+/// Ends the state made by `PerRun`, newest first. The engine calls this last when it shuts down.
+void EndRun();
+
+void AtEndOfRun(void (*cleanUp)());
+
+/// The one `T` of this run: made on first use and destroyed with the `Engine`, after every scene object.
+/// Whatever stands behind a static class lives here, so that one process can run many tests or playthroughs.
+template <class T>
+T& PerRun() {
+    static T* instance = nullptr;
+    if (!instance) [[unlikely]] {
+        instance = new T();
+        AtEndOfRun([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}

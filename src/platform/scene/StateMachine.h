@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/content/Enumeration.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+
+enum class StateChange {
+    Safe,      ///< Lets a running transition end first, or redirects it while its exit routine runs.
+    Overwrite, ///< Stops a running transition at once, and does not wait for the exit routine.
+};
+
+/// The workings of `StateMachine`, with states as numbers.
+class StateMachineCore {
+public:
+    StateMachineCore(Component& owner, const Enumeration& states) : _owner(owner), _states(states) {}
+    StateMachineCore(const StateMachineCore&) = delete;
+
+    /// From the start of an exit routine to the end of the entry routine.
+    bool IsInTransition() const { return static_cast<bool>(_transition); }
+
+protected:
+    void Change(int state, StateChange change);
+
+    std::optional<int> _current, _last;
+
+private:
+    Routine TransitionRoutine(StateChange change);
+    Routine QueuedChangeRoutine(int state);
+    RoutineHandle Call(std::optional<int> state, std::string_view suffix);
+
+    Component& _owner;
+    const Enumeration& _states;
+    int _destination = 0;
+    RoutineHandle _transition, _exit, _entry, _queued;
+};
+
+/// A member of a component that calls the component's registered operations `<State>_Enter`, `<State>_Exit` and
+/// `<State>_Finally`, where they exist. Entries and exits may be routines. It is in no state until the first change.
+template <class State>
+class StateMachine final : public StateMachineCore {
+public:
+    explicit StateMachine(Component& owner) : StateMachineCore(owner, Enumeration::Of<State>()) {}
+
+    /// A change to the current state is ignored.
+    void ChangeState(State state, StateChange change = StateChange::Safe) { Change(static_cast<int>(state), change); }
+
+    std::optional<State> Current() const { return _current ? std::optional(State(*_current)) : std::nullopt; }
+    std::optional<State> Last() const { return _last ? std::optional(State(*_last)) : std::nullopt; }
+};
