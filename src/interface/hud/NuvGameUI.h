@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/motion/SpringFloat.h"
+#include "platform/scene/Component.h"
+
+class Animator;
+class Camera;
+struct NuvGameUICharacter;
+
+/// A level's display: the portrait of whoever steers the hole, and the ring that films what it would launch next.
+class NuvGameUI final : public Component {
+public:
+    enum class Character { None, Raccoon, Nell };
+    /// A portrait's animator has a state of each name.
+    enum class Emote { Idle, Amused, Scared, Confused, Bored, MoveCamera, Victory };
+
+    Ref<SceneObject> uiHolder;
+    Ref<SceneObject> raccoonUIHolder; ///< The portrait panel. The ring panel grows to the same scale.
+    std::vector<NuvGameUICharacter> characters;
+
+    Ref<SceneObject> holeUIHolder; ///< The ring panel.
+    Ref<SceneObject> holeUIRingHolder;
+    Ref<Camera> renderCam;                  ///< Orthographic. Its first child is a backdrop with an "_Amount".
+    float holeRenderCamSize = 0.075f;       ///< Side of the filmed square, in viewport units.
+    float holeUIRingScaleDownAmount = 0.5f; ///< The ring's size while the hole is empty.
+    float _camZoffset = 10;
+    SpringFloat holeUIRotationSpring, holeUIScaleSpring, renderCamPositionSpring;
+
+    /// While locked, a letterbox no longer hides or shows the display.
+    void SetLockUI(bool lockUI) { _lockUI = lockUI; }
+    /// Lasts only until the next frame, unless locked.
+    void SetUIVisible(bool vis);
+
+    void SetCharacter(Character newChar);
+    void ClearCharacters();
+    Ref<Animator> GetCharacterAnimator() const;
+    void SetRaccoonUI(bool vis, bool animate);
+    /// Dropped while the portrait is hidden.
+    void SetRaccoonEmotion(Emote newEmote);
+
+    void SetHoleUI(bool vis, bool animate);
+    /// Parks the object itself far from the level and films it there. None empties the ring.
+    void SetNewHoleObject(Ref<SceneObject> newHoleObj, bool goingIn);
+    void OnHoleObjectLaunch();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void HidePanels();
+    Routine PopPanelRoutine(Ref<SceneObject> panel, bool vis);
+    Routine HoleUIRoutine(bool vis);
+    void PlaceRenderCamera();
+    void AnimateRing();
+    void HoldObjectForFilming();
+    void SetRingFilled(bool filled);
+
+    Ref<SceneObject> holeObj;
+    Ref<SceneObject> renderCamBG;
+    Vector3 upHolderStartPos{};
+    Vector3 raccoonUIStartScale{};
+    float renderCamStartOrtho = 1, renderCamBGStartScale = 1, holeUIRingStartScale = 1;
+    RoutineHandle _raccoonUIRoutine, _holeUIRoutine;
+    std::size_t _currentCharacterIndex = 0;
+    bool raccoonUIVisible = false;
+    bool holeUIVisible = false;
+    bool _lockUI = false;
+};
+
+struct NuvGameUICharacter {
+    NuvGameUI::Character _character = NuvGameUI::Character::None;
+    Ref<SceneObject> _characterHolder;
+    Ref<Animator> _characterAnimator; ///< Optional.
+
+    void SetVisible(bool vis) const { _characterHolder->SetActive(vis); }
+};

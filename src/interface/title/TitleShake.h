@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The logo, which grows from nothing a while after the title scene starts.
+class TitleShake final : public Component {
+public:
+    std::string stretchSound;    ///< A cue.
+    float timeBeforeScaleUp = 4; ///< Seconds.
+
+    void ScaleUp();
+    void Shake();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Vector3 originalScale{};
+};
