@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/audio/Cue.h"
+#include "platform/audio/Sound.h"
+
+#include <string_view>
+
+struct Samples;
+
+/// Plays the cues of content/sounds/ by name: `Audio::Play("Pop")`. It is always there and needs no scene object.
+///
+/// Sound runs on unscaled time, so it goes on at time scale 0, and what plays is the same with or without an output.
+/// A single-scene load stops the loops of the old scene; music and one-shots play on.
+class Audio {
+public:
+    /// A cue that does not exist gives an empty handle and, the first time, a warning. An empty name plays nothing.
+    static Sound Play(std::string_view cue, float volume = 1.0f, float delaySeconds = 0.0f);
+    /// Stops every playing of the cue, with its own fade-out.
+    static void Stop(std::string_view cue);
+    static void Stop(std::string_view cue, float fadeSeconds);
+    /// Music that is fading out does not count.
+    static bool IsPlaying(std::string_view cue);
+    /// Null, without a warning, if there is no such cue.
+    static const Cue* FindCue(std::string_view name);
+
+    /// The music channel holds one cue at a time: the one before fades out.
+    static Sound PlayMusic(std::string_view cue, float volume = 1.0f, float delaySeconds = 0.0f);
+    static void StopMusic();
+    static void StopMusic(float fadeSeconds);
+    static void PauseMusic(float fadeSeconds = 0.0f);
+    static void UnpauseMusic(float fadeSeconds = 0.0f);
+    static Sound CurrentMusic();
+
+    /// Categories are named in `AudioCategory`. Volumes are 0..1; "SFX" and "Music" start at 1, the pause ones at 0.
+    static float CategoryVolume(std::string_view category);
+    static void SetCategoryVolume(std::string_view category, float volume);
+    static void StopCategory(std::string_view category);
+
+    /// With `EngineSettings::Sound::Loopback`: everything mixed so far, in stereo. Otherwise empty.
+    static const Samples& Mix();
+
+    /// For the engine: opens the output that its settings ask for.
+    static void Start();
+    static void Update();
+    static void OnSceneUnloaded();
+};
