@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/geometry/Mesh.h"
+
+#include <string_view>
+
+class SceneObject;
+
+/// A model as the objects it is shown by: a body, and named parts that can move.
+struct ModelPart {
+    std::string name;
+    Matrix4 pose{1}; ///< Of the pivot, in the parent part. It only moves, turns and scales evenly.
+    Mesh mesh;       ///< About the pivot, without the child parts. It may be empty.
+    std::vector<ModelPart> parts;
+};
+
+/// The models of `content/models/` (docs/authoring/models.md), built on first use and kept for the run.
+/// A `request` is a model's name, then any colour swaps and palettes: "car paint=teal @desert".
+/// An unknown name or a faulty model throws `ContentError`.
+namespace Models {
+
+bool Exists(std::string_view name);
+
+ModelPart& Find(std::string_view request);
+
+/// The whole model, with its parts, as one mesh.
+Mesh& Merged(std::string_view request);
+
+/// Gives the object a `MeshRenderer` with the model's body, and a child on the same layer for each part.
+void Attach(SceneObject& object, std::string_view request);
+
+/// The models of every file whose path starts with `pathPrefix`, in the order they are written.
+std::vector<std::string> Names(std::string_view pathPrefix = "models");
+
+} // namespace Models
