@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+/// The spoofs are a mouse that plays a finger: drag to steer, right button to tap.
+enum class ControlScheme { Mouse, Tablet, Phone, Gamepad, TabletSpoofWithMouse, PhoneSpoofWithMouse };
+
+enum class TouchType { None, Down, Hold, Up, Tap };
+
+/// What one finger or pointer does in this frame.
+struct InputData {
+    TouchType type = TouchType::None;
+    Vector3 touchPos{}; ///< Pixels; z is 0.
+};
+
+constexpr bool IsTouchScheme(ControlScheme scheme) {
+    return scheme == ControlScheme::Tablet || scheme == ControlScheme::Phone;
+}
+constexpr bool IsSpoofScheme(ControlScheme scheme) {
+    return scheme == ControlScheme::TabletSpoofWithMouse || scheme == ControlScheme::PhoneSpoofWithMouse;
+}

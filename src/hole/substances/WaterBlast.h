@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// A jet of water: while it blasts, what is in its trigger is pushed, wetted and watered.
+class WaterBlast final : public Component {
+public:
+    float blastForce = 15;
+    float explosionRadius = 5; ///< The push fades to nothing this far from the jet's axis.
+
+    /// Turning it off only stops the push: it goes on wetting until its time is up.
+    void SetBlast(bool state, float seconds);
+    bool IsBlasting() const { return _blastTime > 0; }
+
+private:
+    void OnUpdate() override;
+    void OnTriggerStay(Collider& other) override;
+
+    void Push(Collider& other) const;
+
+    float _currentBlastForce = 0;
+    float _blastTime = 0;
+};
