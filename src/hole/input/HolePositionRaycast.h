@@ -5,6 +5,7 @@
 #include "hole/input/WorldButtonPresses.h"
 #include "platform/math/Shapes.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
 
 #include <vector>
 
