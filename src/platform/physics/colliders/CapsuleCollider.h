@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2; ///< From tip to tip.
+    Axis axis = Axis::Y;
+
+private:
+    ShapeSize Measure(Vector3 scale) const override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+/// It stays round, and follows the larger of the two scales across its axis.
+class CylinderCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 1;
+    Axis axis = Axis::Y;
+
+private:
+    ShapeSize Measure(Vector3 scale) const override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/joints/Joint.h"
+
+/// Lets the body turn about `axis` through `anchor`. Angles are signed degrees from the rest pose.
+class HingeJoint final : public Joint {
+public:
+    bool useLimits = false;
+    float minAngle = 0;
+    float maxAngle = 0;
+    bool useSpring = false;
+    float spring = 0; ///< Torque per radian away from `targetAngle`.
+    float damper = 0;
+    float targetAngle = 0;
+
+    /// -180..180.
+    float Angle() const;
+
+private:
+    void Constrain(JointRows& rows) const override;
+};
