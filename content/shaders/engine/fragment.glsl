@@ -1,0 +1,79 @@
+// The fragment stage of every material shader, and the functions that its Shade may call.
+uniform vec4 uFogTarget; // What this material fades to in fog; alpha 0 for no fog.
+out vec4 oColor;
+
+vec4 Shade();
+
+// What the scene's spot and point lights add here.
+vec3 LocalLight() {
+    vec3 sum = vec3(0.0);
+#if LOCAL_LIGHTS > 0
+    for (int i = 0; i < LOCAL_LIGHTS; ++i) {
+        vec3 away = vWorld - uLightPosition[i].xyz;
+        float span = length(away) + 1e-4;
+        away /= span;
+        float reach = min(span * uLightPosition[i].w, 1.0);
+        float edge = uLightAxis[i].w;
+        float cone = clamp((dot(away, uLightAxis[i].xyz) - edge) / (0.25 * (1.0 - edge)), 0.0, 1.0);
+        float facing = clamp(0.5 - 0.7 * dot(away, vNormal), 0.0, 1.0);
+        sum += uLightColor[i].rgb * (cone * facing * (1.0 - reach * reach));
+    }
+#endif
+    return sum;
+}
+
+// vColor under all the lights. Cheaper than Lit(vColor.rgb).
+vec3 LitColor() {
+    return vSunlit + vColor.rgb * LocalLight();
+}
+
+// Any colour under all the lights.
+vec3 Lit(vec3 color) {
+    return Sunlit(color, vNormal) + color * LocalLight();
+}
+
+// 0..1 across the camera's picture, from the bottom left.
+vec2 ViewportUV() {
+    return (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
+}
+
+// The unit direction in which the camera sees this point.
+vec3 ViewDirection() {
+    return normalize(mix(uCameraForward.xyz, vWorld - uCameraPosition.xyz, uCameraPosition.w));
+}
+
+// Signed distance from a rounded box centred on the origin; negative inside.
+float RoundedBox(vec2 point, vec2 size, float radius) {
+    radius = min(radius, 0.5 * min(size.x, size.y));
+    vec2 corner = abs(point) - 0.5 * size + radius;
+    return length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
+}
+
+// 1 inside a signed distance's shape and 0 outside, with an edge one pixel wide.
+float Coverage(float signedDistance) {
+    float pixel = length(vec2(dFdx(signedDistance), dFdy(signedDistance)));
+    return clamp(0.5 - signedDistance / max(pixel, 1e-6), 0.0, 1.0);
+}
+
+bool InOpening(vec2 ground) {
+    vec2 offset = ground - uOpening.xz;
+    return dot(offset, offset) < uOpening.w * uOpening.w;
+}
+
+// Whether the line of sight to this point crosses the ground inside the opening.
+bool SeenThroughOpening() {
+    vec3 sight = mix(uCameraForward.xyz, vWorld - uCameraPosition.xyz, uCameraPosition.w);
+    return sight.y < 0.0 && InOpening(vWorld.xz - sight.xz * ((vWorld.y - uOpening.y) / sight.y));
+}
+
+void main() {
+#ifdef CUT_BY_OPENING
+    if (InOpening(vWorld.xz) && vWorld.y < uOpening.y + 0.3) discard;
+#endif
+    vec4 color = Shade();
+    color.rgb = mix(color.rgb, uFogTarget.rgb, clamp(vFog, 0.0, 1.0) * uFogTarget.a);
+#ifdef SUNKEN
+    if (SeenThroughOpening()) color.rgb *= 1.0 - smoothstep(0.0, 0.5 + 1.3 * uOpening.w, uOpening.y - vWorld.y);
+#endif
+    oColor = color;
+}

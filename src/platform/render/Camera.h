@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/Frustum.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+
+class Texture;
+
+/// Draws what lies along its object's +z. A disabled camera draws nothing but still converts points.
+/// Screen points are pixels and viewport points are 0..1 across the camera's picture, both from the bottom left;
+/// their z is the distance in front of the camera.
+class Camera final : public Component {
+public:
+    /// What the picture starts from. `Depth` draws over the cameras before it.
+    enum class Clear { Sky, Color, Depth, Nothing };
+
+    float fieldOfView = 60; ///< Degrees, from bottom to top.
+    bool orthographic = false;
+    float orthographicSize = 5; ///< Half the picture's height, in world units.
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    LayerMask cullingMask = LayerMask::All();
+    Rect viewport{0, 0, 1, 1}; ///< Its share of the screen, or of its target.
+    float depth = 0;           ///< Cameras draw from the lowest to the highest.
+    Clear clear = Clear::Sky;
+    Color backgroundColor = Color::BLACK;
+    Ref<Texture> targetTexture; ///< Empty for the screen.
+    /// Ignores the scene's lights, fog and shadows, for daylight from over its own shoulder. For the interface.
+    bool studioLight = false;
+
+    /// The first running camera on an object tagged "MainCamera", if any.
+    static Ref<Camera> Main();
+
+    Rect PixelRect() const;
+    float Aspect() const;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
+    Vector3 ScreenToWorldPoint(Vector3 point) const;
+    Vector2 ScreenToViewportPoint(Vector2 point) const;
+    Vector2 ViewportToScreenPoint(Vector2 point) const;
+    /// The rays start on the near plane.
+    Ray ViewportPointToRay(Vector2 point) const;
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    Frustum GetFrustum() const;
+    /// Whatever their layer, and whatever stands in the way.
+    bool Sees(const Bounds& bounds) const { return GetFrustum().Intersects(bounds); }
+    Matrix4 ProjectionMatrix() const;
+
+    /// Takes the other's settings and world pose.
+    void CopyFrom(const Camera& other);
+    /// Draws into `targetTexture` now, even while disabled.
+    void Render();
+
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+
+private:
+    /// Half the picture's width and height at that distance.
+    Vector2 HalfExtent(float distance) const;
+};

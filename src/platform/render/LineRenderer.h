@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/Ribbon.h"
+
+/// A line through given points: a rope, a tongue, a column of smoke.
+class LineRenderer final : public Ribbon {
+public:
+    std::vector<Vector3> positions;
+    bool useWorldSpace = true;
+    int cornerVertices = 0; ///< Points added to round each corner.
+
+private:
+    std::vector<Vector3> WorldPoints() const override;
+};
