@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/buttons/Button.h"
+
+#include <string>
+
+class Camera;
+class CameraPath;
+class TeleportHole;
+
+enum class CamMoveType { cut, ease, path };
+
+/// One camera shot: where the camera goes, how it gets there, and what happens then. With a collider, the player can
+/// press it too.
+class ButtonToCam final : public Button {
+public:
+    Ref<Camera> cam; ///< A disabled camera that marks the pose and the lens.
+    CamMoveType type = CamMoveType::ease;
+    /// Seconds of an ease, and until the hole's teleport ends. For a follow or path shot, the rate at which the camera
+    /// closes in; a path move also lasts this much longer than its flight.
+    float easeSpeed = 3.5f;
+    bool silentCameraMove = false;
+    bool triggerOnSceneStart = false; ///< Plays itself one frame after it starts.
+    EventList onPlay;                 ///< Runs once for each move here, and once more when `Do` began the move.
+
+    // A path shot
+    Ref<CameraPath> camPath;
+    float pathTime = 0;
+    float pathLookTime = 0;
+
+    // A cut
+    bool fadeIn = false;
+    float fadeInTime = 2.5f;
+    Ref<ButtonToCam> chainTo; ///< Moved on to at once.
+
+    bool bringUpBackButton = false; ///< Points the scene's back label at `backButtonCam`.
+    Ref<ButtonToCam> backButtonCam;
+
+    Ref<SceneObject> actionReceiver;
+    std::string action; ///< An operation sent to the receiver, `actionDelay` seconds after `Do`.
+    float actionDelay = 0;
+
+    bool canBePressed = true; ///< While clear, `Do` only updates the labels.
+    bool onlyPlayOnce = false;
+    bool disableOnPlayOnce = false;
+
+    bool overrideHoleSpeed = false;
+    float holeSpeedOverride = 1;
+
+    /// Plays the shot. The director's index stays as it is.
+    void Do() override;
+    /// Sets or clears the level's override of the hole's speed.
+    void OnCameraManagerMove();
+
+    void SetTeleportHole(Ref<TeleportHole> teleport) { _currentTeleportHole = teleport; }
+    /// The one that was set, else the one on this object, if any.
+    Ref<TeleportHole> GetTeleportHole();
+
+    /// Takes the camera on this object, if there is one.
+    void EditorFindCamera();
+
+private:
+    void OnStart() override;
+
+    void UpdateLabels();
+    void Retire();
+    Routine SceneStartRoutine();
+    Routine ActionRoutine();
+
+    Ref<TeleportHole> _currentTeleportHole;
+    RoutineHandle _pendingAction;
+};
