@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/services/NuvRichPresence.h"
+#include "interface/hud/NuvGameUI.h"
+#include "platform/content/Asset.h"
+#include "platform/math/Color.h"
+
+#include <vector>
+
+class NuvDialogActor;
+class NuvDialogBlock;
+class NuvInventoryItem;
+class SceneObject;
+class Texture;
+
+/// The record of one level, from `content/deliveries/`. The template "DeliveryEditor" lists them in story order.
+class NuvDelivery final : public Asset {
+public:
+    std::string customerLocation = "Location"; ///< The place's plain name, for developers.
+    std::string customerLocationID;            ///< Its term, after "Levels/".
+    std::string levelSelectID;                 ///< Another term for the level select, if any.
+    bool appearInLevelSelect = true;
+    bool completesGame = false;
+    Ref<NuvDialogActor> actor; ///< The customer.
+    NuvGameUI::Character holeCharacter = NuvGameUI::Character::Raccoon;
+    bool permitsLaunch = false;
+    Color deliveryColor = Color::WHITE;
+    Ref<SceneObject> customerFallingPrefab; ///< A template of models only.
+    Ref<Texture> levelThumbnail;
+    std::string scene;
+    int index = 0; ///< Its position in the list.
+    std::vector<Ref<NuvInventoryItem>> inventory;
+    Ref<NuvDialogBlock> messageBeforePlay; ///< If set, Continue leads to the hub first.
+    bool earnsRaccoonXP = false;
+    std::string nextScene;
+    bool festivalOverride = false;
+    std::string nextSceneOnFestivalOverride;
+    NuvRichPresence::Setting richPresenceSetting = NuvRichPresence::Setting::None;
+
+    const std::string& GetNextScene() const;
+    std::string GetLocalizedCustomerLocation() const;
+    std::string GetLocalizedLevelSelectName() const;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/level/Calendar.h"
+#include "platform/scene/Component.h"
+#include "presentation/sound/ImpactSounds.h"
+#include "presentation/sound/MusicTrack.h"
+
+#include <optional>
+
+class ButtonToCam;
+class FallState;
+class FallStateSetManager;
+class NuvDelivery;
+class NuvDialogBlock;
+
+/// A level's configuration, its start and its completion. It brings up whatever the scene lacks (the boot object, the
+/// hole), and gives scene events one place through which to reach the game's singletons.
+class LevelSettings final : public Component {
+public:
+    Ref<NuvDelivery> deliveryData;
+
+    // The location card
+    bool displayLocationAtStart = true;
+    Calendar::DisplayType locationType = Calendar::DisplayType::Location;
+    float locationDisplayDelay = 1.25f;
+    bool startLevelOnDisplayComplete = true;
+    bool invokeEventOnDisplayComplete = false;
+    EventList onLocationDisplayComplete;
+
+    // The start
+    bool delayIntro = false; ///< Wait for the card or an event. Without it the intro runs at creation as well.
+    float delayBeforeHoleOpen = 2;
+    bool invokeEventOnLevelStart = false;
+    EventList onLevelStart; ///< One frame after creation.
+
+    // Sound
+    AmbientTrack ambient{};
+    ImpactSounds::GroundType groundSounds = ImpactSounds::GroundType::Grass;
+    MusicTrack music{};
+    bool playMusicOnStart = false;
+
+    // The hole
+    Vector2 holeOpenPosition{-1.5f, 15.25f}; ///< World x and z.
+    float holeStartScale = 0.6f;
+    float holeSpeedModifier = 1;
+    bool overrideHoleSpeed = false;
+    float holeSpeedModifierOverride = 1;
+    bool overrideHoleDarken = false;
+    float holeDarkenAmount = 0.75f;
+    bool tornadoLevel = false;
+
+    // The camera
+    std::vector<Ref<ButtonToCam>> cameras; ///< The shots, in order.
+    int startAtCamIndex = 0;
+    bool disableCameraBounds = false;
+
+    // The end
+    Ref<FallStateSetManager> fallStateSetManager; ///< The one on this object, if any.
+    std::string overrideNextLevel;
+    bool overrideLevelCompleteWithEvent = false;
+    EventList overrideLevelCompleteEvent; ///< Must itself lead on.
+
+    /// Lets frozen objects go, and opens the hole after `delayBeforeHoleOpen`.
+    void PlayIntro();
+    void SetupIntro();
+    /// The intro, with the music and the first shot.
+    void ForceStartLevel();
+    void OnCalendarComplete();
+    void ForcePlayLocationIntro();
+    void StopLocationDisplayRoutine();
+    /// True once the hole is open and the player's to steer.
+    bool GetIsPlaying() const { return _isPlaying; }
+
+    void OnLevelComplete();
+    /// Completes the level whether or not an event overrides that.
+    void ForceLevelComplete();
+    void OnCollect(Ref<FallState> newFallState);
+    void OnRemove(Ref<FallState> newFallState);
+    std::string GetNextLevel() const;
+
+    float GetHoleSpeedModifier() const { return overrideHoleSpeed ? holeSpeedModifierOverride : holeSpeedModifier; }
+    void OverrideHoleSpeedModifier(float value);
+    void OverrideHoleSpeedModifierDisable();
+    void SetHoleMovement(bool holeCanMove);
+
+    // For scene events. Each passes on to the singleton in charge.
+
+    void SetAmbient(AmbientTrack newAmbTrack);
+    void ForceSetAmbience(AmbientTrack track) { SetAmbient(track); }
+    void ForceStartMusic();
+    void ForceStopMusic();
+    void ForcePlaySound(const std::string& soundName);
+    void ForceStopSound(const std::string& soundName);
+    void ForcePlayDialog(Ref<NuvDialogBlock> block);
+    void ForceCameraIndex(int index);
+    void ForceCameraShake(float intensity);
+    void ForceCameraFlash(float time);
+    void ForceSetCameraCollision(bool state);
+    void ForceSetCameraCollisionAndUnlock(bool state);
+    void ForceSetLauncher(bool on);
+    void ForceLockLauncher(bool locked);
+    void ForceSetWater(bool water);
+    void SetHoleDarkenAmount(float amount);
+    void SetSubtitle(const std::string& subtitle);
+    void SetAudioSubtitle(const std::string& subtitle);
+    void StopSubtitle();
+    void LockGameUI(bool locked);
+    void SetGameUIVisible(bool visible);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void StartSound();
+    void StartCameras();
+    void ShowCharacter();
+    Routine IntroRoutine();
+    Routine LocationDisplayRoutine();
+    Routine LevelStartEventRoutine();
+    Routine SkipLocationDisplayRoutine();
+
+    bool _isPlaying = false;
+    std::optional<RoutineHandle> _locationDisplayRoutine; ///< Kept after it has ended.
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+/// A number that is pulled towards its target by a damped spring. Its owner calls `Update` once a frame.
+struct SpringFloat {
+    float AngularFrequency = 10; ///< Radians a second.
+    float DampingRatio = 1;      ///< Below 1 it overshoots; above 1 it is sluggish.
+    float TargetValue = 0;
+    float CurrentValue = 0;
+    float CurrentVelocity = 0;
+    bool useUnscaledTime = false;
+
+    SpringFloat() = default;
+    SpringFloat(float angularFreq, float damping) : AngularFrequency(angularFreq), DampingRatio(damping) {}
+
+    void Update();
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Routine.h"
+
+class EventList;
+class FixedJoint;
+class FracturedObject;
+class ParticleSystem;
+class SceneObject;
+
+/// Shortcuts for the engine's own types. Each works on its first argument.
+namespace Extensions {
+
+// Transforms, in world space unless said.
+
+void SetPositionX(Ref<SceneObject> object, float newX);
+void SetPositionY(Ref<SceneObject> object, float newY);
+void SetPositionZ(Ref<SceneObject> object, float newZ);
+float GetPositionX(Ref<SceneObject> object);
+float GetPositionY(Ref<SceneObject> object);
+float GetPositionZ(Ref<SceneObject> object);
+void SetRotationX(Ref<SceneObject> object, float newX, bool local);
+void SetRotationY(Ref<SceneObject> object, float newY, bool local);
+void SetRotationZ(Ref<SceneObject> object, float newZ, bool local);
+/// Takes the other's world pose and local scale.
+void Copy(Ref<SceneObject> object, Ref<SceneObject> other);
+void CopyLocal(Ref<SceneObject> object, Ref<SceneObject> other);
+/// Resets the local pose, and keeps the scale.
+void Zero(Ref<SceneObject> object);
+void ZeroWorld(Ref<SceneObject> object);
+
+// Particle systems. A constant replaces any authored range.
+
+void SetLoop(Ref<ParticleSystem> particles, bool loops);
+void SetEmissionRate(Ref<ParticleSystem> particles, float rate);
+void SetStartLifetime(Ref<ParticleSystem> particles, float startLifetime);
+void SetStartSize(Ref<ParticleSystem> particles, float startSize);
+
+// Objects and physics
+
+/// Inactive children are included.
+void SetLayer(Ref<SceneObject> parent, int layer, bool includeChildren = false);
+void DestroyJoint(Ref<FixedJoint> joint);
+void StopCoroutineSafe(RoutineHandle routine);
+void SafeInvoke(const EventList& events);
+/// Brakes the chunks of a freshly broken object, less and less over `dragTimeMax` seconds.
+Routine ChunkDragSequence(Ref<FracturedObject> fractured, float dragMax, float dragTimeMax);
+
+// Values. A range has its low end in x and its high end in y.
+
+float Random(Vector2 range);
+float Lerp(Vector2 range, float t);
+void ClampColorFix(Color& color);
+
+} // namespace Extensions
