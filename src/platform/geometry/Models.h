@@ -9,8 +9,9 @@ class SceneObject;
 /// A model as the objects it is shown by: a body, and named parts that can move.
 struct ModelPart {
     std::string name;
-    Matrix4 pose{1}; ///< Of the pivot, in the parent part. It only moves, turns and scales evenly.
-    Mesh mesh;       ///< About the pivot, without the child parts. It may be empty.
+    Vector3 position{}; ///< Of the pivot, in the parent part.
+    Quaternion rotation{};
+    Mesh mesh; ///< About the pivot, without the child parts. It may be empty.
     std::vector<ModelPart> parts;
 };
 

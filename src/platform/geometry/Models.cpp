@@ -1,0 +1,63 @@
+#include "platform/geometry/Models.h"
+
+#include "platform/base/PerRun.h"
+#include "platform/geometry/modelling/ModelBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+/// Both maps are by request.
+struct ModelStore {
+    ScriptLibrary library{"models", "model"};
+    std::map<std::string, ModelPart, std::less<>> models;
+    std::map<std::string, Mesh, std::less<>> mergedMeshes;
+};
+
+void AttachPart(SceneObject& object, ModelPart& part) {
+    if (!part.mesh.indices.empty())
+        object.GetOrAdd<MeshRenderer>().mesh = part.mesh;
+    for (ModelPart& childPart : part.parts) {
+        // A model that replaces another takes over the parts that they have in common.
+        const Ref<SceneObject> existing = object.FindChild(childPart.name);
+        SceneObject& child = existing ? *existing : World::Create(childPart.name, object);
+        child.SetLayer(object.Layer());
+        child.SetLocalPosition(childPart.position);
+        child.SetLocalRotation(childPart.rotation);
+        AttachPart(child, childPart);
+    }
+}
+
+} // namespace
+
+bool Models::Exists(std::string_view name) {
+    return PerRun<ModelStore>().library.Has(name);
+}
+
+ModelPart& Models::Find(std::string_view request) {
+    ModelStore& store = PerRun<ModelStore>();
+    if (const auto found = store.models.find(request); found != store.models.end())
+        return found->second;
+    const Assembly assembly = ModelBuilder(store.library).Build(request);
+    ModelPart& model = store.models[std::string(request)];
+    assembly.WriteTo(model);
+    return model;
+}
+
+Mesh& Models::Merged(std::string_view request) {
+    if (ModelPart& model = Find(request); model.parts.empty())
+        return model.mesh;
+    ModelStore& store = PerRun<ModelStore>();
+    const auto [entry, isNew] = store.mergedMeshes.try_emplace(std::string(request));
+    if (isNew)
+        ModelBuilder(store.library).Build(request).Merged().WriteTo(entry->second);
+    return entry->second;
+}
+
+void Models::Attach(SceneObject& object, std::string_view request) {
+    AttachPart(object, Find(request));
+}
+
+std::vector<std::string> Models::Names(std::string_view pathPrefix) {
+    return PerRun<ModelStore>().library.Names(pathPrefix);
+}
