@@ -5,8 +5,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# GCC 12 reports -Wrestrict falsely on ordinary string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pipe)
+# GCC 12 reports -Wrestrict falsely on ordinary string concatenation, and objects to loops that copy a small vector.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-range-loop-construct -pipe)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Engine.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/scene/World.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +41,10 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
 
+private:
+    TemporaryFolder _scratch;
+
+protected:
     float fps = 60;
     EngineSettings settings;
     std::filesystem::path scratch; ///< A folder that is removed after the test.

@@ -1,1 +1,74 @@
-int main() {}
+#include "platform/base/Log.h"
+#include "playtest/commands/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* subject; ///< Null if it takes none.
+    bool subjectRequired;
+    bool (*run)(const Options&);
+    const char* description;
+};
+
+constexpr Command COMMANDS[] = {
+    {"list", nullptr, false, RunList, "Print each delivery's scene, in story order"},
+    {"content", nullptr, false, RunContent, "Load every content file and report its faults"},
+    {"level", "SCENE", true, RunLevel, "Have the robot play one delivery"},
+    {"story", nullptr, false, RunStory, "Have the robot play from an empty save to the credits"},
+    {"monkey", "SCENE", false, RunMonkey, "Send random input for --seconds"},
+    {"shot", "SCENE", true, RunShot, "Picture a scene, once it has settled, in --out"},
+    {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
+    {"bench", nullptr, false, RunBench, "Measure speed and size"},
+};
+
+void AddOptions(CLI::App& app, Options& options) {
+    const auto setInput = [&](const std::string& name) {
+        options.input = name == "touch" ? InputKind::Touch : name == "gamepad" ? InputKind::Gamepad : InputKind::Mouse;
+    };
+    const auto setSize = [&](const std::string& size) {
+        if (std::sscanf(size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width < 1 ||
+            options.height < 1)
+            throw CLI::ValidationError("--size", "expected WxH");
+    };
+
+    app.add_option("--seed", options.seed, "Varies the game's randomness and the robot's choices");
+    app.add_option_function<std::string>("--input", setInput)->check(CLI::IsMember({"mouse", "touch", "gamepad"}));
+    app.add_option("--fps", options.fps, "Simulated frame rate (default 60)")->check(CLI::Range(10.0, 1000.0));
+    app.add_option_function<std::string>("--size", setSize, "Screen size, as WxH");
+    app.add_option("--seconds", options.seconds, "Game time to run for");
+    app.add_option("--language", options.language);
+    app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
+    app.add_option("--content", options.contentFolders, "Content folder; repeat it to lay one over another")
+        ->allow_extra_args(false);
+    app.add_option("--out", options.out, "The picture to write");
+    app.add_option("--shots", options.shotsFolder, "Write a picture of each camera shot and screen here");
+    app.add_option("--audio", options.audioFile, "Write the mix to this WAV file");
+    app.add_flag_callback("--verbose", [] { Log::SetVerbose(true); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const Command* chosen = nullptr;
+
+    CLI::App app("Plays and checks Sinkwell on a simulated clock, with no display or sound device.");
+    app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
+    AddOptions(app, options);
+    for (const Command& command : COMMANDS) {
+        CLI::App* entry = app.add_subcommand(command.name, command.description)->callback([&] { chosen = &command; });
+        if (command.subject)
+            entry->add_option(command.subject, options.subject)->required(command.subjectRequired);
+    }
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return chosen->run(options) ? 0 : 1;
+    } catch (const std::exception& error) {
+        Log::Print(Log::Level::Error, error.what());
+        return 1;
+    }
+}

@@ -3,10 +3,10 @@
 #include <compare>
 #include <cstdint>
 
-/// Names an object for as long as it lives, and nothing afterwards. Generation 0 is never given out.
+/// Names an object for as long as it lives, and nothing afterwards. Ids compare in order of creation.
 struct ObjectId {
+    std::uint32_t generation = 0; ///< Counts all objects ever made, from 1.
     std::uint32_t slot = 0;
-    std::uint32_t generation = 0;
 
     friend auto operator<=>(ObjectId, ObjectId) = default;
 };

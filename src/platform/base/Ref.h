@@ -51,7 +51,7 @@ public:
     friend bool operator==(Ref a, Ref b) { return a._id == b._id; }
     friend bool operator==(Ref a, std::nullptr_t) { return !a; }
 
-    /// An order for map keys that is the same in every run. It has no other meaning.
+    /// Order of creation, so a map with `Ref` keys is walked alike in every run.
     friend bool operator<(Ref a, Ref b) { return a._id < b._id; }
 
 private:

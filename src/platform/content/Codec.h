@@ -104,6 +104,19 @@ struct Codec<std::vector<T>> {
 };
 
 template <class T>
+struct Codec<std::vector<Ref<T>>> {
+    static void Read(std::vector<Ref<T>>& values, const Node& node, Reader& reader) {
+        values.clear();
+        for (Object* object : reader.ReadReferences(node, typeid(T)))
+            values.emplace_back(static_cast<T*>(object));
+    }
+    static void Remap(std::vector<Ref<T>>& values, const Remapper& remapper) {
+        for (Ref<T>& value : values)
+            Codec<Ref<T>>::Remap(value, remapper);
+    }
+};
+
+template <class T>
 struct Codec<std::optional<T>> {
     static void Read(std::optional<T>& value, const Node& node, Reader& reader) {
         if (node.IsNull())

@@ -54,6 +54,16 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view message) const;
 
+    /// Runs `read`, and puts this node's place before any fault that it reports.
+    template <class Read>
+    decltype(auto) Blaming(Read read) const {
+        try {
+            return read();
+        } catch (const ContentError& error) {
+            Fail(error.what());
+        }
+    }
+
 private:
     friend class NodeBuilder;
 

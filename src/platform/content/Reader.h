@@ -54,6 +54,9 @@ public:
     /// A scene object, component or asset of that type; null for `none`.
     Object* ReadReference(const Node& node, const std::type_info& type);
 
+    /// A list of references, in which `Group/*` stands for all that fit below that object.
+    std::vector<Object*> ReadReferences(const Node& node, const std::type_info& type);
+
     /// The object that the node's text names.
     SceneObject& FindObject(const Node& node) const;
 

@@ -92,7 +92,6 @@ private:
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;
-    std::uint64_t _serial = 0; ///< Rises in order of creation.
     int _routineCount = 0;
     bool _enabled = true;
     bool _created = false;

@@ -13,6 +13,7 @@
 // - Name the BASE whenever it is not `Component` or `Asset` itself; abstract bases are registered too.
 // - A lower PRIORITY is called earlier. The default is the base's, or 0.
 // - A type with a member `void Read(const Node&, Reader&)` is read by that, which may call `Reader::ReadFields`.
+//   A copy of a component gets only its FIELDS, so that is where its `Read` must leave everything.
 
 #include "platform/content/Codec.h"
 #include "platform/scene/Component.h"
@@ -181,9 +182,11 @@ template <class T, auto function>
 constexpr Operation MakeOperation(std::string_view name) {
     using Parameter = typename decltype(ParameterOf(function))::type;
     if constexpr (std::is_void_v<Parameter>)
-        return {name, &CallOperation<T, function>, nullptr};
+        return {name, &CallOperation<T, function>, nullptr,
+                std::is_same_v<std::invoke_result_t<decltype(function), T&>, Routine>};
     else
-        return {name, &CallOperation<T, function>, &ReadArgument<std::remove_cvref_t<Parameter>>};
+        return {name, &CallOperation<T, function>, &ReadArgument<std::remove_cvref_t<Parameter>>,
+                std::is_same_v<std::invoke_result_t<decltype(function), T&, Parameter>, Routine>};
 }
 
 } // namespace Registration

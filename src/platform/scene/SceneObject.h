@@ -40,6 +40,8 @@ public:
     void SetName(std::string name);
     /// The names from the root down, for messages.
     std::string Path() const;
+    /// Whether `Path` ends with these whole names.
+    bool MatchesPath(std::string_view ending) const;
 
     /// Empty when untagged.
     const std::string& Tag() const { return _tag; }
@@ -73,7 +75,8 @@ public:
 
     Ref<SceneObject> Parent() const { return _parent; }
     SceneObject& Root();
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    void SetParent(Ref<SceneObject> parent) { SetParent(parent, Keep::WorldPose); }
+    void SetParent(Ref<SceneObject> parent, Keep keep);
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;
 
@@ -205,6 +208,8 @@ public:
 private:
     friend class Hierarchy;
 
+    static constexpr int NEVER = -2; ///< Neither this step nor the one before, even in the first.
+
     SceneObject() = default;
 
     const SceneObject& Refreshed() const {
@@ -214,8 +219,10 @@ private:
     }
     void Refresh() const;
     bool IsInterpolated() const;
-    bool StoreLocalPosition(Vector3 position);
-    bool StoreLocalRotation(Quaternion rotation);
+    void BeginInterpolation();
+    void SetLocalPose(Vector3 position, Quaternion rotation);
+    Vector3 ToParentSpace(Vector3 world) const;
+    Quaternion ToParentSpace(Quaternion world) const;
     void Changed(ObjectChange change);
     void Tell(ObjectChange change);
 
@@ -232,11 +239,10 @@ private:
 
     Vector3 _stepStartPosition{};
     Quaternion _stepStartRotation{};
-    int _simulatedStep = -1;
+    int _simulatedStep = NEVER;
 
     std::string _name;
     std::string _tag;
-    std::uint64_t _serial = 0; ///< Rises in order of creation.
     int _layer = 0;
     mutable bool _stale = true;
     bool _activeSelf = true;

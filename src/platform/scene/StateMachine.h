@@ -17,7 +17,7 @@ public:
     StateMachineCore(const StateMachineCore&) = delete;
 
     /// From the start of an exit routine to the end of the entry routine.
-    bool IsInTransition() const { return static_cast<bool>(_transition); }
+    bool IsInTransition() const { return _beginning || _transition; }
 
 protected:
     void Change(int state, StateChange change);
@@ -27,11 +27,17 @@ protected:
 private:
     Routine TransitionRoutine(StateChange change);
     Routine QueuedChangeRoutine(int state);
-    RoutineHandle Call(std::optional<int> state, std::string_view suffix);
+    const Operation* FindOperation(std::optional<int> state, std::string_view suffix) const;
+    RoutineHandle Call(std::string_view suffix);
+    void SwitchTo(int state);
+    void StopTransition();
 
     Component& _owner;
     const Enumeration& _states;
     int _destination = 0;
+    int _overwrites = 0;     ///< Lets a transition see that it was overwritten before its handles were stored.
+    bool _beginning = false; ///< The transition has yet to reach its first wait.
+    bool _exiting = false;
     RoutineHandle _transition, _exit, _entry, _queued;
 };
 

@@ -34,9 +34,10 @@ struct Operation {
     std::optional<Routine> (*call)(Object& target, const Value& argument);
     /// Null for an operation that takes no argument.
     Value (*readArgument)(const Node& node, Reader& reader);
+    bool isRoutine;
 
     /// Calls it, and starts it on the target if it is a routine.
-    void Invoke(Object& target, const Value& argument) const;
+    RoutineHandle Invoke(Object& target, const Value& argument) const;
 };
 
 /// The callbacks that the engine makes only for the types that override them.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+enum class InputKind { Mouse, Touch, Gamepad };
+
+/// The command line.
+struct Options {
+    std::string subject; ///< The command's scene or folder.
+    std::uint64_t seed = 1;
+    InputKind input = InputKind::Mouse;
+    float fps = 60;
+    int width = 1280, height = 720;
+    float seconds = 0; ///< Of game time; 0 leaves it to the command.
+    std::string language;
+    std::filesystem::path saveFolder;                  ///< Empty for a fresh one.
+    std::vector<std::filesystem::path> contentFolders; ///< Later ones are laid over earlier ones.
+    std::filesystem::path out, shotsFolder, audioFile;
+};

@@ -1,0 +1,48 @@
+#include "playtest/Session.h"
+
+#include "platform/base/Log.h"
+#include "platform/math/Math.h"
+#include "platform/text/Localization.h"
+
+namespace {
+
+/// The achievement layer says this wherever there is no store to tell.
+constexpr std::string_view EXPECTED_ERROR = "PLATFORM NOT IMPLEMENTED";
+
+} // namespace
+
+Session::Session(const Options& given, Pictures pictures) : options(given) {
+    const bool draws = pictures == Pictures::Always || !options.shotsFolder.empty();
+    _engine.emplace(EngineSettings{
+        .contentFolders = options.contentFolders,
+        .saveFolder = options.saveFolder.empty() ? _freshSaveFolder.Path() : options.saveFolder,
+        .seed = options.seed,
+        .video = draws ? EngineSettings::Video::Offscreen : EngineSettings::Video::None,
+        .sound = options.audioFile.empty() ? EngineSettings::Sound::None : EngineSettings::Sound::Loopback,
+        .width = options.width,
+        .height = options.height,
+    });
+    if (!options.language.empty() && !Localization::SetLanguage(options.language))
+        throw std::runtime_error(fmt::format("there is no language '{}'", options.language));
+
+    Log::Redirect([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Info || line.find(EXPECTED_ERROR) != line.npos)
+            Log::Print(Log::Level::Info, line);
+        else if ((level == Log::Level::Error ? _errors : _warnings).emplace(line).second)
+            Log::Print(level, line);
+    });
+}
+
+Session::~Session() {
+    _engine.reset();
+    Log::Redirect({});
+}
+
+void Session::RunFrame() {
+    _engine->Frame(1 / options.fps);
+}
+
+void Session::RunFor(float seconds) {
+    for (int frames = RoundToInt(seconds * options.fps); frames > 0; --frames)
+        RunFrame();
+}

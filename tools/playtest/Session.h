@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/app/Engine.h"
+#include "platform/base/TemporaryFolder.h"
+#include "playtest/Options.h"
+
+#include <optional>
+#include <set>
+
+/// One run of the real game on a simulated clock. It counts the error lines that the game logs.
+class Session {
+public:
+    enum class Pictures { IfAsked, Always };
+
+    explicit Session(const Options& options, Pictures pictures = Pictures::IfAsked);
+    ~Session();
+
+    void RunFrame();
+    void RunFor(float seconds);
+
+    /// A line that repeats is printed once, and counted once.
+    int Errors() const { return static_cast<int>(_errors.size()); }
+    int Warnings() const { return static_cast<int>(_warnings.size()); }
+
+    const Options options;
+
+private:
+    TemporaryFolder _freshSaveFolder;
+    std::set<std::string, std::less<>> _errors, _warnings;
+    std::optional<Engine> _engine;
+};
