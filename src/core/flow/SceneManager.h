@@ -17,6 +17,11 @@ public:
     void ClearQueuedTextTransition() { queuedTextTransition.clear(); }
 
     void OnPlayQueuedLevel();
+    /// Queues that scene and plays it.
+    void Play(const std::string& level) {
+        OnQueueLevel(level);
+        OnPlayQueuedLevel();
+    }
     /// Records the running level as completed, and leaves for the current delivery's next scene.
     void OnLevelComplete(bool moveCameraOnComplete);
     /// Returns to the title.
@@ -25,6 +30,8 @@ public:
 
     /// True until the fade back in begins.
     bool GetIsLoadingScene() const { return _isLoadingScene; }
+    /// True from just before a load asks for its fade out until that fade has called back.
+    bool IsFadingOut() const { return _fadingOut; }
     /// Switches off the camera labels that stand in the world.
     void CleanupCameraLabels();
 

@@ -23,7 +23,8 @@ public:
 
 private:
     void OnCreate() override;
-    static Routine EaseRoutine(Ref<NuvOverlayManager> manager, OverlayType type, float t, float time, EaseType ease);
+    Routine ClearAllRoutine(float time, EaseType easeType);
+    const GameOverlay& Overlay(OverlayType type) const;
 };
 
 struct GameOverlay {
@@ -31,7 +32,7 @@ struct GameOverlay {
     Ref<Renderer> r;
     std::string propertyName = "_Amount"; ///< The material's float that carries the amount.
 
-    void SetProperty(float t);
+    void SetProperty(float t) const;
     float GetProperty() const;
-    void Reset() { SetProperty(0); }
+    void Reset() const { SetProperty(0); }
 };

@@ -2,7 +2,10 @@
 
 #include "platform/scene/Component.h"
 
-/// Destroys a list of things when called.
+class Remapper;
+
+/// Destroys a list of things when called. Call it as `Relay.NuvDestroyRelay.Destroy`, since objects have a `Destroy`
+/// too.
 class NuvDestroyRelay final : public Component {
 public:
     /// A scene object or one of its components: `Gate` or `Gate.Rigidbody` in content.

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 /// The root of the interface: it lasts for the run, far above every level.
+/// Screens are templates that cannot name its camera, so it lends that to the anchors below it.
 class HUDManager final : public Component {
 private:
     void OnCreate() override;

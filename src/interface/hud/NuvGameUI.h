@@ -47,8 +47,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void HidePanels();
-    Routine PopPanelRoutine(Ref<SceneObject> panel, bool vis);
-    Routine HoleUIRoutine(bool vis);
+    RoutineHandle PopPanel(Ref<SceneObject> panel, bool vis, std::function<void()> onHidden);
     void PlaceRenderCamera();
     void AnimateRing();
     void HoldObjectForFilming();

@@ -2,6 +2,7 @@
 
 #include "core/motion/SpringVector3.h"
 #include "platform/math/Color.h"
+#include "platform/math/Easing.h"
 #include "platform/scene/Component.h"
 
 class Renderer;
@@ -30,9 +31,11 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnSceneLoaded();
     Vector3 CollapsedScale() const { return {0, _bossFightBarStartScale.y, 0}; }
     Routine ShowRoutine(bool overdrive);
     Routine HideRoutine();
+    Routine FillRoutine(float amount, float seconds, EaseType ease);
     Routine ChangeRoutine(float newAmount, float delay, float barChangeTime);
 
     SpringVector3 _bossFightPositionSpring{60, 0.1f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/widgets/NuvLocalizedText.h"
+#include "platform/text/StyledText.h"
 
 template <class T>
 struct NuvOption {

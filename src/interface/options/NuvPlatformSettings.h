@@ -2,7 +2,7 @@
 
 namespace NuvPlatformSettings {
 
-/// The saved quality level, or -1 before the preferences are loaded.
+/// The saved quality level.
 int GetQualitySetting();
 bool GetEnableShadows();
 

@@ -24,6 +24,7 @@ public:
     static void RestoreSavedChoice();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Routine WaitForScreenChange(NuvResolution res, bool fullscreen, std::function<void()> onComplete);
 

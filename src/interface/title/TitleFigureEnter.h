@@ -19,5 +19,4 @@ private:
     void SlideTo(float x);
 
     float startX = 0;
-    RoutineHandle _slide;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/audio/CueName.h"
 #include "platform/scene/Component.h"
 
 /// The logo, which grows from nothing a while after the title scene starts.
 class TitleShake final : public Component {
 public:
-    std::string stretchSound;    ///< A cue.
+    CueName stretchSound;
     float timeBeforeScaleUp = 4; ///< Seconds.
 
     void ScaleUp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/buttons/Button.h"
+#include "platform/audio/CueName.h"
 #include "platform/math/Color.h"
 #include "platform/math/Easing.h"
 
@@ -19,8 +20,8 @@ public:
     Color hoverColor = Color::CLEAR, touchColor = Color::CLEAR;
     Ref<StyledText> _stm; ///< A label to colour in place of the renderer.
     int materialIndex = 0;
-    std::string onTouchSound;
-    std::string onReleaseSound; ///< Plays only with `animateScale`.
+    CueName onTouchSound;
+    CueName onReleaseSound; ///< Plays only with `animateScale`.
     bool useHapticFeedback = true;
     float _easeTime = 0.03f;      ///< Unscaled seconds.
     bool anyTouchCanHold = false; ///< Not only the touch that pressed it.
@@ -49,7 +50,7 @@ public:
 private:
     void OnStart() override;
     void OnDisable() override;
-    Material* ColoredMaterial() const;
+    Ref<Material> ColoredMaterial() const;
     void EaseContentTo(float factor, float seconds, EaseType ease);
 
     Color originalNormalColor = Color::CLEAR;

@@ -22,14 +22,11 @@ public:
     void SetState(State newState, bool force);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
-    void RememberStartPosition();
     void ShowText(const std::string& text);
     void SetUnread(bool unread);
     void SlideTo(State state, bool force);
 
-    std::optional<Vector3> _startPosition;
+    std::optional<Vector3> _startPosition; ///< Taken at the first change of state.
     RoutineHandle _slide;
-    bool _setup = false;
 };

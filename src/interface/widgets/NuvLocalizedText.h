@@ -23,5 +23,4 @@ private:
     void OnUpdate() override;
 
     std::string _lastLanguage;
-    bool _addedByCode = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/CueName.h"
 #include "platform/scene/Component.h"
 
 class ButtonDeluxe;
@@ -13,7 +14,7 @@ public:
     using Action = std::function<void()>;
 
     Ref<SceneObject> windowHolder;
-    std::string openSound, closeSound, noSound;
+    CueName openSound, closeSound, noSound;
     Ref<Renderer> bg; ///< The backdrop. Its material's "_Cutoff" runs from 0 (invisible) to 1.
     Ref<StyledText> textHeader, textDescription;
     Ref<ButtonDeluxe> buttonYes, buttonYes2, buttonNo;

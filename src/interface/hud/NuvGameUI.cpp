@@ -1,0 +1,202 @@
+#include "interface/hud/NuvGameUI.h"
+
+#include "core/Globals.h"
+#include "core/RM.h"
+#include "core/motion/VrinEasing.h"
+#include "dialogue/NuvDialogBox.h"
+#include "dialogue/NuvDialogSystem.h"
+#include "hole/FallState.h"
+#include "interface/hud/Filming.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Register.h"
+#include "platform/scene/Scenes.h"
+#include "presentation/cutscenes/GameCutscene.h"
+
+REGISTER_RECORD(NuvGameUICharacter, FIELDS(_character, _characterHolder, _characterAnimator));
+REGISTER_COMPONENT(NuvGameUI, PRIORITY(-10),
+                   FIELDS(uiHolder, raccoonUIHolder, characters, holeUIHolder, holeUIRingHolder, renderCam,
+                          holeRenderCamSize, holeUIRingScaleDownAmount, _camZoffset, holeUIRotationSpring,
+                          holeUIScaleSpring, renderCamPositionSpring),
+                   OPERATIONS(SetLockUI, SetUIVisible, SetCharacter, ClearCharacters, SetRaccoonEmotion));
+
+namespace {
+
+constexpr float RACCOON_UI_ANIM_IN_TIME = 0.8f;
+constexpr float RACCOON_UI_ANIM_OUT_TIME = 0.25f;
+constexpr float RENDER_CAM_OFFSET_EXTENTS = 1;
+constexpr Vector3 FOLDED_PANEL_SCALE{0, 3, 0};
+constexpr Vector3 OUT_OF_SIGHT{999, 999, 999};
+
+constexpr float EMPTY_RING_ROLL = -180; ///< Degrees.
+constexpr float LAUNCH_SPIN = 300;      ///< Degrees a second.
+
+constexpr Vector3 FILMING_PLACE{999, 999, -999};
+constexpr float FILMING_ZOOM = 2.5f;
+constexpr float FILMING_TURN_SPEED = 100; ///< Degrees a second.
+constexpr int NEVER_UNFREEZE = 999;
+
+bool CutsceneHidesGameUI() {
+    const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
+    return box && box->GetLetterboxShowing() && GameCutscene::GetHideGameUI();
+}
+
+} // namespace
+
+void NuvGameUI::OnStart() {
+    Scenes::Loaded().Subscribe(*this, [this](auto&&...) {
+        _lockUI = false;
+        HidePanels();
+    });
+    RM::gameUI = this;
+    upHolderStartPos = uiHolder->LocalPosition();
+    raccoonUIStartScale = raccoonUIHolder->LocalScale();
+    HidePanels();
+
+    holeUIRingStartScale = holeUIRingHolder->LocalScale().x;
+    holeUIRotationSpring.CurrentValue = holeUIRotationSpring.TargetValue = 0;
+    holeUIScaleSpring.CurrentValue = holeUIScaleSpring.TargetValue = holeUIRingStartScale;
+    renderCamBG = renderCam->Owner().Child(0);
+    renderCamStartOrtho = renderCam->orthographicSize;
+    renderCamBGStartScale = renderCamBG->LocalScale().x;
+    SetCharacter(Character::Raccoon);
+}
+
+void NuvGameUI::OnUpdate() {
+    if (!_lockUI)
+        SetUIVisible(!CutsceneHidesGameUI());
+    if (holeObj)
+        HoldObjectForFilming();
+    PlaceRenderCamera();
+    if (holeUIVisible)
+        AnimateRing();
+}
+
+void NuvGameUI::HidePanels() {
+    SetRaccoonUI(false, false);
+    SetHoleUI(false, false);
+}
+
+void NuvGameUI::SetUIVisible(bool vis) {
+    if (const Vector3 place = vis ? upHolderStartPos : OUT_OF_SIGHT; place != uiHolder->LocalPosition())
+        uiHolder->SetLocalPosition(place);
+}
+
+RoutineHandle NuvGameUI::PopPanel(Ref<SceneObject> panel, bool vis, std::function<void()> onHidden) {
+    panel->SetActive(true);
+    if (vis)
+        return VrinEasing::EaseLocalScale(panel, FOLDED_PANEL_SCALE, raccoonUIStartScale, RACCOON_UI_ANIM_IN_TIME,
+                                          EaseType::EaseOutElastic);
+    return VrinEasing::EaseLocalScale(panel, raccoonUIStartScale, FOLDED_PANEL_SCALE, RACCOON_UI_ANIM_OUT_TIME,
+                                      EaseType::EaseOutExpo, std::move(onHidden));
+}
+
+// The portrait
+
+void NuvGameUI::SetCharacter(Character newChar) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        characters[i].SetVisible(characters[i]._character == newChar);
+        if (characters[i]._character == newChar)
+            _currentCharacterIndex = i;
+    }
+}
+
+void NuvGameUI::ClearCharacters() {
+    for (const NuvGameUICharacter& character : characters)
+        character.SetVisible(false);
+}
+
+Ref<Animator> NuvGameUI::GetCharacterAnimator() const {
+    return characters.empty() ? nullptr : characters[_currentCharacterIndex]._characterAnimator;
+}
+
+void NuvGameUI::SetRaccoonUI(bool vis, bool animate) {
+    if (vis && Globals::recordMode && Globals::disableGameUI)
+        vis = animate = false;
+    raccoonUIVisible = vis;
+    _raccoonUIRoutine.Stop();
+    if (animate) {
+        _raccoonUIRoutine = PopPanel(raccoonUIHolder, vis, [this] { SetRaccoonUI(false, false); });
+    } else {
+        raccoonUIHolder->SetLocalScale(raccoonUIStartScale);
+        raccoonUIHolder->SetActive(vis);
+    }
+}
+
+void NuvGameUI::SetRaccoonEmotion(Emote newEmote) {
+    if (const Ref<Animator> animator = GetCharacterAnimator();
+        raccoonUIVisible && animator && animator->HasController())
+        animator->Play(EnumName(newEmote));
+}
+
+// The ring
+
+void NuvGameUI::SetHoleUI(bool vis, bool animate) {
+    if (animate && holeUIVisible == vis)
+        return;
+    holeUIVisible = vis;
+    _holeUIRoutine.Stop();
+    if (animate) {
+        if (vis)
+            renderCam->SetEnabled(true);
+        _holeUIRoutine = PopPanel(holeUIHolder, vis, [this] { SetHoleUI(false, false); });
+    } else {
+        renderCam->SetEnabled(false);
+        holeUIHolder->SetLocalScale(raccoonUIStartScale);
+        holeUIHolder->SetActive(vis);
+    }
+}
+
+void NuvGameUI::SetNewHoleObject(Ref<SceneObject> newHoleObj, bool goingIn) {
+    Filming::SetFilmed(holeObj, false);
+    if (holeObj && !newHoleObj)
+        holeObj->Get<FallState>()->freezeUntilCamera = 0;
+    holeObj = newHoleObj;
+    SetRingFilled(static_cast<bool>(holeObj));
+    if (!holeObj)
+        return;
+    renderCamPositionSpring.CurrentValue = goingIn ? RENDER_CAM_OFFSET_EXTENTS : -RENDER_CAM_OFFSET_EXTENTS;
+    renderCamPositionSpring.TargetValue = 0;
+    Filming::SetFilmed(holeObj, true);
+    renderCam->orthographicSize = Filming::OrthographicSize(*holeObj, FILMING_ZOOM);
+}
+
+void NuvGameUI::SetRingFilled(bool filled) {
+    holeUIRotationSpring.TargetValue = filled ? 0 : EMPTY_RING_ROLL;
+    holeUIScaleSpring.TargetValue = holeUIRingStartScale * (filled ? 1 : holeUIRingScaleDownAmount);
+    renderCamBG->Get<Renderer>()->GetMaterial()->SetFloat("_Amount", filled ? 1 : 0);
+}
+
+void NuvGameUI::OnHoleObjectLaunch() {
+    holeUIRotationSpring.CurrentVelocity = LAUNCH_SPIN;
+}
+
+void NuvGameUI::PlaceRenderCamera() {
+    renderCamPositionSpring.Update();
+    if (!renderCam->IsEnabled())
+        return;
+    const Vector3 center = holeUIRingHolder->Position() + Vec3::UP * renderCamPositionSpring.CurrentValue;
+    Filming::CenterViewport(*renderCam, center, holeRenderCamSize);
+    if (holeObj)
+        Filming::Aim(*renderCam, *holeObj, _camZoffset);
+    const float zoom = renderCam->orthographicSize / renderCamStartOrtho;
+    renderCamBG->SetLocalScale(Vec3::ONE * (renderCamBGStartScale * zoom * holeUIScaleSpring.CurrentValue));
+}
+
+void NuvGameUI::AnimateRing() {
+    holeUIRotationSpring.Update();
+    holeUIScaleSpring.Update();
+    holeUIRingHolder->SetLocalEulerAngles({0, 0, holeUIRotationSpring.CurrentValue});
+    holeUIRingHolder->SetLocalScale(Vec3::ONE * holeUIScaleSpring.CurrentValue);
+}
+
+void NuvGameUI::HoldObjectForFilming() {
+    FallState& fallState = *holeObj->Get<FallState>();
+    fallState.GetRigidbody()->isKinematic = true;
+    fallState.freezeUntilCamera = NEVER_UNFREEZE;
+    holeObj->SetPosition(FILMING_PLACE);
+    holeObj->RotateLocal(AngleAxis(FILMING_TURN_SPEED * Time::Delta(), Vec3::UP));
+    Filming::SetFilmed(holeObj, true);
+}
