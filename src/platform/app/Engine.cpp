@@ -4,6 +4,8 @@
 #include "platform/base/Time.h"
 #include "platform/content/ContentStore.h"
 #include "platform/math/Random.h"
+#include "platform/panels/PanelHost.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/internal/CallbackLists.h"
 #include "platform/scene/internal/DelayedCalls.h"
 #include "platform/scene/internal/Hierarchy.h"
@@ -39,6 +41,7 @@ Engine::Engine(EngineSettings settings) {
     Random::Seed(Settings().seed);
     try {
         PerRun<ContentStore>().Mount(Settings().contentFolders);
+        Graphics::Start();
     } catch (...) {
         EndRun();
         throw;
@@ -64,6 +67,10 @@ void Engine::Frame(float seconds) {
 
     RunCallbacks(Callback::Animate);
     RunCallbacks(Callback::LateUpdate);
+
+    RunCallbacks(Callback::Panels);
+    PanelHost::EndFrame();
+    Graphics::Present();
 
     routines.Resume(RoutineScheduler::Phase::EndOfFrame);
     PerRun<Hierarchy>().EndFrame();

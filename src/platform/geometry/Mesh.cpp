@@ -12,5 +12,7 @@ void Mesh::MarkChanged() {
         high = glm::max(high, vertex.position);
     }
     _bounds = Bounds::FromCorners(low, high);
-    ++_revision;
+    // No two states of any mesh share a revision, so assigning one mesh over another counts as a change too.
+    static unsigned changes = 0;
+    _revision = static_cast<int>(++changes);
 }

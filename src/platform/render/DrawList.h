@@ -35,6 +35,9 @@ public:
         bool sunken; ///< It reaches below the ground, so it may be seen through the opening.
         int firstInstance;
         int instanceCount;
+
+        /// Of a property that its shader has.
+        const MaterialProperties::Entry& Value(PropertyId id) const;
     };
 
     /// The sun's shadows are gathered only if there is a `toSun`.

@@ -2,6 +2,8 @@
 
 #include "platform/render/Image.h"
 
+class Camera;
+
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0; ///< Those of the sun's shadows included.
@@ -24,6 +26,8 @@ DrawStats Stats();
 
 /// Opens the window or the offscreen surface that the settings ask for. Throws `std::runtime_error` if it cannot.
 void Start();
+/// What `Camera::Render` does.
+void DrawToTexture(const Camera& camera);
 /// Shows the frame in the window, if there is one, and waits for the frame cap.
 void Present();
 

@@ -11,7 +11,7 @@ class Shader;
 namespace RenderQueue {
 inline constexpr int OPAQUE = 2000;
 inline constexpr int GROUND = 2100;
-inline constexpr int DECAL = 2500; ///< After the sky and the sun's shadows.
+inline constexpr int DECAL = 2500; ///< After the sky, and before the sun's shadows.
 inline constexpr int TRANSPARENT = 3000;
 } // namespace RenderQueue
 
@@ -41,6 +41,8 @@ public:
 
     /// "Lit": vertex colours under the lights.
     static Material& Default();
+    /// One of the materials that the engine relies on being in `content/materials/`.
+    static Material& Standard(std::string_view name);
 
     const Shader& GetShader() const;
     /// Keeps the values that it has, and takes the shader's defaults for the rest.

@@ -54,8 +54,10 @@ private:
     };
 
     Material* FindInstance(int slot) const;
+    Material& InstanceOf(int slot) const;
     void ApplyAuthoredValues(Material& instance) const;
 
     mutable std::vector<Instance> _instances;
+    mutable Ref<Material> _default;
     MaterialProperties _block;
 };

@@ -43,4 +43,7 @@ void SetTargetFrameRate(int framesPerSecond);
 bool IsVerticalSync();
 void SetVerticalSync(bool on);
 
+/// For the engine: takes note of what the player or the system has done to the window.
+void FollowWindow();
+
 } // namespace Screen

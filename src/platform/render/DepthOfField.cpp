@@ -1,0 +1,10 @@
+#include "platform/render/DepthOfField.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(DepthOfField,
+                   FIELDS(focalLength, focalTransform, focalSize, aperture, maxBlurSize, blurSampleCount));
+
+float DepthOfField::FocusDistance() const {
+    return focalTransform ? Dot(focalTransform->Position() - Owner().Position(), Owner().Forward()) : focalLength;
+}

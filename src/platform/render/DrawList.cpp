@@ -1,0 +1,155 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/geometry/Mesh.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+
+namespace {
+
+const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
+
+/// Distances closer together than this tie, so that things in one plane keep the order in which they were made.
+constexpr float SORT_STEP = 1.0f / 512;
+/// Anything lower than this lies under the plane that shadows are drawn in.
+constexpr float LOWEST_CASTER = 0.1f;
+/// The size, over its distance, below which a thing's shadow is a speck.
+constexpr float SMALLEST_CASTER = 0.003f;
+
+using Batch = DrawList::Batch;
+
+bool SameShape(const Batch& a, const Batch& b) {
+    return a.mesh == b.mesh && a.section == b.section && a.mirrored == b.mirrored;
+}
+
+bool SameLook(const Batch& a, const Batch& b) {
+    const Shader& shader = a.material->GetShader();
+    if (!SameShape(a, b) || a.queue != b.queue || a.sunken != b.sunken || &shader != &b.material->GetShader() ||
+        static_cast<const RenderState&>(*a.material) != *b.material)
+        return false;
+    return std::ranges::all_of(
+        shader.Uniforms(), [&](const Shader::Uniform& uniform) { return a.Value(uniform.id) == b.Value(uniform.id); });
+}
+
+/// Brings together what may share a batch. Ids, unlike addresses, sort the same in every run.
+auto LikenessKey(const Batch& batch) {
+    return std::tuple(batch.material->GetShader().Id(), batch.sunken, batch.mesh->Id(), batch.section, batch.mirrored);
+}
+
+} // namespace
+
+const MaterialProperties::Entry& DrawList::Batch::Value(PropertyId id) const {
+    if (const auto* entry = block->Find(id))
+        return *entry;
+    const auto* entry = material->Find(id);
+    return entry ? *entry : *material->GetShader().Defaults().Find(id);
+}
+
+DrawList::DrawList(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight)
+    : _cameraPosition(camera.Owner().DrawPosition()), _cameraRotation(camera.Owner().Rotation()),
+      _orthographic(camera.orthographic), _frustum(camera.GetFrustum()), _toSun(toSun), _openingHeight(openingHeight) {}
+
+Vector3 DrawList::SightTo(Vector3 point) const {
+    return _orthographic ? _cameraRotation * Vec3::FORWARD : Normalized(point - _cameraPosition);
+}
+
+void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Matrix4& matrix) {
+    const Placement placement{matrix};
+    AddSlots(renderer, mesh, {&placement, 1}, mesh.LocalBounds().Transformed(matrix), renderer.castShadows);
+}
+
+void DrawList::AddMany(const Renderer& renderer, const Mesh& mesh, std::span<const Placement> placements) {
+    if (placements.empty())
+        return;
+    Bounds bounds = mesh.LocalBounds().Transformed(placements.front().matrix);
+    for (const Placement& placement : placements)
+        bounds.Encapsulate(mesh.LocalBounds().Transformed(placement.matrix));
+    AddSlots(renderer, mesh, placements, bounds, false);
+}
+
+void DrawList::AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<const Placement> placements,
+                        const Bounds& bounds, bool mayCastShadow) {
+    if (mesh.indices.empty() || bounds.extents == Vec3::ZERO)
+        return;
+    const bool inView = _frustum.Intersects(bounds);
+    const bool shadowInView = mayCastShadow && IsShadowInView(bounds);
+    if (!inView && !shadowInView)
+        return;
+
+    const bool mirrored = glm::determinant(glm::mat3(placements.front().matrix)) < 0;
+    const bool belowGround = _openingHeight && bounds.Min().y < *_openingHeight - 0.05f;
+    const float distance =
+        std::round(Dot(bounds.center - _cameraPosition, _cameraRotation * Vec3::FORWARD) / SORT_STEP);
+    const int lastSection = std::max(static_cast<int>(mesh.sections.size()) - 1, 0);
+    for (int slot = 0, slots = renderer.SlotCount(); slot < slots; ++slot) {
+        const Material& material = renderer.CurrentMaterial(slot);
+        const Batch batch{.mesh = &mesh,
+                          .section = std::min(slot, lastSection),
+                          .material = &material,
+                          .block = &renderer.PropertyBlock(),
+                          .queue = material.Queue(),
+                          .mirrored = mirrored,
+                          .sunken = belowGround && !material.cutByOpening,
+                          .firstInstance = static_cast<int>(_instances.size()),
+                          .instanceCount = static_cast<int>(placements.size())};
+        AddInstances(batch, placements);
+        if (inView)
+            _items.push_back({batch, renderer.order, batch.queue >= RenderQueue::TRANSPARENT ? distance : 0});
+        if (shadowInView && material.castShadows && material.blend == Blend::Opaque)
+            _shadowItems.push_back({batch});
+    }
+}
+
+bool DrawList::IsShadowInView(const Bounds& bounds) const {
+    const float top = bounds.Max().y;
+    if (!_toSun || top < LOWEST_CASTER ||
+        (!_orthographic && Length(bounds.extents) < SMALLEST_CASTER * Distance(bounds.center, _cameraPosition)))
+        return false;
+    const auto shadowOfLevel = [&](float height) {
+        return Bounds{WithY(bounds.center - *_toSun * (height / _toSun->y), 0), WithY(bounds.extents, 0)};
+    };
+    Bounds shadow = shadowOfLevel(top);
+    shadow.Encapsulate(shadowOfLevel(std::max(bounds.Min().y, 0.0f)));
+    return _frustum.Intersects(shadow);
+}
+
+void DrawList::AddInstances(const Batch& batch, std::span<const Placement> placements) {
+    const Vector4 value = batch.Value(COLOR).value;
+    const Color color{value.r, value.g, value.b, value.a};
+    const float alpha = batch.Value(ALPHA).value.x;
+    for (const Placement& placement : placements) {
+        Matrix4 matrix = placement.matrix;
+        matrix[3] -= Vector4(_cameraPosition, 0);
+        const Matrix4 rows = glm::transpose(matrix);
+        _instances.push_back({{rows[0], rows[1], rows[2]}, color * placement.tint, alpha});
+    }
+}
+
+void DrawList::Finish() {
+    std::ranges::stable_sort(_items, [](const Item& a, const Item& b) {
+        const auto place = [](const Item& item) { return std::tuple(item.batch.queue, item.order, -item.distance); };
+        if (place(a) != place(b))
+            return place(a) < place(b);
+        return a.batch.queue < RenderQueue::TRANSPARENT && LikenessKey(a.batch) < LikenessKey(b.batch);
+    });
+    std::ranges::stable_sort(_shadowItems, {}, [](const Item& item) {
+        return std::tuple(item.batch.mesh->Id(), item.batch.section, item.batch.mirrored);
+    });
+    _batches = Join(_items, SameLook);
+    _shadowBatches = Join(_shadowItems, SameShape);
+}
+
+std::vector<Batch> DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&)) {
+    std::vector<Batch> batches;
+    for (const Item& item : items) {
+        if (!batches.empty() && alike(batches.back(), item.batch)) {
+            batches.back().instanceCount += item.batch.instanceCount;
+        } else {
+            batches.push_back(item.batch);
+            batches.back().firstInstance = static_cast<int>(_sortedInstances.size());
+        }
+        const auto first = _instances.begin() + item.batch.firstInstance;
+        _sortedInstances.insert(_sortedInstances.end(), first, first + item.batch.instanceCount);
+    }
+    return batches;
+}

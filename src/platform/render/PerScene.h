@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/PerRun.h"
+#include "platform/scene/Scenes.h"
+
+/// Like `PerRun`, but it goes back to its defaults with each new scene.
+template <class T>
+T& PerScene() {
+    struct Holder : Object {
+        T value;
+
+        Holder() {
+            Scenes::Loaded().Subscribe(*this, [this](const std::string&, LoadMode mode) {
+                if (mode == LoadMode::Single)
+                    value = {};
+            });
+        }
+    };
+    return PerRun<Holder>().value;
+}

@@ -1,0 +1,23 @@
+#include "platform/render/TrailRenderer.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(TrailRenderer, BASE(Ribbon), FIELDS(time, minVertexDistance, emitting), OPERATIONS(Clear));
+
+void TrailRenderer::OnLateUpdate() {
+    const double now = Time::PreciseNow();
+    while (!_points.empty() && now - _points.back().laidAt > time)
+        _points.pop_back();
+    const Vector3 here = Owner().DrawPosition();
+    if (emitting && IsFinite(here) && (_points.empty() || Distance(here, _points.front().position) > minVertexDistance))
+        _points.push_front({here, now});
+}
+
+std::vector<Vector3> TrailRenderer::WorldPoints() const {
+    std::vector<Vector3> points;
+    if (emitting && !_points.empty() && Owner().DrawPosition() != _points.front().position)
+        points.push_back(Owner().DrawPosition());
+    for (const Point& point : _points)
+        points.push_back(point.position);
+    return points;
+}

@@ -1,0 +1,97 @@
+#include "platform/render/gl/GpuCache.h"
+
+#include "platform/content/Content.h"
+#include "platform/geometry/Mesh.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/VertexLayout.h"
+
+namespace {
+
+std::string EngineCode(const std::string& name) {
+    return Content::ReadFile(Shader::PathOf("engine/" + name));
+}
+
+std::string Defines(const Shader& shader, ShaderVariant variant) {
+    std::string defines = fmt::format("#define LOCAL_LIGHTS {}\n", variant.localLights);
+    if (variant.cutByOpening)
+        defines += "#define CUT_BY_OPENING\n";
+    if (variant.sunken)
+        defines += "#define SUNKEN\n";
+    if (!shader.VertexCode().empty())
+        defines += "#define DISPLACES\n";
+    return defines;
+}
+
+void Upload(const Image& image) {
+    const bool single = image.channels == 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, image.width, image.height, 0, single ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.bytes.data());
+}
+
+} // namespace
+
+GpuCache::GpuCache() {
+    glBindTexture(GL_TEXTURE_2D, _white);
+    Upload({1, 1, 4, {255, 255, 255, 255}});
+    SetSampling(false, false);
+}
+
+void GpuCache::BindMesh(const Mesh& mesh) {
+    const auto [entry, isNew] = _meshes.try_emplace(mesh.Id());
+    GpuMesh& copy = entry->second;
+    glBindVertexArray(copy.array);
+    if (copy.revision == mesh.Revision())
+        return;
+    copy.revision = mesh.Revision();
+    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    VertexLayout::Upload(GL_ARRAY_BUFFER, copy.vertices, std::span(mesh.vertices), usage);
+    VertexLayout::Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::span(mesh.indices), usage);
+    if (isNew)
+        VertexLayout::PointAtVertices();
+}
+
+GLuint GpuCache::TextureName(const Texture* texture) {
+    if (!texture || (!texture->IsRenderTarget() && texture->image.bytes.empty()))
+        return _white;
+    GpuTexture& copy = _textures[texture->Id()];
+    if (texture->IsRenderTarget())
+        return copy.target ? copy.target->ColorTexture() : _white;
+    if (copy.revision != texture->Revision()) {
+        copy.revision = texture->Revision();
+        glBindTexture(GL_TEXTURE_2D, copy.pixels);
+        Upload(texture->image);
+        SetSampling(texture->smooth, texture->repeat);
+    }
+    return copy.pixels;
+}
+
+RenderTarget& GpuCache::TargetOf(const Texture& texture) {
+    return RenderTarget::Ensure(_textures[texture.Id()].target, texture.image.width, texture.image.height);
+}
+
+Program& GpuCache::MaterialProgram(const Shader& shader, ShaderVariant variant) {
+    const std::pair key(shader.Id(), variant);
+    if (const auto known = _materialPrograms.find(key); known != _materialPrograms.end())
+        return known->second;
+    const std::string common = Defines(shader, variant) + EngineCode("common") + shader.Declarations();
+    const std::string vertex = "#define VERTEX_STAGE\n" + common + EngineCode("vertex") + "#line 1\n";
+    const std::string fragment = common + EngineCode("fragment") + "#line 1\n";
+    return _materialPrograms
+        .try_emplace(key, Shader::PathOf(shader.Name()), vertex + shader.VertexCode(), fragment + shader.FragmentCode())
+        .first->second;
+}
+
+Program& GpuCache::EngineProgram(const std::string& vertexName, const std::string& fragmentName) {
+    if (const auto known = _enginePrograms.find(fragmentName); known != _enginePrograms.end())
+        return known->second;
+    return _enginePrograms.try_emplace(fragmentName, fragmentName, EngineCode(vertexName), EngineCode(fragmentName))
+        .first->second;
+}
+
+void GpuCache::Sweep() {
+    const auto destroyed = [](const auto& entry) { return !Object::Resolve(entry.first); };
+    std::erase_if(_meshes, destroyed);
+    std::erase_if(_textures, destroyed);
+}

@@ -1,0 +1,304 @@
+#include "platform/render/gl/Painter.h"
+
+#include "platform/geometry/Mesh.h"
+#include "platform/panels/PanelHost.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ColorOverlay.h"
+#include "platform/render/DepthOfField.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/VertexLayout.h"
+#include "platform/render/gl/ViewUniforms.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+const PropertyId FOG_TARGET = "uFogTarget";
+
+/// The stencil value of ground that is in sight and not yet in shadow.
+constexpr GLint SUNLIT_GROUND = 1;
+
+constexpr RenderState SKY_STATE{.cull = Cull::None, .depthWrite = false};
+constexpr RenderState SHADOW_STATE{.blend = Blend::Multiply};
+constexpr RenderState REPLACE_STATE{.cull = Cull::None, .depthTest = false, .depthWrite = false};
+constexpr RenderState OVERLAY_STATE{.blend = Blend::Alpha, .cull = Cull::None, .depthTest = false};
+
+void Enable(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void SetBlend(Blend blend) {
+    Enable(GL_BLEND, blend != Blend::Opaque);
+    switch (blend) {
+    case Blend::Opaque: break;
+    case Blend::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+void SetState(const RenderState& state) {
+    SetBlend(state.blend);
+    Enable(GL_CULL_FACE, state.cull != Cull::None);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    Enable(GL_DEPTH_TEST, state.depthTest);
+    glDepthMask(state.depthWrite.value_or(state.blend == Blend::Opaque));
+    Enable(GL_POLYGON_OFFSET_FILL, state.depthBias != 0);
+    glPolygonOffset(-state.depthBias, -16 * state.depthBias);
+    Enable(GL_STENCIL_TEST, state.receiveShadows);
+    glStencilFunc(GL_ALWAYS, SUNLIT_GROUND, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void SetViewport(Rect pixels) {
+    const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
+    glViewport(box[0], box[1], box[2], box[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+Rect WholeOf(const RenderTarget& target) {
+    return {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+}
+
+/// Fog takes each kind of blend towards the colour with which it changes nothing.
+Color FogTarget(const RenderState& state, Color horizon) {
+    if (!state.fog)
+        return Color::CLEAR;
+    return state.blend == Blend::Additive   ? Color::BLACK
+           : state.blend == Blend::Multiply ? Color::WHITE
+                                            : horizon.WithAlpha(1);
+}
+
+/// Those that draw into textures first, so that the others show this frame's pictures.
+std::vector<const Camera*> CamerasInOrder() {
+    std::vector<const Camera*> cameras;
+    World::ForEachRunning<Camera>([&](const Camera& camera) { cameras.push_back(&camera); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    return cameras;
+}
+
+DrawList Gather(const Camera& camera, const ViewUniforms& view) {
+    DrawList list(camera, view.sunShadows ? std::optional(Vector3(view.toSun)) : std::nullopt,
+                  view.opening.w > 0 ? std::optional(view.opening.y) : std::nullopt);
+    World::ForEachRunning<Renderer>([&](Renderer& renderer) {
+        if (camera.cullingMask.Has(renderer.Owner().Layer()))
+            Guarded(renderer, "drawing", [&] { renderer.Submit(list); });
+    });
+    list.Finish();
+    return list;
+}
+
+} // namespace
+
+Painter::Painter() {
+    glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
+    _stats = {};
+    _cache.Sweep();
+    const RenderTarget& screen = RenderTarget::Ensure(_screen, width, height, std::min(samples, _mostSamples));
+    screen.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    for (const Camera* camera : CamerasInOrder())
+        camera->targetTexture ? DrawToTexture(*camera) : DrawCamera(*camera, screen);
+
+    screen.Bind();
+    SetViewport(WholeOf(screen));
+    DrawOverlay();
+    DrawPanels(PanelHost::Drawing(), screen);
+    if (screen.Samples() == 0)
+        return screen;
+    screen.CopyTo(RenderTarget::Ensure(_resolved, width, height), GL_COLOR_BUFFER_BIT);
+    return *_resolved;
+}
+
+void Painter::DrawToTexture(const Camera& camera) {
+    if (camera.targetTexture->IsRenderTarget())
+        DrawCamera(camera, _cache.TargetOf(*camera.targetTexture));
+}
+
+void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
+    if (!IsFinite(camera.Owner().Position()))
+        return;
+    const ViewUniforms view(camera);
+    const DrawList list = Gather(camera, view);
+    VertexLayout::Upload(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
+    VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(list.Instances()), GL_STREAM_DRAW);
+    Clear(camera, target);
+
+    auto next = list.Batches().begin();
+    const auto drawQueuesBelow = [&](int queue) {
+        for (; next != list.Batches().end() && next->queue < queue; ++next)
+            DrawBatch(*next, view, target);
+    };
+    drawQueuesBelow(RenderQueue::DECAL);
+    if (camera.clear == Camera::Clear::Sky)
+        DrawSky(camera, view);
+    drawQueuesBelow(RenderQueue::TRANSPARENT);
+    DrawSunShadows(list);
+    drawQueuesBelow(std::numeric_limits<int>::max());
+
+    if (const Ref<DepthOfField> lens = camera.Get<DepthOfField>(); lens && lens->IsEnabled() && !camera.orthographic)
+        Blur(camera, *lens, target);
+}
+
+void Painter::Clear(const Camera& camera, const RenderTarget& target) {
+    target.Bind();
+    SetViewport(camera.PixelRect());
+    if (camera.clear == Camera::Clear::Nothing)
+        return;
+    const Color color = camera.backgroundColor;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    // No camera reads the depth outside its viewport, and a clear without the scissor is much the quicker.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (camera.clear == Camera::Clear::Color) {
+        Enable(GL_SCISSOR_TEST, camera.PixelRect() != WholeOf(target));
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void Painter::DrawSky(const Camera& camera, const ViewUniforms& view) {
+    Program& program = _cache.EngineProgram("screen", "sky");
+    if (!program.Use())
+        return;
+    const auto rise = [&](float x, float y) {
+        return camera.ViewportToWorldPoint({x, y, 1}).y - camera.Owner().Position().y;
+    };
+    constexpr Vector4 BOTTOM_TO_TOP{0, 0.22f, 0.22f, 0};
+    const float centre = rise(0.5f, 0.5f);
+    program.Set("uRise", camera.orthographic ? BOTTOM_TO_TOP
+                                             : Vector4(rise(1, 0.5f) - centre, rise(0.5f, 1) - centre, centre, 0));
+    program.Set("uSky", view.skyColor);
+    program.Set("uHorizon", view.horizonColor);
+    SetState(SKY_STATE);
+    CoverViewport();
+}
+
+void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target) {
+    const Material& material = *batch.material;
+    const Shader& shader = material.GetShader();
+    Program& program = _cache.MaterialProgram(shader, {view.localLights, material.cutByOpening, batch.sunken});
+    if (!program.Use())
+        return;
+    program.Set(FOG_TARGET, FogTarget(material, view.horizonColor));
+    int unit = 0;
+    for (const Shader::Uniform& uniform : shader.Uniforms()) {
+        const MaterialProperties::Entry& entry = batch.Value(uniform.id);
+        if (uniform.type == Shader::Uniform::Type::Float) {
+            program.Set(uniform.id, entry.value.x);
+        } else if (uniform.type == Shader::Uniform::Type::Vector) {
+            program.Set(uniform.id, entry.value);
+        } else {
+            glActiveTexture(GL_TEXTURE0 + unit); // An upload must not unbind the texture before this one.
+            const GLuint texture = _cache.TextureName(entry.texture.Get());
+            const bool seesItself = texture == target.ColorTexture();
+            program.SetTexture(uniform.id, unit++, seesItself ? _cache.TextureName(nullptr) : texture);
+            program.Set(uniform.id.Name() + "_Tiling", entry.value);
+        }
+    }
+    SetState(material);
+    DrawInstances(batch);
+}
+
+// Shadows show only where the stencil says that ground is in sight, and each wipes the mark so that none darkens twice.
+void Painter::DrawSunShadows(const DrawList& list) {
+    const auto receives = [](const DrawList::Batch& batch) { return batch.material->receiveShadows; };
+    if (list.ShadowBatches().empty() || std::ranges::none_of(list.Batches(), receives))
+        return;
+    Program& program = _cache.MaterialProgram(Shader::Named("engine/sun_shadow"), {});
+    if (!program.Use())
+        return;
+    program.Set(FOG_TARGET, Color::WHITE);
+    SetState(SHADOW_STATE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, SUNLIT_GROUND, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    for (const DrawList::Batch& batch : list.ShadowBatches())
+        DrawInstances(batch);
+}
+
+void Painter::DrawInstances(const DrawList::Batch& batch) {
+    const Mesh& mesh = *batch.mesh;
+    _cache.BindMesh(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    VertexLayout::PointAtInstances(batch.firstInstance);
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    const Mesh::Section whole{0, static_cast<std::uint32_t>(mesh.indices.size())};
+    const Mesh::Section section = mesh.sections.empty() ? whole : mesh.sections[batch.section];
+    DrawIndices(section.first, section.count, batch.instanceCount);
+}
+
+void Painter::Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target) {
+    constexpr float BLUR_PER_APERTURE = 0.25f, RADIUS_UNITS_PER_HEIGHT = 360, SAMPLES_PER_LEVEL = 4;
+    Program& program = _cache.EngineProgram("screen", "depth_of_field");
+    if (!program.Use())
+        return;
+    const RenderTarget& sharp = RenderTarget::Ensure(_beforeBlur, target.Width(), target.Height());
+    target.CopyTo(sharp, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    target.Bind();
+    const float radius = lens.maxBlurSize * camera.PixelRect().height / RADIUS_UNITS_PER_HEIGHT;
+    const float samples = SAMPLES_PER_LEVEL * (1 + static_cast<float>(lens.blurSampleCount));
+    program.SetTexture("uColor", 0, sharp.ColorTexture());
+    program.SetTexture("uDepth", 1, sharp.DepthTexture());
+    program.Set("uFocus", Vector4(lens.FocusDistance(), lens.focalSize / 2, lens.aperture * BLUR_PER_APERTURE, radius));
+    program.Set("uClip", Vector4(camera.nearClip, camera.farClip, samples, 0));
+    SetState(REPLACE_STATE);
+    CoverViewport();
+}
+
+void Painter::DrawOverlay() {
+    const Color color = ColorOverlay::Current();
+    if (color.a <= 0)
+        return;
+    Program& program = _cache.EngineProgram("screen", "overlay");
+    if (!program.Use())
+        return;
+    program.Set("uColor", color);
+    SetState(OVERLAY_STATE);
+    CoverViewport();
+}
+
+void Painter::DrawPanels(const PanelDrawing& drawing, const RenderTarget& target) {
+    if (drawing.pieces.empty())
+        return;
+    Program& program = _cache.EngineProgram("panels_vertex", "panels");
+    if (!program.Use())
+        return;
+    program.Set("uScreen", Vector4(target.Width(), target.Height(), 0, 0));
+    SetState(OVERLAY_STATE);
+    glEnable(GL_SCISSOR_TEST);
+    _cache.BindMesh(drawing.mesh);
+    for (const PanelDrawing::Piece& piece : drawing.pieces) {
+        const glm::ivec4 clip(piece.clip.x, piece.clip.y, piece.clip.width, piece.clip.height);
+        glScissor(clip[0], clip[1], clip[2], clip[3]);
+        program.SetTexture("uPicture", 0, _cache.TextureName(piece.texture.Get()));
+        DrawIndices(piece.indices.first, piece.indices.count, 1);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::CoverViewport() {
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    ++_stats.triangles;
+}
+
+void Painter::DrawIndices(std::uint32_t first, std::uint32_t count, int instances) {
+    const auto* offset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset, instances);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(count / 3) * instances;
+}

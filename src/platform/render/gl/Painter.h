@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/GpuCache.h"
+
+class DepthOfField;
+struct PanelDrawing;
+struct ViewUniforms;
+
+/// Turns cameras into OpenGL calls. It needs a context for all of its life.
+class Painter {
+public:
+    Painter();
+
+    /// Draws a whole frame, and gives the target that holds it.
+    const RenderTarget& DrawScreen(int width, int height, int samples);
+    void DrawToTexture(const Camera& camera);
+
+    DrawStats Stats() const { return _stats; }
+
+private:
+    void DrawCamera(const Camera& camera, const RenderTarget& target);
+    void Clear(const Camera& camera, const RenderTarget& target);
+    void DrawSky(const Camera& camera, const ViewUniforms& view);
+    void DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target);
+    void DrawSunShadows(const DrawList& list);
+    void DrawInstances(const DrawList::Batch& batch);
+    void Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target);
+    void DrawOverlay();
+    void DrawPanels(const PanelDrawing& drawing, const RenderTarget& target);
+    void CoverViewport();
+    void DrawIndices(std::uint32_t first, std::uint32_t count, int instances);
+
+    GpuCache _cache;
+    GlBuffer _viewBuffer, _instanceBuffer;
+    GlVertexArray _noVertices;
+    std::optional<RenderTarget> _screen, _resolved, _beforeBlur;
+    int _mostSamples = 0;
+    DrawStats _stats;
+};

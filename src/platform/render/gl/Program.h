@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/MaterialProperties.h"
+
+#include <GLES3/gl3.h>
+
+/// A linked pair of shader stages. One that fails to compile is logged, and cannot be used.
+class Program {
+public:
+    /// `name` is for messages. The sources have no version line.
+    Program(std::string_view name, const std::string& vertexSource, const std::string& fragmentSource);
+    ~Program();
+    Program(const Program&) = delete;
+
+    /// False if it failed to compile.
+    [[nodiscard]] bool Use() const;
+
+    // While it is in use.
+    void Set(PropertyId uniform, float value);
+    void Set(PropertyId uniform, Vector4 value);
+    void Set(PropertyId uniform, Color value);
+    void SetTexture(PropertyId uniform, int unit, GLuint texture);
+
+private:
+    GLint Location(PropertyId uniform);
+
+    GLuint _program;
+    bool _linked = false;
+    std::vector<std::pair<PropertyId, GLint>> _locations;
+};
