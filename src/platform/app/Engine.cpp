@@ -1,8 +1,12 @@
 #include "platform/app/Engine.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Time.h"
 #include "platform/content/ContentStore.h"
+#include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/input/pointer/PointerEvents.h"
 #include "platform/math/Random.h"
 #include "platform/panels/PanelHost.h"
 #include "platform/render/Graphics.h"
@@ -11,6 +15,9 @@
 #include "platform/scene/internal/Hierarchy.h"
 #include "platform/scene/internal/RoutineScheduler.h"
 #include "platform/scene/internal/SceneLoader.h"
+#include "platform/storage/CloudSaves.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/system/Device.h"
 
 #include <chrono>
 
@@ -33,6 +40,16 @@ void RunCallbacks(Callback callback) {
     PerRun<CallbackLists>().Run(callback);
 }
 
+void ReadInput() {
+    Input::Update();
+    Gestures::Update();
+    PointerEvents::Update();
+}
+
+std::filesystem::path SaveFolder(const EngineSettings& settings) {
+    return settings.saveFolder.empty() ? Device::UserDataDirectory("Sinkwell") : settings.saveFolder;
+}
+
 } // namespace
 
 Engine::Engine(EngineSettings settings) {
@@ -42,6 +59,8 @@ Engine::Engine(EngineSettings settings) {
     try {
         PerRun<ContentStore>().Mount(Settings().contentFolders);
         Graphics::Start();
+        KeyValueStore::Open(SaveFolder(Settings()));
+        Audio::Start();
     } catch (...) {
         EndRun();
         throw;
@@ -49,6 +68,7 @@ Engine::Engine(EngineSettings settings) {
 }
 
 Engine::~Engine() {
+    CloudSaves::Service().Flush();
     PerRun<Hierarchy>().DestroyEverything();
     EndRun();
 }
@@ -58,6 +78,9 @@ void Engine::Frame(float seconds) {
 
     Time::BeginFrame(seconds);
     PerRun<SceneLoader>().RunLoads();
+    StartNewcomers();
+    ReadInput();
+    CloudSaves::Service().Update();
     RunPhysicsSteps();
     RunCallbacks(Callback::Update);
 
@@ -74,6 +97,7 @@ void Engine::Frame(float seconds) {
 
     routines.Resume(RoutineScheduler::Phase::EndOfFrame);
     PerRun<Hierarchy>().EndFrame();
+    Audio::Update();
 }
 
 void Engine::RunPhysicsSteps() {

@@ -10,7 +10,7 @@ struct Samples;
 /// Plays the cues of content/sounds/ by name: `Audio::Play("Pop")`. It is always there and needs no scene object.
 ///
 /// Sound runs on unscaled time, so it goes on at time scale 0, and what plays is the same with or without an output.
-/// A single-scene load stops the loops of the old scene; music and one-shots play on.
+/// A single-scene load stops the old scene's loops and delayed sounds; music and one-shots play on.
 class Audio {
 public:
     /// A cue that does not exist gives an empty handle and, the first time, a warning. An empty name plays nothing.
@@ -18,10 +18,12 @@ public:
     /// Stops every playing of the cue, with its own fade-out.
     static void Stop(std::string_view cue);
     static void Stop(std::string_view cue, float fadeSeconds);
-    /// Music that is fading out does not count.
+    /// What is paused, or fading out to a stop, does not count.
     static bool IsPlaying(std::string_view cue);
     /// Null, without a warning, if there is no such cue.
     static const Cue* FindCue(std::string_view name);
+    /// Reads every cue, and logs an error for each faulty one. Sorted by name.
+    static std::vector<const Cue*> AllCues();
 
     /// The music channel holds one cue at a time: the one before fades out.
     static Sound PlayMusic(std::string_view cue, float volume = 1.0f, float delaySeconds = 0.0f);

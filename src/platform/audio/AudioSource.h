@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 
 /// A player of one sound at a time that belongs to an object: it stops when that is disabled, and at no other scene
-/// change. Sound has no position here, only a pan. Its fields may be written at any time.
+/// change. Sound has no position here, only a pan. Volume, pitch and pan are live; the rest counts at `Play`.
 class AudioSource final : public Component {
 public:
     CueName clip;        ///< It plays this cue's first variant, without the random pitch.

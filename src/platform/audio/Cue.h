@@ -21,7 +21,7 @@ struct Cue {
     std::vector<std::string> categories{AudioCategory::SFX}; ///< It is as loud as the loudest of them.
     float volume = 1.0f;                                     ///< 0..1
     float pitch = 1.0f;                                      ///< Speed of playing.
-    float randomPitch = 0.0f; ///< Each playing adds up to this much to the pitch, either way.
+    float randomPitch = 0.0f; ///< Each playing changes the pitch by up to this fraction, either way.
     bool loop = false;
     float fadeIn = 0.0f;  ///< Seconds.
     float fadeOut = 0.0f; ///< Seconds that a plain stop takes.

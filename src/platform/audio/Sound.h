@@ -14,7 +14,7 @@ public:
     /// False if it was never set, its cue does not exist, or it was destroyed; ending does not empty it.
     explicit operator bool() const;
 
-    /// True from the call that plays it, its delay included, until it ends or is paused.
+    /// True from the call that plays it, its delay included, until it ends, is told to stop or is paused.
     bool IsPlaying() const;
     bool IsPaused() const; ///< True also while it fades into the pause.
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 /// A key, by its place on a US keyboard, so that W A S D sit together in every layout.
 enum class KeyCode {
     None,
@@ -52,8 +50,3 @@ enum class Stick { Left, Right };
 
 /// What the player has in their hands. The keyboard counts as `Mouse`.
 enum class InputDevice { Mouse, Touch, Gamepad };
-
-/// The name to show a player: "Left Shift", "Left Button", "Action 1".
-std::string_view ControlName(KeyCode key);
-std::string_view ControlName(MouseButton button);
-std::string_view ControlName(GamepadControl control);

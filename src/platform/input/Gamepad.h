@@ -27,12 +27,14 @@ public:
     bool AnyButtonWasPressed() const;
 
     void BeginFrame();
-    void Set(GamepadControl control, float value);
+    void Set(GamepadControl control, float rawValue);
     void SetStick(Stick stick, Vector2 rawDeflection);
     void ReleaseAll();
 
 private:
     static constexpr size_t CONTROL_COUNT = static_cast<size_t>(GamepadControl::Count);
+
+    void Store(GamepadControl control, float value);
 
     int _id = NO_ID;
     std::string _name;

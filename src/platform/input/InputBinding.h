@@ -13,7 +13,7 @@ struct InputBinding {
     InputBinding(MouseButton button) : control(button) {}
     InputBinding(GamepadControl gamepadControl) : control(gamepadControl) {}
 
-    std::string_view Name() const;       ///< "Space", "Left Button", "Action 1"
+    std::string_view Name() const;       ///< "Space", "Left", "Action1"
     std::string_view DeviceName() const; ///< "Keyboard", "Mouse" or "Gamepad"
     bool IsGamepad() const { return std::holds_alternative<GamepadControl>(control); }
     float Value() const; ///< 0..1, now.

@@ -49,6 +49,7 @@ struct InputEvent {
     static InputEvent Focus(bool focused);
     /// The application was minimised or sent to the background, or came back.
     static InputEvent Suspend(bool suspended);
+    /// Drags the window to that size in pixels. A real window needs no event: `Screen` watches its size.
     static InputEvent Resize(int width, int height);
     static InputEvent Quit();
 };

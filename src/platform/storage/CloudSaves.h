@@ -29,7 +29,7 @@ public:
     using ConflictResolver =
         std::function<ConflictChoice(const SavedGameVersion& original, const SavedGameVersion& unmerged)>;
 
-    /// The service in use. Until one is installed, a service on which the player is signed out.
+    /// The service in use. Until another is installed, the one in the engine's cloud folder.
     static CloudSaves& Service();
     static void Install(std::unique_ptr<CloudSaves> service);
 

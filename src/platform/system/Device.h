@@ -16,7 +16,7 @@ public:
 
     /// 0..1, or nothing when there is no battery or it does not say.
     static std::optional<float> BatteryLevel();
-    /// The time of day in the user's short format: "9:41 AM" or "09:41".
+    /// The time of day in the user's short format: "3:20 PM" or "15:20".
     static std::string LocalTimeText();
 
     /// Where this user's files for `application` belong; empty if the system has no such place.

@@ -96,7 +96,10 @@ struct Orchestra::Synth {
 
 Orchestra::Orchestra() {
     static std::once_flag quietened;
-    std::call_once(quietened, QuietenLibrary);
+    std::call_once(quietened, [] {
+        QuietenLibrary();
+        const Synth first; // Fills the library's shared tables, which two threads must not do at once.
+    });
     _synth = std::make_unique<Synth>();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/math/Math.h"
 
 enum class PointerEvent {
-    Enter,
+    Enter, ///< Like `Exit`, for areas only: colliders are not hovered.
     Exit,
     Down,
     Up,     ///< To whatever took the press, wherever it is released.

@@ -1,0 +1,81 @@
+#include "platform/audio/output/SoundOutput.h"
+
+#include "platform/audio/Mixer.h"
+#include "platform/audio/output/ClipBuffer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+
+struct SoundOutput::Device {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        if (device)
+            alcCloseDevice(device);
+    }
+};
+
+std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
+    constexpr ALCint MIXES_PER_SECOND = 100;
+    std::vector<ALCint> attributes = {ALC_FREQUENCY, SAMPLE_RATE, ALC_REFRESH, MIXES_PER_SECOND};
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
+    if (loopback)
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    attributes.push_back(0);
+
+    auto opened = std::make_unique<Device>();
+    opened->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    opened->context = opened->device ? alcCreateContext(opened->device, attributes.data()) : nullptr;
+    if (!opened->context || !alcMakeContextCurrent(opened->context))
+        return nullptr;
+    alDistanceModel(AL_NONE);
+    return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(opened), loopback));
+}
+
+SoundOutput::SoundOutput(std::unique_ptr<Device> device, bool loopback) : _device(std::move(device)), _isLoopback(loopback) {}
+
+SoundOutput::~SoundOutput() = default;
+
+void SoundOutput::RenderAhead(const std::vector<const Cue*>& cues) {
+    if (_isLoopback)
+        return;
+    // One-shots come first: a late one is noticed, and they are quick.
+    for (bool loops : {false, true})
+        for (const Cue* cue : cues)
+            if (cue->loop == loops)
+                for (const auto& clip : cue->variants)
+                    _clips.RenderAhead(*clip);
+}
+
+void SoundOutput::Update(const Mixer& mixer, float seconds) {
+    for (const auto& voice : mixer.Voices()) {
+        const auto carriesIt = [&](const Channel& channel) { return channel.Carries(*voice); };
+        if (voice->IsRunning() && voice->delay <= 0 && std::ranges::none_of(_channels, carriesIt))
+            AddChannel(voice);
+    }
+    _channels.remove_if([&](Channel& channel) { return !channel.Update(mixer.GainOf(channel.GetVoice()), seconds); });
+    if (_isLoopback)
+        Record(seconds);
+}
+
+void SoundOutput::AddChannel(const std::shared_ptr<const Voice>& voice) {
+    std::shared_ptr<ClipBuffer> buffer = _clips.Request(*voice->clip);
+    if (_isLoopback)
+        buffer->Fill(); // A recording has all the time in the world, and must come out the same every time.
+    _channels.emplace_back(voice, std::move(buffer));
+}
+
+void SoundOutput::Record(float seconds) {
+    _recordedSeconds += seconds;
+    const size_t first = _recording.Frames();
+    const size_t frames = FramesIn(_recordedSeconds) - first;
+    _recording.values.resize(2 * (first + frames));
+    if (frames > 0)
+        alcRenderSamplesSOFT(_device->device, _recording.values.data() + 2 * first, static_cast<ALCsizei>(frames));
+}
