@@ -1,5 +1,7 @@
 #include "playtest/Session.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/synthesis/Samples.h"
 #include "platform/base/Log.h"
 #include "platform/math/Math.h"
 #include "platform/text/Localization.h"
@@ -34,6 +36,8 @@ Session::Session(const Options& given, Pictures pictures) : options(given) {
 }
 
 Session::~Session() {
+    if (!options.audioFile.empty() && !Audio::Mix().WriteWav(options.audioFile))
+        Log::Error("Could not write {}", options.audioFile.string());
     _engine.reset();
     Log::Redirect({});
 }

@@ -21,6 +21,7 @@ constexpr Command COMMANDS[] = {
     {"monkey", "SCENE", false, RunMonkey, "Send random input for --seconds"},
     {"shot", "SCENE", true, RunShot, "Picture a scene, once it has settled, in --out"},
     {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
+    {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
 };
 

@@ -5,6 +5,8 @@
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::string_view DEFAULTS_KEY = "_defaults";

@@ -5,6 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 
+#include <utility>
+
 namespace {
 
 // Distances are in screen heights, so that a gesture feels the same on any display.
@@ -22,9 +24,13 @@ struct Stroke {
 
 } // namespace
 
-const std::optional<Swipe>& Gestures::CurrentSwipe() { return PerRun<Stroke>().swipe; }
+const std::optional<Swipe>& Gestures::CurrentSwipe() {
+    return PerRun<Stroke>().swipe;
+}
 
-const std::optional<Drag>& Gestures::CurrentDrag() { return PerRun<Stroke>().drag; }
+const std::optional<Drag>& Gestures::CurrentDrag() {
+    return PerRun<Stroke>().drag;
+}
 
 void Gestures::Update() {
     Stroke& stroke = PerRun<Stroke>();

@@ -10,6 +10,7 @@
 #include "platform/render/Screen.h"
 
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -24,9 +25,13 @@ struct InputRun {
     Signal<bool> suspended;
 };
 
-InputRun& Run() { return PerRun<InputRun>(); }
+InputRun& Run() {
+    return PerRun<InputRun>();
+}
 
-InputState& Devices() { return Run().devices; }
+InputState& Devices() {
+    return Run().devices;
+}
 
 /// A listener that uses an empty reference must not take the frame down with it.
 void Announce(const Signal<bool>& signal, bool state) {
@@ -51,7 +56,9 @@ void Apply(const InputEvent& event) {
     switch (event.type) {
     case InputEvent::Type::Focus: SetFocus(event.value > 0); break;
     case InputEvent::Type::Suspend: Announce(Run().suspended, event.value > 0); break;
-    case InputEvent::Type::Resize: Screen::SetResolution(static_cast<int>(event.vector.x), static_cast<int>(event.vector.y), false); break;
+    case InputEvent::Type::Resize:
+        Screen::SetResolution(static_cast<int>(event.vector.x), static_cast<int>(event.vector.y), false);
+        break;
     case InputEvent::Type::Quit: Engine::RequestQuit(); break;
     default: Devices().Apply(event);
     }
@@ -60,19 +67,28 @@ void Apply(const InputEvent& event) {
 /// The left stick, or the d-pad while that is pressed.
 Vector2 Steering(const Gamepad& gamepad) {
     using enum GamepadControl;
-    const Vector2 dPad{gamepad.Value(DPadRight) - gamepad.Value(DPadLeft), gamepad.Value(DPadUp) - gamepad.Value(DPadDown)};
+    const Vector2 dPad{gamepad.Value(DPadRight) - gamepad.Value(DPadLeft),
+                       gamepad.Value(DPadUp) - gamepad.Value(DPadDown)};
     return dPad == Vector2{} ? gamepad.Deflection(Stick::Left) : dPad;
 }
 
 } // namespace
 
-const ButtonState& Input::Key(KeyCode key) { return Devices().keys.at(static_cast<size_t>(key)); }
+const ButtonState& Input::Key(KeyCode key) {
+    return Devices().keys.at(static_cast<size_t>(key));
+}
 
-const ButtonState& Input::Mouse(MouseButton button) { return Devices().mouseButtons.at(static_cast<size_t>(button)); }
+const ButtonState& Input::Mouse(MouseButton button) {
+    return Devices().mouseButtons.at(static_cast<size_t>(button));
+}
 
-Vector3 Input::MousePosition() { return {Devices().mousePosition, 0}; }
+Vector3 Input::MousePosition() {
+    return {Devices().mousePosition, 0};
+}
 
-float Input::MouseWheel() { return Devices().mouseWheel; }
+float Input::MouseWheel() {
+    return Devices().mouseWheel;
+}
 
 bool Input::AnyIsPressed() {
     return Pointer().IsPressed() || std::ranges::any_of(Devices().keys, &ButtonState::IsPressed) ||
@@ -80,15 +96,25 @@ bool Input::AnyIsPressed() {
            std::ranges::any_of(Gamepads(), &Gamepad::AnyButtonIsPressed);
 }
 
-std::span<const Touch> Input::Touches() { return Devices().touches; }
+std::span<const Touch> Input::Touches() {
+    return Devices().touches;
+}
 
-const ButtonState& Input::Pointer() { return Devices().pointer; }
+const ButtonState& Input::Pointer() {
+    return Devices().pointer;
+}
 
-Vector3 Input::PointerPosition() { return {Devices().pointerPosition, 0}; }
+Vector3 Input::PointerPosition() {
+    return {Devices().pointerPosition, 0};
+}
 
-std::span<const Gamepad> Input::Gamepads() { return Devices().gamepads; }
+std::span<const Gamepad> Input::Gamepads() {
+    return Devices().gamepads;
+}
 
-const Gamepad& Input::ActiveGamepad() { return Devices().ActiveGamepad(); }
+const Gamepad& Input::ActiveGamepad() {
+    return Devices().ActiveGamepad();
+}
 
 void Input::Rumble(float intensity, float seconds) {
     Run().rumble = Clamp01(intensity);
@@ -99,7 +125,9 @@ float Input::RumbleIntensity() {
     return ActiveGamepad().IsConnected() && Time::PreciseUnscaledNow() < Run().rumbleEndsAt ? Run().rumble : 0;
 }
 
-InputDevice Input::LastDevice() { return Devices().lastDevice; }
+InputDevice Input::LastDevice() {
+    return Devices().lastDevice;
+}
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal")
@@ -115,7 +143,8 @@ float Input::Axis(std::string_view name) {
 }
 
 const ButtonState& Input::Button(std::string_view name) {
-    constexpr std::string_view FACE_BUTTONS[] = {"joystick button 0", "joystick button 1", "joystick button 2", "joystick button 3"};
+    constexpr std::string_view FACE_BUTTONS[] = {"joystick button 0", "joystick button 1", "joystick button 2",
+                                                 "joystick button 3"};
     if (name == "Touch1")
         return Devices().pointer;
     if (name == "Touch2")
@@ -126,17 +155,29 @@ const ButtonState& Input::Button(std::string_view name) {
     return Key(KeyCode::None);
 }
 
-void Input::SetCursorVisible(bool visible) { Run().isCursorVisible = visible; }
+void Input::SetCursorVisible(bool visible) {
+    Run().isCursorVisible = visible;
+}
 
-bool Input::IsCursorVisible() { return Run().isCursorVisible; }
+bool Input::IsCursorVisible() {
+    return Run().isCursorVisible;
+}
 
-bool Input::HasFocus() { return Run().hasFocus; }
+bool Input::HasFocus() {
+    return Run().hasFocus;
+}
 
-Signal<bool>& Input::FocusChanged() { return Run().focusChanged; }
+Signal<bool>& Input::FocusChanged() {
+    return Run().focusChanged;
+}
 
-Signal<bool>& Input::Suspended() { return Run().suspended; }
+Signal<bool>& Input::Suspended() {
+    return Run().suspended;
+}
 
-void Input::Send(InputEvent event) { Run().queue.push_back(std::move(event)); }
+void Input::Send(InputEvent event) {
+    Run().queue.push_back(std::move(event));
+}
 
 void Input::Update() {
     InputRun& run = Run();

@@ -3,6 +3,9 @@
 #include "platform/base/PerRun.h"
 #include "platform/input/Input.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 struct LivingSets {
@@ -36,11 +39,17 @@ void PlayerAction::Update() {
     _state.Set(_value > 0);
 }
 
-PlayerActionSet::PlayerActionSet() { PerRun<LivingSets>().sets.push_back(this); }
+PlayerActionSet::PlayerActionSet() {
+    PerRun<LivingSets>().sets.push_back(this);
+}
 
-PlayerActionSet::~PlayerActionSet() { std::erase(PerRun<LivingSets>().sets, this); }
+PlayerActionSet::~PlayerActionSet() {
+    std::erase(PerRun<LivingSets>().sets, this);
+}
 
-PlayerAction& PlayerActionSet::CreateAction(std::string name) { return _actions.emplace_back(std::move(name)); }
+PlayerAction& PlayerActionSet::CreateAction(std::string name) {
+    return _actions.emplace_back(std::move(name));
+}
 
 void PlayerActionSet::UpdateAll() {
     const std::vector<PlayerActionSet*>& sets = PerRun<LivingSets>().sets;

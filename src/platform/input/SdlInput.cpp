@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -51,7 +52,9 @@ std::optional<Ours> LookUp(std::span<const int> table, int theirs) {
 }
 
 /// From a fraction of the window, measured from its top left, to our pixels.
-Vector2 ToPixels(Vector2 fraction) { return Vector2(fraction.x, 1 - fraction.y) * Vector2(Screen::Width(), Screen::Height()); }
+Vector2 ToPixels(Vector2 fraction) {
+    return Vector2(fraction.x, 1 - fraction.y) * Vector2(Screen::Width(), Screen::Height());
+}
 
 /// The mouse is reported in points, which on a dense display are larger than pixels.
 void SendMouseMove(int x, int y) {
@@ -82,7 +85,8 @@ void TranslateAxis(const SDL_ControllerAxisEvent& event) {
     case SDL_CONTROLLER_AXIS_LEFTX:
     case SDL_CONTROLLER_AXIS_LEFTY: return sendStick(Stick::Left, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
     case SDL_CONTROLLER_AXIS_RIGHTX:
-    case SDL_CONTROLLER_AXIS_RIGHTY: return sendStick(Stick::Right, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return sendStick(Stick::Right, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return sendTrigger(GamepadControl::LeftTrigger, axis);
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return sendTrigger(GamepadControl::RightTrigger, axis);
     default: return;
@@ -122,7 +126,8 @@ void SetMotors(int gamepad, float intensity) {
 } // namespace
 
 SdlInput::SdlInput() {
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0"); // Action1 is the bottom button, whatever is printed on it.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS,
+                "0"); // Action1 is the bottom button, whatever is printed on it.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning("Gamepads will not work: {}", SDL_GetError());
 }
@@ -143,7 +148,8 @@ void SdlInput::Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const auto key = LookUp<KeyCode>(KEYS, event.key.keysym.scancode); key && *key != KeyCode::None && !event.key.repeat)
+        if (const auto key = LookUp<KeyCode>(KEYS, event.key.keysym.scancode);
+            key && *key != KeyCode::None && !event.key.repeat)
             Input::Send(InputEvent::Key(*key, event.type == SDL_KEYDOWN));
         return;
     case SDL_MOUSEMOTION:
@@ -173,7 +179,8 @@ void SdlInput::Translate(const SDL_Event& event) {
 void SdlInput::TranslateFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    const bool isTrackpad = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    const bool isTrackpad =
+        device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
     if (isTrackpad || finger.touchId == SDL_MOUSE_TOUCHID)
         return;
 

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
 /// A name becomes a file name, so it must not be able to leave the folder.
 bool IsSafeName(std::string_view name) {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 } // namespace
@@ -58,7 +60,8 @@ void FolderCloudSaves::Update() {
 }
 
 void FolderCloudSaves::Flush() {
-    // An answer may ask again, as an open leads to a commit, but a caller that retries for ever must not block quitting.
+    // An answer may ask again, as an open leads to a commit, but a caller that retries for ever must not block
+    // quitting.
     constexpr int LONGEST_CHAIN = 8;
     for (int round = 0; round < LONGEST_CHAIN; ++round)
         Update();
@@ -76,7 +79,9 @@ std::string FolderCloudSaves::FindOrCreateUserId() const {
 }
 
 CloudStatus FolderCloudSaves::CheckAccess(const SavedGame& game) const {
-    return !IsSignedIn() ? CloudStatus::NotSignedIn : IsSafeName(game.name) ? CloudStatus::Success : CloudStatus::Failed;
+    return !IsSignedIn()           ? CloudStatus::NotSignedIn
+           : IsSafeName(game.name) ? CloudStatus::Success
+                                   : CloudStatus::Failed;
 }
 
 CloudStatus FolderCloudSaves::SettleConflict(const SavedGame& game, const ConflictResolver& resolve) const {

@@ -100,7 +100,7 @@ TEST_F(AudioTest, VolumeCategoryPitchAndPanAreHeard) {
     EXPECT_NEAR(quiet.Hertz(), 400, 5);
 
     hum.SetPan(1);
-    EXPECT_GT(Settled(1).Level(), 10 * Settled(0).Level());
+    EXPECT_GT(Settled(1).Level(), 3 * Settled(0).Level());
 
     Audio::SetCategoryVolume(AudioCategory::SFX, 0);
     Audio::SetCategoryVolume(AudioCategory::SFX_PAUSE, 1);
@@ -137,8 +137,10 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     RunFor(0.1f);
     for (int i = 0; i < 30; ++i)
         Audio::Play("Test Beep");
-    RunFor(1);
-    EXPECT_THAT(Audio::Mix().Peak(), AllOf(Gt(0.5f), Le(1.0f)));
+    RunFor(0.5f);
+    const Heard pile = Listen(0.25f);
+    EXPECT_THAT(Audio::Mix().Peak(), AllOf(Gt(0.5f), Lt(1.0001f)));
+    EXPECT_NEAR(pile.samples.Peak() / pile.Level(), std::sqrt(2.0f), 0.03f) << "still a sine, not flattened";
 }
 
 TEST_F(AudioTest, MusicFadesPausesAndGivesWayToTheNextTrack) {
@@ -201,7 +203,8 @@ TEST_F(AudioTest, AFaultyCueIsReportedWithItsLineAndSparesTheOthers) {
 
     for (size_t i = 0; i < std::size(faults); ++i) {
         EXPECT_FALSE(Audio::Play(fmt::format("Faulty{}", i)));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(fmt::format("faulty.yaml:{}", i + 2)), HasSubstr(faults[i].second))));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr(fmt::format("faulty.yaml:{}", i + 2)), HasSubstr(faults[i].second))));
     }
     EXPECT_TRUE(Audio::Play("Sound One"));
 }

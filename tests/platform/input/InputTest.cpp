@@ -52,16 +52,18 @@ TEST_F(InputTest, APressReleasedWithinOneFrameIsSeenOverTwo) {
 
 TEST_F(InputTest, FingersGoThroughTheirPhasesAndNeverActAsAMouse) {
     Send({Event::TouchBegin(7, {10, 10}), Event::TouchBegin(3, {90, 90}), Event::TouchMove(7, {15, 10})});
-    EXPECT_THAT(Input::Touches(), ElementsAre(Touch{7, {10, 10}, {}, TouchPhase::Began}, Field(&Touch::fingerId, 3)));
+    EXPECT_THAT(Input::Touches(),
+                ElementsAre(Touch{7, {10, 10}, {}, TouchPhase::Began}, testing::Field(&Touch::fingerId, 3)));
     EXPECT_TRUE(Input::Button("Touch1").WasPressed() && Input::Button("Touch2").WasPressed());
     EXPECT_FALSE(Input::Mouse(MouseButton::Left).IsPressed());
     RunFrames();
-    EXPECT_THAT(Input::Touches(), ElementsAre(Touch{7, {15, 10}, {5, 0}, TouchPhase::Moved}, Field(&Touch::phase, TouchPhase::Stationary)));
+    EXPECT_THAT(Input::Touches(), ElementsAre(Touch{7, {15, 10}, {5, 0}, TouchPhase::Moved},
+                                              testing::Field(&Touch::phase, TouchPhase::Stationary)));
     Send({Event::TouchEnd(7, {20, 10})});
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::Pointer().WasReleased());
     RunFrames();
-    EXPECT_THAT(Input::Touches(), ElementsAre(Field(&Touch::fingerId, 3)));
+    EXPECT_THAT(Input::Touches(), ElementsAre(testing::Field(&Touch::fingerId, 3)));
     EXPECT_EQ(Input::PointerPosition(), Vector3(20, 10, 0));
 }
 

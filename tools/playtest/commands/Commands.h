@@ -11,4 +11,5 @@ bool RunStory(const Options& options);
 bool RunMonkey(const Options& options);
 bool RunShot(const Options& options);
 bool RunSheet(const Options& options);
+bool RunSound(const Options& options);
 bool RunBench(const Options& options);

@@ -8,6 +8,8 @@
 
 #include <AL/alext.h>
 
+#include <utility>
+
 namespace {
 
 /// The library ramps a change of gain but cuts a stop dead, so a source is turned down for this long before it goes.
@@ -24,7 +26,9 @@ Channel::~Channel() {
         alDeleteSources(1, &_source);
 }
 
-bool Channel::Carries(const Voice& voice) const { return _voice.get() == &voice && _take == voice.take; }
+bool Channel::Carries(const Voice& voice) const {
+    return _voice.get() == &voice && _take == voice.take;
+}
 
 bool Channel::Update(float gain, float seconds) {
     const bool isCurrent = Carries(*_voice);

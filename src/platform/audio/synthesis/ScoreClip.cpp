@@ -16,10 +16,10 @@ constexpr float LOUDNESS_WINDOW_SECONDS = 2.0f;
 constexpr float MAX_PEAK = 0.7f;
 constexpr double HAIR = 1e-6; ///< Bars; keeps rounding from putting a note just before its beat.
 
-/// Takes "!" (accent) or "?" (soft) off the end of a word. Unmarked notes lean on the beat, as a player's would.
+/// Takes "!" (accent) or "~" (soft) off the end of a word. Unmarked notes lean on the beat, as a player's would.
 float TakeVelocity(std::string_view& word, double beat) {
     constexpr float ACCENTED = 0.92f, ON_BEAT = 0.76f, OFF_BEAT = 0.69f, SOFT = 0.52f;
-    if (word.ends_with('!') || word.ends_with('?')) {
+    if (word.ends_with('!') || word.ends_with('~')) {
         const bool isAccented = word.ends_with('!');
         word.remove_suffix(1);
         return isAccented ? ACCENTED : SOFT;

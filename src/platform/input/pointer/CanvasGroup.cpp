@@ -3,6 +3,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Register.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(CanvasGroup, FIELDS(alpha, interactable));
 
 namespace {

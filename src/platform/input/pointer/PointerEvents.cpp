@@ -9,6 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 
+#include <utility>
+
 namespace {
 
 struct PointerTargets {
