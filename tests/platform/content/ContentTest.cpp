@@ -1,0 +1,97 @@
+#include "platform/content/Content.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Probe.h"
+#include "support/WorldTest.h"
+
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view TEMPLATES = R"(
+Wheel:
+  Probe: {number: 1, other: Hub}
+  children: [{name: Hub}]
+Cart:
+  layer: 8
+  Probe: {number: 2, friends: [Axle/*], other: /Test/Wheel}
+  children:
+    - name: Axle
+      children:
+        - {use: Test/Wheel, name: Left}
+        - {use: Test/Wheel, name: Right, Probe: {number: 3}}
+Loop: {children: [{use: Test/Loop}]}
+)";
+
+constexpr std::string_view SCENE = R"(
+- {use: Test/Cart, at: [1, 0, 0], Probe: {mood: Cross}}
+- use: Test/Cart
+  name: Other
+  remove: [Probe]
+  change:
+    Left: {active: false, Probe: {other: Cart, onPoke: [Right.Ring]}}
+)";
+
+class ContentFiles : public WorldTest {
+protected:
+    ContentFiles() { Content::AddFile("templates/Test.set.yaml", std::string(TEMPLATES)); }
+};
+
+} // namespace
+
+TEST_F(ContentFiles, TemplatesNestTakeOverridesAndKeepTheirReferencesApart) {
+    Load(SCENE);
+
+    const Probe& cart = Named<Probe>("Cart");
+    EXPECT_TRUE(cart.number == 2 && cart.mood == Probe::Mood::Cross && cart.other->IsTemplate());
+    ASSERT_EQ(cart.friends.size(), 2u);
+    EXPECT_TRUE(cart.friends[0]->number == 1 && cart.friends[1]->number == 3);
+    EXPECT_EQ(cart.friends[1]->other->Path(), "Cart/Axle/Right/Hub");
+    EXPECT_EQ(cart.friends[1]->other->Layer(), 8);
+
+    const Probe& changed = Named<Probe>("Other/Axle/Left");
+    EXPECT_TRUE(!Named("Other").Get<Probe>() && !changed.Owner().IsActive() && changed.other == cart.Owner());
+}
+
+TEST_F(ContentFiles, EachFaultIsOneErrorWithFileLineAndName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"- {Prob: {}}", "Prob"},
+        {"- {Probe: {numbr: 1}}", "numbr"},
+        {"- {Probe: {number: lots}}", "lots"},
+        {"- {Probe: {mood: Sad}}", "Sad"},
+        {"- {Probe: {other: nobody}}", "nobody"},
+        {"- {Probe: {other: twin}, children: [{name: twin}, {name: twin}]}", "twin"},
+        {"- {Probe: {friends: [first]}}", "Probe"},
+        {"- {Probe: {onPoke: self.Sing}}", "Sing"},
+        {"- {Probe: {onPoke: self.SetNumber}}", "SetNumber"},
+        {"- {use: Test/Nothing}", "Test/Nothing"},
+        {"- {use: ../layers}", "../layers"},
+        {"- {at: [1, 2]}", "at"},
+        {"- {layer: 32}", "32"},
+        {"- {name: a, name: b}", "name"},
+        {"- {name: [}", ""},
+    };
+    for (const auto& [line, name] : cases) {
+        Load(fmt::format("- {{name: first}}\n{}", line));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".yaml:2: "), HasSubstr(name)))) << line;
+        EXPECT_EQ(World::ObjectCount(), 0);
+    }
+
+    EXPECT_FALSE(Content::Template("Test/Loop"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.set.yaml:13: the template 'Test/Loop' uses itself")));
+}
+
+TEST_F(ContentFiles, ADamagedSceneLoadsOrSaysWhereItIsWrong) {
+    constexpr std::string_view NOISE = "{}[],:-&*#'\"\n /.";
+    RandomGenerator random(7);
+    for (int trial = 0; trial < 500; ++trial) {
+        std::string text(SCENE);
+        const auto anywhere = [&] { return random.RangeInt(0, static_cast<int>(text.size())); };
+        for (int damage = 0; damage < 2; ++damage)
+            text[anywhere()] = NOISE[random.RangeInt(0, NOISE.size())];
+        if (trial % 4 == 0)
+            text.resize(anywhere());
+
+        Load(text);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("\\.yaml:[0-9]+: "))) << text;
+    }
+}

@@ -1,0 +1,94 @@
+#include "platform/animation/AnimationClip.h"
+#include "platform/audio/CueBank.h"
+#include "platform/base/PerRun.h"
+#include "platform/content/ContentStore.h"
+#include "platform/content/ObjectBuilder.h"
+#include "platform/geometry/Models.h"
+#include "platform/text/Localization.h"
+#include "playtest/Session.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/content/LevelTraps.h"
+
+namespace {
+
+constexpr std::string_view TERM_FAMILIES[] = {"Menus/", "Levels/", "Inventory/", "Dialog/", "Actors/"};
+
+/// A fault is logged, and the check goes on.
+template <class Check>
+void Try(Check check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+/// Returns how many names there were.
+template <class List, class Check>
+std::size_t TryEach(List list, Check check) {
+    std::vector<std::string> names;
+    Try([&] { names = list(); });
+    for (const std::string& name : names)
+        Try([&] { check(name); });
+    return names.size();
+}
+
+bool NamesAFile(const std::string& text) {
+    return std::ranges::any_of(TypeInfo::All(), [&](const TypeInfo* type) {
+        return Content::Exists(type->kind == TypeInfo::Kind::Asset ? type->folder : ContentStore::TEMPLATES, text);
+    });
+}
+
+void CheckTermsNamedIn(const Node& node) {
+    if (node.IsMap() || node.IsList()) {
+        for (const Node& child : node.IsMap() ? node.Entries() : node.Items())
+            CheckTermsNamedIn(child);
+        return;
+    }
+    const std::string& text = node.AsString();
+    const bool isTerm = std::ranges::any_of(TERM_FAMILIES, [&](auto family) { return text.starts_with(family); });
+    if (isTerm && !Localization::HasTerm(text) && !NamesAFile(text))
+        Log::Error("{}: there is no term '{}'", node.Where(), text);
+}
+
+void CheckDocument(const std::string& path) {
+    if (path.ends_with(".yaml"))
+        CheckTermsNamedIn(Content::Document(path));
+}
+
+void CheckScene(const std::string& path) {
+    const Node& scene = Content::Document(path);
+    const std::vector<Ref<SceneObject>> roots = ObjectBuilder::BuildScene(scene);
+    CheckSceneTraps(scene, roots);
+    for (const Ref<SceneObject> root : roots)
+        root->DestroyImmediately();
+}
+
+void CheckAssets() {
+    for (const TypeInfo* type : TypeInfo::All())
+        if (type->kind == TypeInfo::Kind::Asset && !type->folder.empty())
+            TryEach([&] { return Content::List(type->folder); }, [&](auto& name) { Content::Load(*type, name); });
+}
+
+} // namespace
+
+bool RunContent(const Options& options) {
+    const Session session(options);
+
+    TryEach([] { return Content::Files(""); }, CheckDocument);
+    const std::size_t models = TryEach([] { return Models::Names(); }, Models::Find);
+    TryEach(AnimationSet::Names, AnimationSet::Find);
+    CheckAssets();
+    const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
+    const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
+    Try(CheckDeliveryTraps);
+    TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
+    const std::size_t cues = PerRun<CueBank>().All().size();
+
+    // In content, what only warns the player's game (a missing cue, say) is a fault too.
+    const int errors = session.Errors() + session.Warnings();
+    fmt::print(R"({{"ok": {}, "errors": {}, "scenes": {}, "templates": {}, "models": {}, "cues": {}, "terms": {}}})"
+               "\n",
+               errors == 0, errors, scenes, templates, models, cues, Localization::Terms().size());
+    return errors == 0;
+}
