@@ -17,6 +17,7 @@ public:
 private:
     /// A joint's local rotation before and after the last solve.
     struct Bend {
+        Ref<SceneObject> joint;
         Quaternion before{}, after{};
     };
 

@@ -17,7 +17,7 @@ public:
     /// Cross-fades once the clips now playing have completed. `Play`, `CrossFade` and `StopAll` cancel it.
     void CrossFadeQueued(std::string_view name, float seconds = 0.3f);
 
-    /// Stops and rewinds it. The objects keep their pose.
+    /// Stops and rewinds it. Its objects return to rest, which they do not when a clip ends by itself.
     void Stop(std::string_view name);
     void StopAll();
 
@@ -41,7 +41,6 @@ private:
 
     void OnEnable() override;
     void OnAnimate() override;
-    AnimationState* StateOrWarn(std::string_view name);
     bool AreClipsComplete();
 
     std::deque<QueuedFade> _queue;

@@ -19,11 +19,17 @@ struct AnimationState {
     float NormalizedTime() const { return time / clip->length; }
     void SetNormalizedTime(float fraction) { time = fraction * clip->length; }
 
+    bool Repeats() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
+    /// Whether it has played through once, in the direction that it runs.
+    bool HasEnded() const { return speed < 0 ? time <= 0 : speed > 0 && time > clip->length; }
+    bool IsFadingOut() const { return _fadeRate < 0; }
+
 private:
     friend class ClipPlayer;
 
     std::vector<int> _targets; ///< For each track, an index into the player's targets, or -1.
     float _fadeRate = 0;       ///< Weight per second.
+    bool _releasing = false;   ///< It was stopped, and its objects have yet to be put back to rest.
 };
 
 /// What `Animation` and `Animator` share: it advances clips, fires their events and blends them into a pose.
@@ -55,16 +61,23 @@ public:
     std::vector<std::string> ClipNames();
 
 protected:
+    enum class AfterStop { ReturnToRest, KeepPose };
+
     std::deque<AnimationState>& States();
     AnimationState& AddState(const AnimationClip& clip, std::string name);
+    AnimationState* StateOrWarn(std::string_view name);
+    /// An empty name stands for the first state.
+    AnimationState* StateOrFirst(std::string_view name);
 
     /// Fades that state in and all others out; at once for 0 seconds. One that was not playing starts from its
     /// beginning.
     void FadeTo(AnimationState& state, float seconds);
-    static void StopState(AnimationState& state);
+    static void StopState(AnimationState& state, AfterStop after = AfterStop::ReturnToRest);
 
     /// One frame of every enabled state.
     void Animate();
+    /// The events that `Animate` passed. They may do anything, so send them last.
+    void SendEvents();
 
 private:
     struct Offset {
@@ -73,13 +86,14 @@ private:
     };
     using TargetOffsets = std::array<Offset, 4>; ///< By `AnimationTrack::Property`.
 
+    void OnCreate() override;
+    static Target PoseOf(SceneObject& object);
     void Advance(AnimationState& state, float seconds);
     void CollectEvents(const AnimationState& state, float from);
     void Bind(AnimationState& state);
     int TargetIndex(SceneObject& object);
     void BlendPose();
     void WritePose();
-    void SendEvents();
 
     std::deque<AnimationState> _states;
     std::vector<TargetOffsets> _offsets;

@@ -26,7 +26,7 @@ public:
     // In world space, unless made `Local`.
     static Tween MoveTo(Ref<SceneObject> object, Vector3 position, float seconds);
     static Tween MoveBy(Ref<SceneObject> object, Vector3 offset, float seconds);
-    /// Jumps there at once, and returns to where it was.
+    /// Jumps to that place in the world at once, and returns to where it was.
     static Tween MoveFrom(Ref<SceneObject> object, Vector3 position, float seconds);
     /// Along a smooth curve through the points, from the first.
     static Tween MoveAlong(Ref<SceneObject> object, const std::vector<Vector3>& points, float seconds);
@@ -67,7 +67,7 @@ public:
     Tween Eased(EaseType ease) const;
     /// In the parent's space.
     Tween Local() const;
-    /// For `MoveTo`, `MoveFrom`, `RotateTo` and `ScaleTo`.
+    /// For `MoveTo`, `RotateTo` and `ScaleTo`.
     Tween Only(Axes axes) const;
     /// The starting value is read when the delay ends.
     Tween After(float delaySeconds) const;
@@ -89,6 +89,9 @@ public:
 
 private:
     explicit Tween(RunningTween& running);
+
+    template <class T>
+    Tween With(T RunningTween::*setting, T value) const;
 
     Ref<RunningTween> _running;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/math/Color.h"
-#include "platform/math/Shapes.h"
-#include "platform/scene/Component.h"
+#include "platform/render/Renderer.h"
 
 enum class TextAlignment { Left, Center, Right };
 
@@ -13,12 +11,13 @@ enum class TextAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft,
 /// (docs/authoring/text.md). Layout and read-out work the same with or without a display.
 ///
 /// After changing a field, call `Rebuild`; colours alone need none. It also rebuilds whenever it is enabled.
-class StyledText final : public Component {
+class StyledText final : public Renderer {
 public:
     std::string text;
-    float size = 1;             ///< Of the font, in local units: capitals are 0.7 of it tall, and lines 1.25 apart.
-    Color color = Color::WHITE; ///< Its opacity also fades tagged colours, images, outline and shadow.
-    std::string font = "bold";  ///< One of the fonts in `content/text_styles.yaml`.
+    float size = 1; ///< Of the font, in local units: capitals are 0.7 of it tall, and lines 1.25 apart.
+    /// Of untagged letters, in place of a renderer's tint. Its opacity fades everything: tags, images, outline, shadow.
+    Color color = Color::WHITE;
+    std::string font = "bold"; ///< One of the fonts in `content/text_styles.yaml`.
     TextAnchor anchor = TextAnchor::Center;
     std::optional<TextAlignment> alignment; ///< Of the lines. By default it follows the anchor.
     float width = 0;                        ///< Lines wrap at this width; 0 for no limit.
@@ -30,7 +29,6 @@ public:
     Color outlineColor = Color::BLACK;
     Vector2 shadow{}; ///< Offset as a fraction of the size; zero for none.
     Color shadowColor{0, 0, 0, 0.3f};
-    int sortingOrder = 0; ///< As a renderer's.
 
     float readDelay = 0;       ///< Seconds from one letter to the next; 0 shows the text at once.
     float speedReadScale = 12; ///< How much faster `SpeedRead` goes.
@@ -72,6 +70,9 @@ public:
     /// Below 1 when the text had to shrink to fit.
     float FitScale() const;
 
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
     StyledText();
     ~StyledText() override;
 
@@ -81,6 +82,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimate() override;
+    Material& DefaultMaterial() const override;
+    void Arrange();
 
     std::unique_ptr<State> _state;
 };
