@@ -1,0 +1,261 @@
+#include "platform/render/PictureTest.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/ColorOverlay.h"
+#include "platform/render/DepthOfField.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+#include <fstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Drawing : public PictureTest {
+protected:
+    /// Ten pixels to the unit, looking along +z at the origin, on black.
+    void LoadFlat(const std::string& objects) {
+        Load("- {name: Eye, at: [0, 0, -10], Camera: {orthographic: true, clear: Color}}\n" + objects);
+    }
+
+    /// Ten pixels to the unit, looking down on white ground 8 units wide, over blue. The sun shines along +x at 45°.
+    void LoadFromAbove(const std::string& objects) {
+        Load(R"(
+- name: Eye
+  at: [0, 20, 0]
+  turn: [90, 0, 0]
+  Camera: {orthographic: true, clear: Color, backgroundColor: "#0000ff"}
+  Environment: {sunColor: "#ffffff", sunAngles: [45, 90]}
+- {name: Ground, QuadRenderer: {size: 8, facing: Up, material: Ground}}
+)" + objects);
+    }
+};
+
+TEST_F(Drawing, ThePictureAgreesWithTheCamerasConversionsEvenForMirroredThings) {
+    Load(R"(
+- {name: Eye, at: [3, 6, -9], turn: [30, -15, 0], Camera: {clear: Color, viewport: [0.2, 0.1, 0.8, 0.7]}}
+- {name: Red, at: [-3, 0, 1], model: test_cube, MeshRenderer: {material: Unlit, color: "#ff0000"}}
+- {name: Green, at: [4, 0, 0], scale: [-1, 1, 1], QuadRenderer: {size: 2, material: Unlit, color: "#00ff00"}}
+- {name: Flat, scale: 0, model: test_cube}
+- {name: Lost, at: [inf, 0, 0], model: test_cube}
+)");
+    for (const auto& [name, color] : {std::pair{"Red", Color::RED}, {"Green", Color::GREEN}}) {
+        const Vector3 point = Named<Camera>("Eye").WorldToScreenPoint(Named<Renderer>(name).WorldBounds().center);
+        EXPECT_THAT(Pixel(FloorToInt(point.x), FloorToInt(point.y)), Shows(color)) << name;
+    }
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
+TEST_F(Drawing, SeeThroughThingsSortByOrderThenDistanceThenFile) {
+    LoadFlat(R"(
+- {name: Near, at: [0, 0, 0], QuadRenderer: {size: 4, color: "#ff0000"}}
+- {name: Far, at: [0, 0, 1], QuadRenderer: {size: 4, color: "#00ff00"}}
+- {name: Later, at: [1.5, 0, 0], QuadRenderer: {color: "#0000ff80"}}
+)");
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::RED));
+    EXPECT_THAT(Pixel(65, 50), Shows(Color{0.5f, 0, 0.5f}));
+    Named<Renderer>("Far").order = 1;
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::GREEN));
+}
+
+TEST_F(Drawing, CopiesShareADrawCallUntilAPropertyOtherThanColourDiffers) {
+    LoadFlat(R"(
+- {name: A, at: [-3, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+- {name: B, at: [0, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+- {name: C, at: [3, 0, 0], model: test_cube, MeshRenderer: {material: Unlit, color: "#00ff00"}}
+- {name: OutOfSight, at: [30, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+)");
+    Named<Renderer>("A").GetMaterial()->SetColor(Color::RED);
+    EXPECT_THAT(Pixel(20, 55), Shows(Color::RED));
+    EXPECT_THAT(Pixel(50, 55), Shows(Color::WHITE));
+    EXPECT_THAT(Pixel(80, 55), Shows(Color::GREEN));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().triangles, 36);
+
+    Named<Renderer>("C").PropertyBlock().SetColor("_TintColor", Color::GREY);
+    EXPECT_THAT(Pixel(80, 55), Shows(Color{0, 0.5f, 0}));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
+TEST_F(Drawing, AnInterfaceFarFromTheOriginDrawsExactlyAsAtItAndOverTheScene) {
+    LoadFlat(R"(
+- {name: Scene, QuadRenderer: {size: 20, material: Unlit, color: "#00ff00"}}
+- name: Hud
+  at: [0, 0, 64]
+  layer: 15
+  Camera: {orthographic: true, clear: Depth, depth: 1, cullingMask: [15], studioLight: true}
+  children:
+    - {name: Panel, at: [0.125, 0.375, 50], scale: [8, 2, 1], QuadRenderer: {size: [1, 2], properties: {_Radius: 2}}}
+)");
+    const Image atOrigin = Graphics::Capture();
+    EXPECT_THAT(atOrigin.At(50, 50), Shows(Color::WHITE));
+    EXPECT_THAT(atOrigin.At(33, 72), Shows(Color::WHITE)) << "the scale must not stretch the corner";
+    EXPECT_THAT(atOrigin.At(88, 70), Shows(Color::GREEN));
+    Named("Hud").SetPosition({0, 999, 999});
+    EXPECT_EQ(Graphics::Capture().bytes, atOrigin.bytes);
+}
+
+TEST_F(Drawing, ShadowsTintOnlyTheGroundAndOnlyOnce) {
+    LoadFromAbove(R"(
+- {name: Post, at: [1, 0, 0], scale: [1, 4, 1], model: test_cube}
+- {name: Second, at: [0, 0, 0], scale: [1, 4, 1], model: test_cube}
+- {name: OutOfSight, at: [-7, 0, 3], scale: [1, 6, 1], model: test_cube}
+)");
+    const Color shade = Pixel(75, 50);
+    EXPECT_THAT(shade, Shows(Atmosphere().shadeColor * 1.08f));
+    EXPECT_THAT(Pixel(20, 80), Shows(shade));
+    EXPECT_THAT(Pixel(95, 50), Shows(Color::BLUE));
+    EXPECT_THAT(Pixel(60, 50), Shows(Pixel(75, 20))) << "the top of a post is as sunlit as open ground";
+    Screen::SetQualityLevel(0);
+    EXPECT_THAT(Pixel(75, 50), Shows(Pixel(75, 20)));
+}
+
+TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
+    LoadFromAbove(R"(
+- {name: Opening, scale: 2.5, GroundOpening: {radius: 0.8}}
+- {name: Post, at: [-3, 0, 0], scale: [1, 9, 1], model: test_cube}
+- {name: Blob, at: [0, 0.001, 0], QuadRenderer: {size: 7, facing: Up, material: Blob, color: "#ff0000", properties: {_Softness: 0}}}
+- {name: Sinking, at: [0, -1.1, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+)");
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::WHITE));
+    EXPECT_THAT(Pixel(50, 68), Shows(Color::BLACK));
+    EXPECT_GT(Pixel(50, 72).r, 0.9f);
+    EXPECT_LT(Pixel(50, 72).g, 0.1f);
+
+    Named("Sinking").SetPosition({0, -2.55f, 0});
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::GREY));
+    Named("Opening").SetActive(false);
+    EXPECT_GT(Pixel(50, 68).r, 0.9f);
+}
+
+TEST_F(Drawing, TheShaftFadesDownwardsAndIsUnseenOutsideItsOpeningEvenWithoutGround) {
+    Load(R"(
+- {name: Eye, at: [0, 10, -10], turn: [45, 0, 0], Camera: {orthographic: true, clear: Color, backgroundColor: "#0000ff"}}
+- {name: Opening, GroundOpening: {radius: 3, color: "#ff0000"}}
+)");
+    EXPECT_GT(Pixel(50, 68).r, 0.5f);
+    EXPECT_THAT(Pixel(50, 32), Shows(Color::BLACK));
+    for (const int below : {5, 15, 26})
+        EXPECT_THAT(Pixel(50, below), Shows(Color::BLUE));
+}
+
+TEST_F(Drawing, FogAndAmbientLightSpareAStudioCamera) {
+    LoadFlat("- {name: Wall, QuadRenderer: {size: 4, material: Lit}}");
+    Environment::Current() = {
+        .ambientLight = Color::BLACK, .fogColor = Color::RED, .fog = true, .fogStart = 5, .fogEnd = 15};
+    EXPECT_THAT(Pixel(50, 50), Shows(Color{0.5f, 0, 0}));
+    Named<Camera>("Eye").studioLight = true;
+    EXPECT_GT(Pixel(50, 50).g, 0.9f);
+    LoadFlat("");
+    EXPECT_FALSE(Environment::Current().fog) << "a new scene starts afresh";
+}
+
+TEST_F(Drawing, ASpotLightShinesOnlyInsideItsCone) {
+    LoadFromAbove("- {name: Lamp, at: [0, 2, 0], turn: [90, 0, 0], Light: {type: Spot, spotAngle: 90, range: 50}}");
+    Environment::Current().ambientLight = Color::BLACK;
+    EXPECT_THAT(Pixel(60, 50), Shows(Color::WHITE));
+    EXPECT_THAT(Pixel(72, 50), Shows(Color::BLACK));
+}
+
+TEST_F(Drawing, TheSkyRisesFromTheHorizonBetweenLetterboxBars) {
+    Load(R"(- {Camera: {fieldOfView: 90}, Letterbox: 2, Environment: {skyColor: "#0000ff", fogColor: "#ffffff"}})");
+    for (const auto& [y, color] :
+         {std::pair{24, Color::BLACK}, {25, Color::WHITE}, {74, Color::BLUE}, {75, Color::BLACK}})
+        EXPECT_THAT(Pixel(50, y), Shows(color)) << y;
+}
+
+TEST_F(Drawing, ASnapshotKeepsWhatItsCameraSawTheRightWayUp) {
+    LoadFlat(R"(
+- {name: Screen, QuadRenderer: {size: 10, material: Picture}}
+- {name: Spy, at: [100, 0, -5], Camera: {enabled: false, orthographic: true, clear: Color, targetTexture: {target: 32}}}
+- {name: Thing, at: [103, 3, 0], QuadRenderer: {size: 3, color: "#ff0000"}}
+)");
+    Named<Renderer>("Screen").GetMaterial()->SetTexture("_MainTex", Named<Camera>("Spy").targetTexture);
+    Named<Camera>("Spy").Render();
+    Named("Thing").DestroyImmediately();
+    EXPECT_THAT(Pixel(80, 80), Shows(Color::RED));
+    EXPECT_THAT(Pixel(80, 20), Shows(Color::BLACK));
+}
+
+TEST_F(Drawing, APictureSurvivesPngAndIsUploadedAgainWhenEdited) {
+    Image{1, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(scratch / "two.png");
+    std::ifstream file(scratch / "two.png", std::ios::binary);
+    Content::AddFile("textures/two.png", {std::istreambuf_iterator<char>(file), {}});
+    LoadFlat(R"(
+- name: Screen
+  QuadRenderer: {size: 10, material: {like: Picture, _MainTex: {texture: {file: textures/two.png, smooth: false}}}}
+)");
+    EXPECT_THAT(Pixel(50, 40), Shows(Color::RED));
+    EXPECT_THAT(Pixel(50, 60), Shows(Color::GREEN));
+    Texture& texture = *Named<Renderer>("Screen").GetMaterial()->GetTexture("_MainTex");
+    texture.image.bytes[1] = 255;
+    texture.MarkChanged();
+    EXPECT_THAT(Pixel(50, 40), Shows(Color{1, 1, 0}));
+}
+
+TEST_F(Drawing, LinesTrailsAndTubesFollowTheirPoints) {
+    LoadFlat(R"(
+- {LineRenderer: {positions: [[-4, 3, 0], [4, 3, 0]], startWidth: 0.2, endWidth: 2, material: Unlit}}
+- {name: Pen, at: [-4, 0, 0], TrailRenderer: {time: 1}}
+- name: Hose
+  at: [0, -3, 0]
+  Spline: {points: [[-4, 0, 0], [4, 0, 0]]}
+  SplineTube: {scale: 1, scaleCurve: [1, 0.2], material: Unlit}
+)");
+    Named("Pen").SetPosition({4, 0, 0});
+    RunFrames();
+    for (const auto& [x, y] : {std::pair{85, 87}, {50, 50}, {15, 27}})
+        EXPECT_THAT(Pixel(x, y), Shows(Color::WHITE)) << y;
+    for (const auto& [x, y] : {std::pair{15, 87}, {85, 27}})
+        EXPECT_THAT(Pixel(x, y), Shows(Color::BLACK)) << y;
+    RunFor(1.1f);
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::BLACK));
+}
+
+TEST_F(Drawing, EdgesSoftenWithAntiAliasingAndOutOfFocus) {
+    Load(R"(
+- {name: Eye, Camera: {clear: Color}, DepthOfField: {enabled: false, focalLength: 10, maxBlurSize: 15}}
+- {at: [0, 0, 10], turn: [0, 0, 20], QuadRenderer: {size: 5, material: Unlit}}
+- {at: [0, 0, 10.1], QuadRenderer: {size: 50, material: Unlit, color: "#000000"}}
+)");
+    const auto greys = [] { return std::ranges::count_if(Graphics::Capture().bytes, [](int v) { return v % 255; }); };
+    Screen::SetAntiAliasing(0);
+    EXPECT_EQ(greys(), 0);
+    Screen::SetAntiAliasing(8);
+    const auto smoothed = greys();
+    EXPECT_GT(smoothed, 100);
+    Named<DepthOfField>("Eye").SetEnabled(true);
+    EXPECT_EQ(greys(), smoothed);
+    Named<DepthOfField>("Eye").focalLength = 3;
+    EXPECT_GT(greys(), 3 * smoothed);
+}
+
+TEST_F(Drawing, AFlashFadesToClear) {
+    LoadFlat("");
+    ColorOverlay::Flash(Color::WHITE, 1);
+    RunFor(0.5f);
+    EXPECT_THAT(Pixel(1, 1), Shows(Color::GREY));
+    RunFor(0.6f);
+    EXPECT_THAT(Pixel(1, 1), Shows(Color::BLACK));
+}
+
+TEST_F(Drawing, EveryMaterialOfTheGameCompilesWithLightsAndInsideTheOpening) {
+    LoadFromAbove("- {GroundOpening: {}}\n- {Light: {}}\n- {name: Sample, QuadRenderer: {}}");
+    for (const std::string& name : Content::List("materials")) {
+        Named<Renderer>("Sample").SetMaterial(Content::Load<Material>(name));
+        Graphics::Draw();
+    }
+}
+
+TEST_F(Drawing, AFaultyShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
+    Content::AddFile("shaders/Faulty.glsl", "uniform float _A = 1;\nvec4 Shade() {\n    return nothing;\n}\n");
+    LoadFlat("- {QuadRenderer: {material: {shader: Faulty}}}\n- {at: [3, 0, 0], QuadRenderer: {}}");
+    Graphics::Draw();
+    EXPECT_THAT(Pixel(80, 50), Shows(Color::WHITE));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/Faulty.glsl: 0:3")));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "platform/content/Content.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using Headless = WorldTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(Headless, PointsRaysAndPlanesOfBothKindsOfCameraAgree) {
+    Load("- {name: Eye, at: [3, 8, -9], turn: [30, 40, 10], scale: 3, Camera: {viewport: [0.25, 0.5, 0.5, 0.5]}}");
+    Camera& camera = Named<Camera>("Eye");
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vector3 world = camera.ScreenToWorldPoint({480, 630, 12});
+        EXPECT_LT(Distance(camera.WorldToViewportPoint(world), Vector3(0.25f, 0.75f, 12)), 1e-3f);
+        const Ray ray = camera.ScreenPointToRay({480, 630});
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, world)), world), 1e-3f);
+
+        const Vector3 onSide[] = {{0, 0.5f, 9}, {1, 0.5f, 9},       {0.5f, 0, 9},
+                                  {0.5f, 1, 9}, {0.5f, 0.5f, 0.3f}, {0.5f, 0.5f, 1000}};
+        for (int side = Frustum::Left; side <= Frustum::Far; ++side) {
+            const Plane plane = camera.GetFrustum().planes[side];
+            EXPECT_NEAR(plane.SignedDistance(camera.ViewportToWorldPoint(onSide[side])), 0, 1e-2f) << side;
+            EXPECT_GT(plane.SignedDistance(world), 0) << side;
+        }
+    }
+}
+
+TEST_F(Headless, ARendererIsVisibleWhileAnyOfItIsInACamerasViewAndLayers) {
+    Load(R"(
+- {name: Eye, Camera: {fieldOfView: 90, cullingMask: [0]}}
+- {name: Sign, at: [0, 10.9, 10], QuadRenderer: {size: 2}}
+)");
+    const Renderer& sign = Named<Renderer>("Sign");
+    EXPECT_TRUE(sign.IsVisible());
+    Named("Sign").SetLayer(15);
+    EXPECT_FALSE(sign.IsVisible());
+    Named("Sign").SetLayer(0);
+    for (const Vector3 away : {Vector3(0, 11.1f, 10), Vector3(0, 0, -5), Vector3(0, 0, INFINITE)}) {
+        Named("Sign").SetPosition(away);
+        EXPECT_FALSE(sign.IsVisible());
+    }
+}
+
+TEST_F(Headless, AMaterialInstanceBelongsToOneRendererAndCanBeHandedBack) {
+    Load(R"(- {name: Sign, QuadRenderer: {color: "#ff0000"}})");
+    Renderer& sign = Named<Renderer>("Sign");
+    const Ref<Material> own = sign.GetMaterial();
+    own->SetFloat("_Alpha", 0.5f);
+    const Material& ofCopy = World::Instantiate(sign.Owner()).Get<Renderer>()->CurrentMaterial();
+    EXPECT_EQ(ofCopy.GetColor(), Color::RED);
+    EXPECT_EQ(ofCopy.GetFloat("_Alpha"), 1);
+    EXPECT_EQ(sign.SharedMaterial()->GetColor(), Color::WHITE);
+
+    sign.SetMaterial(Content::Load<Material>("Lit"));
+    EXPECT_FALSE(sign.GetMaterial()->HasProperty("_Radius"));
+    sign.SetMaterial(own);
+    EXPECT_EQ(sign.GetMaterial()->GetFloat("_Alpha"), 0.5f);
+    sign.SetMaterial(sign.SharedMaterial());
+    EXPECT_EQ(sign.GetMaterial()->GetFloat("_Alpha"), 1);
+}
+
+TEST_F(Headless, FaultyMaterialsAreReportedWithTheirPlace) {
+    Content::AddFile("shaders/Odd.glsl", "// Odd\nuniform mat2 _Turn;\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"shader: Missing", "0.yaml:1"},
+        {"blend: Alpha\ncolour: red", "1.yaml:2"},
+        {"shader: Odd", "Odd.glsl:2"},
+        {"_MainTex: {texture: {file: shaders/Odd.glsl}}", "is not a picture"},
+    };
+    for (int number = 0; const auto& [text, message] : cases) {
+        const std::string name = "Bad" + std::to_string(number++);
+        Content::AddFile("materials/" + name + ".yaml", text);
+        EXPECT_FALSE(Content::Load<Material>(name)) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(Headless, AModeThatTheDisplayLacksLeavesTheLastGoodOne) {
+    Screen::SetResolution(1600, 900, true);
+    Screen::SetResolution(1234, 567, true);
+    Screen::SetResolution(0, 100000, false);
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+    EXPECT_EQ(Screen::Width(), 1600);
+    EXPECT_TRUE(Screen::IsFullScreen());
+}
+
+TEST(NoDisplay, TheEngineSaysWhatIsMissing) {
+    const auto openWindow = [] {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        try {
+            const Engine engine({.video = EngineSettings::Video::Window});
+        } catch (const std::runtime_error& error) {
+            std::fputs(error.what(), stderr);
+            std::_Exit(1);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWindow(), testing::ExitedWithCode(1), "No display was found");
+}
+
+} // namespace
