@@ -2,7 +2,7 @@
 
 #include "platform/scene/Register.h"
 
-REGISTER_COMPONENT(Animation, BASE(ClipPlayer), FIELDS(defaultClip, playAutomatically),
+REGISTER_COMPONENT(Animation, BASE(ClipPlayer), FIELDS(clips, defaultClip, playAutomatically),
                    OPERATIONS(Play, PlayDefault, Restart, Stop, StopAll));
 
 void Animation::OnEnable() {

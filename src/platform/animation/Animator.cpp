@@ -3,7 +3,7 @@
 #include "platform/scene/Register.h"
 
 REGISTER_RECORD(Animator::Arm, FIELDS(shoulder, hand));
-REGISTER_COMPONENT(Animator, BASE(ClipPlayer), FIELDS(startState, speed, head, leftArm, rightArm),
+REGISTER_COMPONENT(Animator, BASE(ClipPlayer), FIELDS(clips, startState, speed, head, leftArm, rightArm),
                    OPERATIONS(Play, StopPlayback, SetTrigger, ResetTrigger));
 
 namespace {

@@ -4,7 +4,8 @@
 #include "platform/scene/Register.h"
 
 REGISTER_RECORD(ClipPlayer::Target, FIELDS(object, position, rotation, scale));
-REGISTER_COMPONENT(ClipPlayer, FIELDS(clips, useUnscaledTime, restPose));
+// Each player lists `clips` itself, first, so that content can give it as a lone value.
+REGISTER_COMPONENT(ClipPlayer, FIELDS(useUnscaledTime, restPose));
 
 namespace {
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view SEPARATORS = " \t\r,";
+constexpr std::string_view SHOWN_ROOT = "content/";
 
 } // namespace
 
@@ -93,7 +94,7 @@ void ScriptLibrary::AddFile(const std::string& path) {
     std::istringstream stream(Content::ReadFile(path));
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
-        ScriptLine line{ScriptLine::Split(text), {}, fmt::format("{}:{}", path, ++number)};
+        ScriptLine line{ScriptLine::Split(text), {}, fmt::format("{}{}:{}", SHOWN_ROOT, path, ++number)};
         if (line.words.empty())
             continue;
         if (line.words.front() == _keyword || open.empty()) {
@@ -133,7 +134,7 @@ const ScriptLine& ScriptLibrary::Find(std::string_view name, const ScriptLine& a
 std::vector<std::string> ScriptLibrary::Names(std::string_view pathPrefix) const {
     std::vector<std::string> names;
     for (const Block& block : _blocks)
-        if (block.line.where.starts_with(pathPrefix))
+        if (std::string_view(block.line.where).substr(SHOWN_ROOT.size()).starts_with(pathPrefix))
             names.push_back(block.name);
     return names;
 }

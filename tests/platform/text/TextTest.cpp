@@ -1,0 +1,129 @@
+#include "platform/content/Content.h"
+#include "platform/geometry/Palette.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Markup.h"
+#include "platform/text/StyledText.h"
+#include "platform/text/Utf8.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TextTest : public WorldTest {
+protected:
+    StyledText& MakeText(std::string_view fields) {
+        Load(fmt::format("[{{name: Text, StyledText: {{{}}}}}]", fields));
+        StyledText& text = Named<StyledText>("Text");
+        text.onReadStart.Add(text, [this] { events += 'S'; });
+        text.onReadComplete.Add(text, [this] { events += 'C'; });
+        text.onUndrawn.Add(text, [this] { events += 'U'; });
+        return text;
+    }
+
+    std::string events;
+};
+
+TEST_F(TextTest, TagsAreReadInAnyCaseAndAnythingElseIsShown) {
+    StyledText& text = MakeText("");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<W=WANDER><Color=Red>¡AÑO!</C> ok", "¡AÑO! ok"},      {"<v=><size=0.66>a</size></w></w>b", "ab"},
+        {"I <3 <you> and 1 < 2 <c", "I <3 <you> and 1 < 2 <c"}, {"<></>", "<></>"},
+        {"bad \xC3 byte\xE2\x80", "bad \uFFFD byte\uFFFD"},
+    };
+    for (const auto& [markup, plain] : cases) {
+        text.SetText(markup);
+        EXPECT_EQ(text.PlainText(), plain);
+    }
+    EXPECT_THAT(TakeWarnings(), ElementsAre());
+    EXPECT_EQ(Utf8::ToUpper("¿qué año? 5÷2"), "¿QUÉ AÑO? 5÷2");
+
+    std::vector<Letter> letters;
+    ParseMarkup("<c=red><w>a<c=blue><s=2>b</c>c</w></c>d<quad=no_such_model><quad=no_such_model>", letters);
+    ASSERT_EQ(letters.size(), 4);
+    EXPECT_EQ(letters[1].color, Palette::Find("blue"));
+    EXPECT_EQ(letters[2].color, Palette::Find("red"));
+    EXPECT_TRUE(letters[2].wave && !letters[3].wave && !letters[3].color && letters[3].scale == 2);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no_such_model")));
+}
+
+TEST_F(TextTest, ATextWrapsAndThenShrinksToStayInItsBox) {
+    StyledText& text = MakeText("text: the quick brown raccoon, anchor: TopLeft, width: 6");
+    EXPECT_EQ(text.LineCount(), 3);
+    EXPECT_EQ(text.FitScale(), 1);
+    EXPECT_FLOAT_EQ(text.LocalRect().x, 0);
+    EXPECT_FLOAT_EQ(text.LocalRect().y, -3.75f);
+
+    text.height = 2;
+    text.anchor = TextAnchor::Center;
+    for (const char* words : {"the quick brown raccoon", "Donaudampfschifffahrt", "a\nb\n\nc"}) {
+        text.SetText(words);
+        const Rect box = text.LocalRect();
+        EXPECT_THAT(std::max(box.width / 6, box.height / 2), testing::AllOf(testing::Le(1), testing::Gt(0.97f)));
+        EXPECT_LT(Length(box.Center()), 1e-4f);
+    }
+    EXPECT_EQ(text.LineCount(), 4);
+}
+
+TEST_F(TextTest, AReadOutRunsHurriesAndIsUndrawnWithItsEvents) {
+    StyledText& text = MakeText("readDelay: 0.1");
+    Time::SetScale(0);
+    text.SetText("<w>abcdefghijklmnopqrst");
+    EXPECT_EQ(events, "S");
+    RunFor(0.55f);
+    EXPECT_EQ(text.VisibleCount(), 6);
+    text.SpeedRead();
+    RunFor(0.2f);
+    EXPECT_EQ(events, "SC");
+
+    text.Undraw();
+    RunFor(0.1f);
+    EXPECT_TRUE(text.IsUndrawing());
+    RunFor(0.2f);
+    EXPECT_EQ(text.VisibleCount(), 0);
+    EXPECT_EQ(events, "SCU");
+
+    text.Rebuild();
+    RunFor(0.25f);
+    EXPECT_EQ(text.VisibleCount(), 3) << "the hurry must not carry over";
+    text.readDelay = 0;
+    RunFrames();
+    EXPECT_EQ(events, "SCUSC");
+}
+
+TEST_F(TextTest, NobodyIsLeftWaitingOnAnEmptyOrHiddenText) {
+    StyledText& text = MakeText("readDelay: 0.1");
+    text.SetText("");
+    RunFrames();
+    EXPECT_EQ(events, "SC");
+
+    text.Owner().SetActive(false);
+    text.Undraw();
+    text.SetText("ab");
+    EXPECT_EQ(events, "SCU");
+    text.Owner().SetActive(true);
+    RunFor(0.3f);
+    EXPECT_EQ(events, "SCUSC");
+}
+
+TEST_F(TextTest, TermsFollowTheLanguageAndGapsAreReported) {
+    Content::AddFile("texts/test.yaml", R"(
+Test:
+  LONG: "One, two: three
+    | Uno, dos: tres"
+  HALF: Only English
+Test/LONG: Again | Otra vez)");
+    EXPECT_EQ(Localization::Find("Test/LONG"), "One, two: three");
+    EXPECT_TRUE(Localization::SetLanguage("Spanish"));
+    EXPECT_FALSE(Localization::SetLanguage("Raccoon"));
+    EXPECT_EQ(Localization::Find("Test/LONG"), "Uno, dos: tres");
+    EXPECT_EQ(Localization::Find("Test/HALF"), "Only English");
+    EXPECT_EQ(Localization::Find("Test/NONE"), std::nullopt);
+    EXPECT_THAT(
+        Localization::Faults(),
+        testing::IsSupersetOf({"content/texts/test.yaml:5: 'Test/HALF' has no text in Spanish",
+                               "content/texts/test.yaml:6: 'Test/LONG' is already at content/texts/test.yaml:3"}));
+}
+
+} // namespace
