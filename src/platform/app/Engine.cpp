@@ -10,6 +10,7 @@
 #include "platform/math/Random.h"
 #include "platform/panels/PanelHost.h"
 #include "platform/render/Graphics.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/internal/CallbackLists.h"
 #include "platform/scene/internal/DelayedCalls.h"
 #include "platform/scene/internal/Hierarchy.h"
@@ -104,6 +105,7 @@ void Engine::RunPhysicsSteps() {
     StartNewcomers();
     while (Time::BeginStep()) {
         RunCallbacks(Callback::PhysicsStep);
+        Physics::Step();
         PerRun<RoutineScheduler>().Resume(RoutineScheduler::Phase::PhysicsStep);
         Time::EndStep();
     }

@@ -19,6 +19,8 @@ private:
     struct Framed {
         Ref<T> part;
         Ref<SceneObject> frame;
+
+        bool Acts() const { return frame && part && part->IsRunning(); }
     };
 
     void OnPhysicsStep() override;

@@ -22,5 +22,5 @@ public:
     Vector3 targetAngularVelocity{};   ///< Radians per second, about the joint's axes.
 
 private:
-    void Constrain(JointRows& rows) const override;
+    JointRules Rules() const override;
 };

@@ -5,5 +5,5 @@
 /// Holds the rest pose.
 class FixedJoint final : public Joint {
 private:
-    void Constrain(JointRows& rows) const override;
+    JointRules Rules() const override;
 };

@@ -17,5 +17,5 @@ public:
     float Angle() const;
 
 private:
-    void Constrain(JointRows& rows) const override;
+    JointRules Rules() const override;
 };

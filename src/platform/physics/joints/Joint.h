@@ -3,7 +3,7 @@
 #include "platform/physics/Rigidbody.h"
 
 class JointLink;
-class JointRows;
+struct JointRules;
 
 /// Ties its object's `Rigidbody` to another body, or to the world. The poses at the moment it is made, or connected,
 /// are its rest pose. Every field may be changed at any time. It is slack while either body is inactive or gone.
@@ -35,8 +35,8 @@ protected:
 private:
     friend class JointLink;
 
-    /// Says what the joint allows, for one step.
-    virtual void Constrain(JointRows& rows) const = 0;
+    /// What the joint allows, by its fields as they are now.
+    virtual JointRules Rules() const = 0;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -52,4 +52,6 @@ struct JointDrive {
     float spring = 0; ///< Force per unit of distance, or torque per radian.
     float damper = 0; ///< Likewise per unit of speed.
     float maxForce = INFINITE;
+
+    friend bool operator==(JointDrive, JointDrive) = default;
 };

@@ -11,5 +11,5 @@ public:
     float maxDistance = 0;
 
 private:
-    void Constrain(JointRows& rows) const override;
+    JointRules Rules() const override;
 };

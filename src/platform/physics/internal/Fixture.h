@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/internal/Shape.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
+class Body;
+struct Pair;
+
+/// The simulation's side of a `Collider`. Each one is in the broadphase by itself, never in a compound shape, which is
+/// what lets layers, triggers, materials, scale and switching all work collider by collider.
+class Fixture {
+public:
+    /// What decides whom it meets.
+    struct Filter {
+        int layer = 0;
+        LayerMask meets;
+        bool isTrigger = false;
+
+        friend bool operator==(const Filter&, const Filter&) = default;
+    };
+
+    explicit Fixture(Collider& collider);
+
+    bool IsSimulated() const { return slot >= 0; }
+    bool IsRim() const { return shape.Kind() == ShapeKind::Rim; }
+    /// Its body, if that is moved by physics.
+    Body* DynamicBody() const;
+    Vector3 VelocityBeforeStep() const;
+    /// What Bullet's contacts and solver take it to be part of.
+    btCollisionObject& Carrier();
+
+    Filter WantedFilter() const;
+    bool MayMeet(const Fixture& other) const;
+
+    /// Whether the collider's fields have been changed since `Reshape`.
+    bool IsOutOfShape() const { return collider.center != _center || WantedSize() != _size; }
+    /// Takes the shape from the collider and its object's scale. Returns whether it changed.
+    bool Reshape();
+    btTransform ObjectPose() const;
+    void Place(const btTransform& newPose);
+    /// Which way a triangle of its mesh faces in the world; not of length 1.
+    Vector3 FrontOf(int triangle) const;
+
+    Collider& collider;
+    Body* body = nullptr;
+    Shape shape;
+    btTransform pose = btTransform::getIdentity();
+    btTransform poseInBody = btTransform::getIdentity(); ///< From the body's pivot.
+    btDbvtVolume bounds;
+    Filter filter;
+    std::vector<Pair*> pairs;
+    std::vector<Fixture*> ignored;
+
+    btDbvtNode* leaf = nullptr;
+    int changedStep = -1; ///< The last step for which its pose or its shape was new.
+    int lifetime = 0;     ///< Rises each time it is switched off.
+    int slot = -1, staleSlot = -1, movedSlot = -1, searchSlot = -1;
+
+private:
+    ShapeSize WantedSize() const;
+
+    btCollisionObject _scenery;
+    ShapeSize _size;
+    Vector3 _center{};
+    Vector3 _scale = Vec3::ONE;
+};

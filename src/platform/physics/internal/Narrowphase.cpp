@@ -1,0 +1,166 @@
+#include "platform/physics/internal/Narrowphase.h"
+
+#include "platform/physics/internal/Body.h"
+#include "platform/physics/internal/Convert.h"
+#include "platform/physics/internal/Solver.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+namespace {
+
+constexpr float SLIDING_SPEED = 0.1f;
+/// Deeper overlaps are undone no faster than this one.
+constexpr float DEEPEST_OVERLAP = 0.5f;
+
+constexpr float RIM_REACH = 0.03f;
+constexpr float SAME_POINT = 0.05f;
+/// The share of an overlap with the rim that one step undoes. What is in the shaft must keep up with the hole.
+constexpr float RIM_FIRMNESS = 0.4f, SHAFT_FIRMNESS = 0.9f;
+constexpr float LONGEST_RIM_PUSH = 0.5f;
+
+struct Surface {
+    float friction, bounciness;
+};
+
+Surface SurfaceOf(const Pair& pair) {
+    const PhysicsMaterial &a = pair.a->collider.material, &b = pair.b->collider.material;
+    const bool sliding =
+        LengthSquared(pair.a->VelocityBeforeStep() - pair.b->VelocityBeforeStep()) > SLIDING_SPEED * SLIDING_SPEED;
+    return {CombinedFriction(a, b, sliding), CombinedBounciness(a, b)};
+}
+
+/// Bullet puts the triangles second, so the normals point away from them.
+void DropPointsFromBehind(btPersistentManifold& manifold, const Fixture& mesh) {
+    for (int i = manifold.getNumContacts(); i-- > 0;) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (Dot(mesh.FrontOf(point.m_index1), FromBullet(point.m_normalWorldOnB)) <= 0)
+            manifold.removeContactPoint(i);
+    }
+}
+
+/// The impulses of the last step, by where on the body they acted: the solver starts from them.
+class PastImpulses {
+public:
+    void Take(btPersistentManifold& manifold) {
+        for (int i = 0; i < manifold.getNumContacts(); ++i)
+            _past[_count++] = {manifold.getContactPoint(i).m_localPointA, manifold.getContactPoint(i).m_appliedImpulse};
+        manifold.clearManifold();
+    }
+
+    float Claim(const btVector3& localPoint) {
+        for (auto& [place, impulse] : std::span(_past).first(_count))
+            if (impulse > 0 && place.distance2(localPoint) < SAME_POINT * SAME_POINT)
+                return std::exchange(impulse, 0.0f);
+        return 0;
+    }
+
+private:
+    std::array<std::pair<btVector3, float>, RimContacts::MOST_POINTS> _past;
+    std::size_t _count = 0;
+};
+
+} // namespace
+
+bool Pair::HasPoints() const {
+    return manifolds[0] && manifolds[0]->getNumContacts() > 0;
+}
+
+Narrowphase::Narrowphase() {
+    _dispatcher.setDispatcherFlags(0); // Points are kept up to a fixed distance, whatever the shapes' sizes.
+
+    // Left to itself Bullet finds one point a step for these, and they wobble when set down.
+    _flatFaces.m_numPerturbationIterations = 3;
+    _flatFaces.m_minimumPointsPerturbationThreshold = 3;
+    const auto flat = {BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, CONVEX_POINT_CLOUD_SHAPE_PROXYTYPE};
+    for (int a : flat)
+        for (int b : flat)
+            if (a != BOX_SHAPE_PROXYTYPE || b != BOX_SHAPE_PROXYTYPE)
+                _dispatcher.registerCollisionCreateFunc(a, b, &_flatFaces);
+}
+
+void Narrowphase::Collide(Pair& pair, int step) {
+    if (std::exchange(pair.collidedStep, step) != step)
+        pair.b->IsRim() ? CollideWithRim(pair) : CollideShapes(pair);
+}
+
+void Narrowphase::Reset(Pair& pair) {
+    if (pair.algorithm) {
+        pair.algorithm->~btCollisionAlgorithm();
+        _dispatcher.freeCollisionAlgorithm(std::exchange(pair.algorithm, nullptr));
+    } else {
+        for (btPersistentManifold* manifold : pair.Manifolds())
+            _dispatcher.releaseManifold(manifold);
+    }
+    pair.manifolds = {};
+    pair.collidedStep = -1;
+}
+
+void Narrowphase::CollideShapes(Pair& pair) {
+    btDbvtVolume reach = pair.a->bounds;
+    reach.Expand(btVector3(1, 1, 1) * gContactBreakingThreshold);
+    if (!pair.HasPoints() && !Intersect(reach, pair.b->bounds))
+        return;
+
+    const btCollisionObjectWrapper a(nullptr, pair.a->shape.Bullet(), &pair.a->Carrier(), pair.a->pose, -1, -1);
+    const btCollisionObjectWrapper b(nullptr, pair.b->shape.Bullet(), &pair.b->Carrier(), pair.b->pose, -1, -1);
+    if (!pair.algorithm)
+        pair.algorithm = _dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    btManifoldResult result(&a, &b);
+    pair.algorithm->processCollision(&a, &b, _info, &result);
+
+    if (!pair.manifolds[0]) {
+        _found.resizeNoInitialize(0);
+        pair.algorithm->getAllContactManifolds(_found);
+        if (_found.size() == 0)
+            return;
+        pair.manifolds[0] = _found[0];
+    }
+
+    btPersistentManifold& manifold = *pair.manifolds[0];
+    for (const Fixture* side : {pair.a, pair.b})
+        if (side->shape.Kind() == ShapeKind::Triangles && side->shape.Size().oneWay)
+            DropPointsFromBehind(manifold, *side);
+
+    const Surface surface = SurfaceOf(pair);
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        point.m_combinedFriction = surface.friction;
+        point.m_combinedRestitution = surface.bounciness;
+        point.m_distance1 = std::max(point.m_distance1, -DEEPEST_OVERLAP);
+    }
+}
+
+void Narrowphase::CollideWithRim(Pair& pair) {
+    const Fixture& thing = *pair.a;
+    const btRigidBody& rigid = thing.body->rigid;
+    PastImpulses past;
+    for (btPersistentManifold*& manifold : pair.manifolds) {
+        if (!manifold)
+            manifold = _dispatcher.getNewManifold(&rigid, &pair.b->Carrier());
+        past.Take(*manifold);
+    }
+
+    // Points that are not touching yet let the solver stop the body exactly at the rim, however fast it comes.
+    const float speed =
+        rigid.getLinearVelocity().length() + rigid.getAngularVelocity().length() * thing.shape.Extents().length();
+    const Surface surface = SurfaceOf(pair);
+    std::size_t count = 0;
+    for (const RimContacts::Point& found : _rim.Find(thing, *pair.b, RIM_REACH + speed * Time::STEP)) {
+        const btVector3 position = ToBullet(found.position), normal = ToBullet(found.normal);
+        btManifoldPoint point(rigid.getWorldTransform().invXform(position), {0, 0, 0}, normal, found.distance);
+        point.m_positionWorldOnA = position;
+        point.m_positionWorldOnB = position - normal * found.distance;
+        point.m_appliedImpulse = past.Claim(point.m_localPointA);
+        point.m_combinedFriction = surface.friction * found.normal.y * found.normal.y;
+
+        const float closing = -rigid.getLinearVelocity().dot(normal) * Time::STEP;
+        if (const float overlap = -found.distance - Solver::SLOP; overlap > 0) {
+            const float push = std::min(overlap * (_rim.IsInShaft() ? SHAFT_FIRMNESS : RIM_FIRMNESS), LONGEST_RIM_PUSH);
+            point.m_distance1 = -Solver::SLOP - push / Solver::FIRMNESS;
+        } else if (surface.bounciness > 0 && closing > std::max(found.distance, Solver::BOUNCE_SPEED * Time::STEP)) {
+            point.m_combinedRestitution = surface.bounciness;
+            point.m_distance1 = 0;
+        }
+        pair.manifolds[count++ / MANIFOLD_CACHE_SIZE]->addManifoldPoint(point, true);
+    }
+}

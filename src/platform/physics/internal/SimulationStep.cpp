@@ -1,0 +1,144 @@
+#include "platform/physics/internal/Convert.h"
+#include "platform/physics/internal/Probes.h"
+#include "platform/physics/internal/Simulation.h"
+
+namespace {
+
+/// The size of the ball that is swept for a fast fixture, as a share of its thickness. Being smaller than the fixture,
+/// it stops it just inside what it hits, so that the next step finds a real contact at the full speed.
+constexpr float CORE = 0.6f;
+
+Vector3 TravelOf(const Body& body) {
+    return FromBullet(body.rigid.getLinearVelocity()) * Time::STEP;
+}
+
+bool CanStop(const Fixture& obstacle, const Pair& pair, const Body& body) {
+    if (pair.isTrigger || obstacle.IsRim() || (pair.HasPoints() && obstacle.shape.IsConvex()))
+        return false;
+    return !obstacle.DynamicBody() || body.component.collisionDetection == CollisionDetection::Continuous;
+}
+
+bool IsFromBehind(const Fixture& mesh, const RayHit& hit) {
+    if (hit.triangle < 0 || !mesh.shape.Size().oneWay)
+        return false;
+    return Dot(mesh.FrontOf(hit.triangle), hit.normal) <= 0;
+}
+
+/// How much of its step a body can go without passing through anything, 0..1.
+float FreeShareOfStep(const Body& body) {
+    float share = 1;
+    for (const Fixture* fixture : body.fixtures) {
+        const float core = CORE * fixture->shape.HalfThickness();
+        if (LengthSquared(TravelOf(body)) <= core * core)
+            continue;
+        for (const Pair* pair : fixture->pairs) {
+            const Fixture& obstacle = pair->Other(*fixture);
+            if (!CanStop(obstacle, *pair, body))
+                continue;
+            const Vector3 travel = TravelOf(body) - (obstacle.body ? TravelOf(*obstacle.body) : Vec3::ZERO);
+            const Ray path{FromBullet(fixture->bounds.Center()), Normalized(travel)};
+            const auto hit = Probes::Cast(obstacle, path, core, Length(travel));
+            if (hit && !IsFromBehind(obstacle, *hit))
+                share = std::min(share, hit->distance / Length(travel));
+        }
+    }
+    return share;
+}
+
+} // namespace
+
+void Simulation::Step() {
+    NoticeChangedFields();
+    Accelerate();
+    _broadphase.UpdatePairs();
+    WakeWhatWasDisturbed();
+    Solve();
+    Advance();
+    WriteObjects();
+    Report();
+}
+
+void Simulation::Accelerate() {
+    for (Body* body : _bodies) {
+        if (!body->IsMoving()) {
+            body->Stop();
+            continue;
+        }
+        body->Accelerate();
+        for (Fixture* fixture : body->fixtures)
+            _broadphase.Fit(*fixture, ToBullet(TravelOf(*body)));
+    }
+}
+
+/// A sleeper wakes when something moved by its transform touches it, or stops touching it.
+void Simulation::WakeWhatWasDisturbed() {
+    _moved.Drain([this](Fixture& fixture) {
+        for (Pair* pair : fixture.pairs) {
+            Body* sleeper = pair->Other(fixture).DynamicBody();
+            if (pair->isTrigger || !sleeper || sleeper->IsAwake())
+                continue;
+            const bool hadPoints = pair->HasPoints();
+            _narrowphase.Collide(*pair, _step);
+            if (hadPoints || pair->HasPoints())
+                sleeper->Wake();
+        }
+    });
+}
+
+void Simulation::Solve() {
+    _solver.BeginStep(_step);
+    for (Body* body : _bodies)
+        if (body->IsMoving())
+            _solver.AddIslandOf(*body);
+    _solver.EndStep();
+}
+
+void Simulation::Advance() {
+    // Every sweep is against the fixtures as they stood before the step.
+    for (Body* body : _solver.Bodies())
+        body->Advance(FreeShareOfStep(*body));
+    for (Body* body : _solver.Bodies()) {
+        for (Fixture* fixture : body->fixtures) {
+            fixture->Place(body->Pivot() * fixture->poseInBody);
+            fixture->changedStep = _step;
+            _broadphase.Fit(*fixture);
+        }
+    }
+    _solver.PutRestingIslandsToSleep();
+}
+
+void Simulation::WriteObjects() {
+    for (Body* body : _solver.Bodies())
+        body->WriteObject();
+    _displaced.Drain([](Body& body) { body.WriteObject(); });
+}
+
+/// Triggers are tested where things have just arrived, so that a layer change made on entry counts in the next step.
+void Simulation::Report() {
+    CatchUp();
+    _broadphase.UpdatePairs();
+    for (Pair* pair : _broadphase.Pairs())
+        _reporter.Observe(*pair, _step);
+    for (JointLink* link : _joints)
+        if (link->solvedStep == _step && link->Force() > link->joint.breakForce)
+            _broken.emplace_back(link->joint, link->Force());
+    ++_step;
+
+    BreakJoints();
+    _reporter.Deliver();
+}
+
+void Simulation::BreakJoints() {
+    for (auto [joint, force] : _broken) {
+        if (!joint)
+            continue;
+        const Ref<SceneObject> object = joint->Owner();
+        joint->SetEnabled(false);
+        joint->DestroyComponent();
+        for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+            Component& listener = *object->Components()[i];
+            Guarded(listener, "OnJointBreak", [&, force = force] { listener.OnJointBreak(force); });
+        }
+    }
+    _broken.clear();
+}
