@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr Color FLOOR{0.76f, 0.82f, 0.78f}, INK{0.1f, 0.1f, 0.18f};
+constexpr Color FLOOR{0.72f, 0.82f, 0.84f}, INK{0.1f, 0.1f, 0.18f};
 constexpr Vector3 VIEW_ANGLES{24, -28, 0};
 constexpr float PARTICLE_SECONDS = 0.4f;
 constexpr int SAMPLE_PARTICLES = 10;
 
 /// The parts of the picture that the subject may fill.
-constexpr Rect MAIN_SHARE{0.02f, 0.14f, 0.76f, 0.82f}, INSET_SHARE{0.04f, 0.04f, 0.92f, 0.92f};
+constexpr Rect MAIN_SHARE{0.02f, 0.14f, 0.68f, 0.82f}, INSET_SHARE{0.04f, 0.04f, 0.92f, 0.92f};
 
 /// Game components expect a running level, so only what draws is kept.
 void StripToLooks(SceneObject& root) {

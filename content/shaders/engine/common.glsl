@@ -36,10 +36,20 @@ flat VARYING vec2 vSize;  // World length of the object's x and y axes: the size
 flat VARYING vec4 _Color;
 flat VARYING float _Alpha;
 
-// A colour under the sun and sky. Turning from the sun deepens it and moves it to the shade's hue, never to grey.
+// What shade multiplies a colour by, as a painter would mix it: deeper and cooler, with yellows turning to orange and
+// greens to teal, and never to grey.
+vec3 ShadeTint(vec3 color) {
+    color = min(color, 1.0);
+    float brightest = max(color.r, max(color.g, color.b));
+    vec3 deeper = 1.0 - 0.45 * (brightest - color);
+    deeper.r *= 1.0 - 0.6 * clamp(color.g - color.r, 0.0, 0.25);
+    deeper.g *= 1.0 - 0.9 * clamp(min(color.r - color.g, color.g - color.b), 0.0, 0.15);
+    float vividness = brightest - min(color.r, min(color.g, color.b));
+    return deeper * uShadeColor.rgb * (1.0 + 0.2 * vividness);
+}
+
+// A colour under the sun and sky.
 vec3 Sunlit(vec3 color, vec3 normal) {
-    float sun = clamp(dot(normal, uToSun.xyz) * 0.95 + 0.25, 0.0, 1.0);
-    vec3 hue = color + 1.0 - max(color.r, max(color.g, color.b));
-    vec3 shaded = color * mix(vec3(1.0), hue, 0.3) * uShadeColor.rgb * (1.0 + 0.12 * normal.y + 0.05 * normal.x);
-    return mix(shaded, color * uSunColor.rgb, sun);
+    float sun = clamp(dot(normal, uToSun.xyz) + 0.25, 0.0, 1.0);
+    return color * mix(ShadeTint(color) * (1.0 + 0.1 * normal.y + 0.05 * normal.x), uSunColor.rgb, sun);
 }

@@ -11,8 +11,8 @@ const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
 
 /// Distances closer together than this tie, so that things in one plane keep the order in which they were made.
 constexpr float SORT_STEP = 1.0f / 512;
-/// Anything lower than this lies under the plane that shadows are drawn in.
-constexpr float LOWEST_CASTER = 0.1f;
+/// Anything lower than this has no shadow to speak of.
+constexpr float LOWEST_CASTER = 0.05f;
 /// The size, over its distance, below which a thing's shadow is a speck.
 constexpr float SMALLEST_CASTER = 0.003f;
 
@@ -95,9 +95,19 @@ void DrawList::AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<co
         AddInstances(batch, placements);
         if (inView)
             _items.push_back({batch, renderer.order, batch.queue >= RenderQueue::TRANSPARENT ? distance : 0});
+        if (inView && material.receiveShadows)
+            NoteGround(batch, bounds);
         if (shadowInView && material.castShadows && material.blend == Blend::Opaque)
             _shadowItems.push_back({batch});
     }
+}
+
+void DrawList::NoteGround(const Batch& batch, const Bounds& bounds) {
+    const float area = bounds.extents.x * bounds.extents.z;
+    if (area <= _groundArea)
+        return;
+    _groundArea = area;
+    _groundColor = _instances[batch.firstInstance].color * batch.mesh->vertices.front().color;
 }
 
 bool DrawList::IsShadowInView(const Bounds& bounds) const {

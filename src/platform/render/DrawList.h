@@ -57,6 +57,8 @@ public:
     void Finish();
     const std::vector<Batch>& Batches() const { return _batches; }
     const std::vector<Batch>& ShadowBatches() const { return _shadowBatches; }
+    /// The colour of the widest thing in view that takes shadows, if there is one.
+    std::optional<Color> GroundColor() const { return _groundColor; }
     const std::vector<Instance>& Instances() const { return _sortedInstances; }
 
 private:
@@ -68,6 +70,7 @@ private:
 
     void AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<const Placement> placements,
                   const Bounds& bounds, bool mayCastShadow);
+    void NoteGround(const Batch& batch, const Bounds& bounds);
     bool IsShadowInView(const Bounds& bounds) const;
     void AddInstances(const Batch& batch, std::span<const Placement> placements);
     std::vector<Batch> Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&));
@@ -78,6 +81,8 @@ private:
     Frustum _frustum;
     std::optional<Vector3> _toSun;
     std::optional<float> _openingHeight;
+    std::optional<Color> _groundColor;
+    float _groundArea = -1;
 
     std::vector<Item> _items, _shadowItems;
     std::vector<Instance> _instances, _sortedInstances;

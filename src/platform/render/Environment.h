@@ -8,8 +8,8 @@
 struct Atmosphere {
     Color ambientLight = Color::WHITE;     ///< Multiplies both sun and shade: darken it for dusk or night.
     Color sunColor{1.03f, 1.01f, 0.96f};   ///< Multiplies faces that the sun shines on.
-    Color shadeColor{0.66f, 0.65f, 0.82f}; ///< Multiplies faces turned from the sun, and shadows.
-    Vector2 sunAngles{52, 55};             ///< Degrees: its height, and the heading that it shines along from +z.
+    Color shadeColor{0.66f, 0.66f, 0.82f}; ///< Multiplies faces turned from the sun, and shadows.
+    Vector2 sunAngles{49, 38};             ///< Degrees: its height, and the heading that it shines along from +z.
     bool sunShadows = true;
     Color skyColor{0.42f, 0.72f, 0.93f};
     Color fogColor{0.87f, 0.94f, 0.95f}; ///< Also the sky's colour at the horizon.

@@ -214,13 +214,13 @@ void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, 
 
 // Shadows show only where the stencil says that ground is in sight, and each wipes the mark so that none darkens twice.
 void Painter::DrawSunShadows(const DrawList& list) {
-    const auto receives = [](const DrawList::Batch& batch) { return batch.material->receiveShadows; };
-    if (list.ShadowBatches().empty() || std::ranges::none_of(list.Batches(), receives))
+    if (list.ShadowBatches().empty() || !list.GroundColor())
         return;
     Program& program = _cache.MaterialProgram(Shader::Named("engine/sun_shadow"), {});
     if (!program.Use())
         return;
     program.Set(FOG_TARGET, Color::WHITE);
+    program.Set("_GroundColor", *list.GroundColor());
     SetState(SHADOW_STATE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, SUNLIT_GROUND, 0xff);
