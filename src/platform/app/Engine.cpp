@@ -48,7 +48,7 @@ void ReadInput() {
 }
 
 std::filesystem::path SaveFolder(const EngineSettings& settings) {
-    return settings.saveFolder.empty() ? Device::UserDataDirectory("Sinkwell") : settings.saveFolder;
+    return settings.saveFolder.empty() ? Device::UserDataDirectory(settings.title.c_str()) : settings.saveFolder;
 }
 
 } // namespace

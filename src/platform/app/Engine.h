@@ -15,7 +15,7 @@ struct EngineSettings {
     Video video = Video::None;
     Sound sound = Sound::None;
     int width = 1280, height = 720; ///< Pixels. The screen has this size even with no video.
-    std::string title;              ///< Of the window.
+    std::string title;              ///< Of the window, and of the folder in the user's data directory.
 };
 
 /// One run of the engine. There is one at a time; the static classes (`World`, `Time`, `Physics`...) all speak of it.

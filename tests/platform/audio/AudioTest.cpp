@@ -145,11 +145,15 @@ TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
 
 TEST_F(AudioTest, MusicFadesPausesAndGivesWayToTheNextTrack) {
     UseLoopback();
+    Audio::Play("Test Beep");
+    const float effectLevel = Listen(1).Level();
     const Sound first = Audio::PlayMusic("Test Tune");
-    EXPECT_NEAR(Settled().Hertz(), 440, 10);
+    const Heard opening = Settled();
+    EXPECT_NEAR(opening.Hertz(), 440, 10);
+    EXPECT_LT(opening.Level(), 0.6f * effectLevel);
 
     Audio::PauseMusic(0.5f);
-    EXPECT_GT(Listen(0.3f).Level(), 0.02f);
+    EXPECT_GT(Listen(0.3f).Level(), 0.01f);
     RunFor(5);
     EXPECT_LT(Settled().Level(), SILENT);
     EXPECT_FALSE(Audio::IsPlaying("Test Tune"));
@@ -161,7 +165,7 @@ TEST_F(AudioTest, MusicFadesPausesAndGivesWayToTheNextTrack) {
     Audio::PlayMusic("Test Tune Again");
     EXPECT_FALSE(first.IsPlaying() || Audio::IsPlaying("Test Tune"));
     Audio::StopMusic(0);
-    EXPECT_GT(Settled().Level(), 0.02f) << "the first is still fading out";
+    EXPECT_GT(Settled().Level(), 0.01f) << "the first is still fading out";
     RunFor(0.5f);
     EXPECT_LT(Settled().Level(), SILENT);
 }

@@ -6,6 +6,9 @@
 
 class SdlInputTest : public WorldTest {
 protected:
+    SdlInputTest() { SDL_VideoInit("offscreen"); }
+    ~SdlInputTest() override { SDL_VideoQuit(); }
+
     void Pump() {
         sdl.Update();
         RunFrames();

@@ -30,7 +30,7 @@ constexpr Named INSTRUMENTS[] = {
     {"trumpet", 56}, {"trombone", 57}, {"tuba", 58}, {"muted_trumpet", 59}, {"horn", 60}, {"brass", 61},
     {"synth_brass", 62},
     {"alto_sax", 65}, {"tenor_sax", 66}, {"baritone_sax", 67}, {"oboe", 68}, {"bassoon", 70}, {"clarinet", 71},
-    {"piccolo", 72}, {"flute", 73}, {"recorder", 74}, {"pan_flute", 75}, {"bottle", 76}, {"whistle", 78},
+    {"piccolo", 72}, {"flute", 73}, {"recorder", 74}, {"pan_flute", 75}, {"bottle", 76},
     {"ocarina", 79},
     {"square_lead", 80}, {"saw_lead", 81}, {"calliope", 82}, {"fantasia_pad", 88}, {"warm_pad", 89},
     {"poly_pad", 90}, {"glass_pad", 92}, {"halo_pad", 94}, {"crystal", 98},

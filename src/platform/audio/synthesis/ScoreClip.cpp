@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double RING_OUT_SECONDS = 2.0;
-constexpr float LOUDNESS = 0.1f; ///< Well below the effects.
+constexpr float LOUDNESS = 0.06f; ///< Below the effects, even once panning has taken its share of them.
 constexpr float LOUDNESS_WINDOW_SECONDS = 2.0f;
 constexpr float MAX_PEAK = 0.7f;
 constexpr double HAIR = 1e-6; ///< Bars; keeps rounding from putting a note just before its beat.
