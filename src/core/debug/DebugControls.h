@@ -25,6 +25,7 @@ private:
 
     void DrawMenu();
     void DrawLevelTools();
+    void DrawRecordTools();
     void DrawFestivalTools();
     void DrawProgressTools();
     void UpdateLevelSelect();

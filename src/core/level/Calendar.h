@@ -4,7 +4,9 @@
 #include "platform/scene/Component.h"
 
 class ButtonTriggerEvent;
+class NuvDelivery;
 class StyledText;
+enum class ControlScheme;
 
 /// The card that names the place before a level begins. It stays until its look's button calls `EndAnim`.
 class Calendar final : public Component {
@@ -62,17 +64,21 @@ private:
     void OnUpdate() override;
 
     void StartApp();
+    void ShowOrder(Ref<NuvDelivery> delivery);
+    void ShowControlHint();
     void StartLocation();
     void StartUnderground();
     Routine UndergroundRoutine();
     void UpdateBars(std::vector<Bar>& bars, SceneObject& look);
     void UpdateUnderground();
     void ResetUnderground(bool force);
+    void Hide(SceneObject& look);
 
     DisplayType _currentDisplayType = DisplayType::Day;
     std::vector<Bar> _locationBars, _appBars; ///< The first of each decides when the look has left.
     Vector3 _undergroundLineStartScale{}, _undergroundLineTargetScale{};
     float _undergroundScaleSpeed = 1;
     RoutineHandle _undergroundRoutine;
+    ControlScheme _hintedScheme{};
     float randomBatteryLevel = 1; ///< Shown when the device reports none.
 };

@@ -67,7 +67,8 @@ Curve GetEasingFunction(EaseType easeType);
 float Ease(float start, float end, float t, EaseType easeType);
 float Evaluate(EaseType easeType, float t);
 float Evaluate(EaseType easeType, float start, float end, float t);
-/// Overshoots when `time` does.
+/// These two overshoot when `time` does.
+float Ease(float start, float finish, float time);
 Vector3 Ease(Vector3 start, Vector3 finish, float time);
 /// Never overshoots.
 Quaternion Ease(Quaternion start, Quaternion finish, float time);

@@ -38,6 +38,8 @@ struct GameSaveData {
     int encyclopediaIndex = 0;
     int hasSeenGameOverCutscene = 0;
 
+    /// Whether play could have led to this `deliveryIndex`.
+    bool IsInRange() const;
     /// Brings `deliveryIndex` into the delivery list.
     void Validate();
     void Log() const;

@@ -9,7 +9,17 @@ std::vector<void (*)()>& CleanUps() {
     return cleanUps;
 }
 
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 } // namespace
+
+bool AtEndOfEveryRun(void (*reset)()) {
+    Resets().push_back(reset);
+    return true;
+}
 
 void AtEndOfRun(void (*cleanUp)()) {
     CleanUps().push_back(cleanUp);
@@ -21,4 +31,6 @@ void EndRun() {
         CleanUps().pop_back();
         cleanUp();
     }
+    for (const auto reset : Resets())
+        reset();
 }

@@ -1,0 +1,137 @@
+#include "core/boot/GameLoaderScreens.h"
+
+#include "core/flow/SceneManager.h"
+#include "core/save/AndroidCloudSaveSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Register.h"
+
+REGISTER_RECORD(TitleCard, FIELDS(obj, soundClip, requiresInput, skipThisTitle));
+REGISTER_COMPONENT(GameLoaderScreens,
+                   FIELDS(titleObjects, timePerTitle, fadeTime, foregroundRenderer, _audioSource, loadingObject,
+                          _debugWaitLoad),
+                   OPERATIONS(OnFinish));
+
+namespace {
+
+constexpr float CARD_VOLUME = 0.75f;
+constexpr float LOADING_FADE_SHARE = 0.35f; ///< Of `fadeTime`.
+
+} // namespace
+
+void GameLoaderScreens::OnStart() {
+    SetForeground(1);
+    loadingObject->SetActive(false);
+    for (const TitleCard& card : titleObjects)
+        card.obj->SetActive(false);
+    Input::SetCursorVisible(false);
+
+    StartRoutine(SignInRoutine());
+    StartRoutine(TitleCardsRoutine());
+}
+
+void GameLoaderScreens::OnDestroy() {
+    Input::SetCursorVisible(true);
+}
+
+Routine GameLoaderScreens::SignInRoutine() {
+    while (!AndroidCloudSaveSystem::Instance)
+        co_await NextFrame();
+    AndroidCloudSaveSystem::Instance->SignIn([self = Ref(this)] {
+        if (self)
+            self->CheckAndroidEndLoading();
+    });
+}
+
+void GameLoaderScreens::CheckAndroidEndLoading() {
+    Log::Info("End Check");
+    androidCheckLoadDataEnd = true;
+}
+
+Routine GameLoaderScreens::TitleCardsRoutine() {
+    co_await NextFrame();
+    for (const TitleCard& card : titleObjects)
+        if (!card.skipThisTitle)
+            co_await ShowCard(card);
+    if (!MayLeave())
+        co_await ShowLoadingScreen();
+    OnFinish();
+}
+
+Routine GameLoaderScreens::ShowCard(TitleCard card) {
+    _fadeAudio = false;
+    _audioSource->volume = CARD_VOLUME;
+    StartFade(fadeTime, true);
+    co_await EndOfFrame();
+
+    card.obj->SetActive(true);
+    _audioSource->clip = card.soundClip;
+    _audioSource->Play();
+    if (card.requiresInput) {
+        while (!Input::AnyIsPressed()) {
+            Log::Info("Waiting for key press");
+            co_await EndOfFrame();
+        }
+    } else {
+        co_await WaitForCardTime();
+    }
+
+    _fadeAudio = !_debugWaitLoad;
+    StartFade(fadeTime, false);
+    co_await Seconds(fadeTime);
+    card.obj->SetActive(false);
+}
+
+Routine GameLoaderScreens::WaitForCardTime() {
+    for (float timer = 0; timer < timePerTitle; timer += Time::Delta()) {
+        co_await NextFrame();
+        if (Input::ActiveGamepad().AnyButtonWasPressed() || Input::Pointer().WasReleased())
+            break;
+    }
+}
+
+Routine GameLoaderScreens::ShowLoadingScreen() {
+    loadingObject->SetActive(true);
+    StartFade(fadeTime * LOADING_FADE_SHARE, true);
+    while (!MayLeave())
+        co_await NextFrame();
+    _fadeAudio = true;
+    StartFade(fadeTime * LOADING_FADE_SHARE, false);
+    co_await _fade;
+}
+
+void GameLoaderScreens::StartFade(float time, bool fadeIn) {
+    _fade.Stop();
+    _fade = StartRoutine(FadeForeground(time, fadeIn));
+}
+
+Routine GameLoaderScreens::FadeForeground(float time, bool fadeIn) {
+    // A card that is skipped while it is still appearing darkens from where it is.
+    const float from = foregroundRenderer->GetMaterial()->GetColor().a;
+    const float to = fadeIn ? 0 : 1;
+    for (float timer = 0; timer < time; timer += Time::Delta()) {
+        const float opacity = Lerp(from, to, timer / time);
+        SetForeground(opacity);
+        if (_fadeAudio)
+            _audioSource->volume = CARD_VOLUME * (1 - opacity);
+        co_await NextFrame();
+    }
+    SetForeground(to);
+}
+
+void GameLoaderScreens::SetForeground(float opacity) {
+    foregroundRenderer->GetMaterial()->SetColor(Color::BLACK.WithAlpha(Clamp01(opacity)));
+}
+
+void GameLoaderScreens::OnFinish() {
+    StartRoutine(FinishRoutine());
+}
+
+Routine GameLoaderScreens::FinishRoutine() {
+    // The title's boot object reads the progress only once, so the download must be in by then.
+    while (!androidCheckLoadDataEnd)
+        co_await NextFrame();
+    Time::SetScale(1);
+    SceneManager::LoadSceneStatic("titlescreen");
+}

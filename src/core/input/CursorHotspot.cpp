@@ -1,0 +1,5 @@
+#include "core/input/CursorHotspot.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(CursorHotspot, FIELDS(type));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class Camera;
+
+/// Pins its object to a corner, an edge or the centre of a camera's picture.
+class VrinUIAnchor final : public Component {
+public:
+    enum class Position {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
+    };
+    enum class Space {
+        Relative, ///< `depth` is the object's local z.
+        Absolute, ///< `depth` is its distance in front of the camera.
+    };
+
+    Position anchorPosition = Position::MiddleCenter;
+    Space depthSpace = Space::Relative;
+    float depth = 1;
+    Ref<Camera> cam; ///< Without one, the object stays where it is.
+
+    /// Places the object now; `anchorPosition` takes over again afterwards.
+    void SetAnchorPosition(Position newPos);
+
+private:
+    void OnUpdate() override { SetAnchorPosition(anchorPosition); }
+    void OnLateUpdate() override { SetAnchorPosition(anchorPosition); }
+};

@@ -1,0 +1,98 @@
+#include "core/save/AndroidCloudSaveSystem.h"
+
+#include "platform/scene/Register.h"
+#include "platform/storage/CloudSaves.h"
+
+REGISTER_COMPONENT(AndroidCloudSaveSystem);
+
+namespace {
+
+ConflictChoice ResolveConflict(const SavedGameVersion& /*original*/, const SavedGameVersion& /*unmerged*/) {
+    return ConflictChoice::Original;
+}
+
+/// Each character outside ASCII becomes one "?".
+std::string ToAscii(std::string_view utf8) {
+    constexpr unsigned char FIRST_CONTINUATION = 0x80, FIRST_LEAD = 0xC0;
+    std::string ascii;
+    for (const char letter : utf8) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte < FIRST_CONTINUATION)
+            ascii += letter;
+        else if (byte >= FIRST_LEAD)
+            ascii += '?';
+    }
+    return ascii;
+}
+
+void OnSavedGameDataWritten(CloudStatus status, const SavedGame& /*game*/) {
+    if (status == CloudStatus::Success)
+        Log::Info("Data Written");
+    else
+        Log::Warning("Progress could not be saved to the cloud.");
+}
+
+/// A callback for the service, which may answer after the component is gone.
+template <class... Arguments>
+auto Answering(Ref<AndroidCloudSaveSystem> system, void (AndroidCloudSaveSystem::*step)(Arguments...)) {
+    return [system, step](Arguments... arguments) {
+        if (system)
+            (*system.*step)(arguments...);
+    };
+}
+
+} // namespace
+
+void AndroidCloudSaveSystem::OnStart() {
+    Instance = this;
+    Owner().KeepAcrossScenes();
+}
+
+std::string AndroidCloudSaveSystem::UserID() const {
+    return CloudSaves::Service().UserId();
+}
+
+void AndroidCloudSaveSystem::SignIn(std::function<void()> callback) {
+    loadCallback = std::move(callback);
+    CloudSaves::Service().SignIn([load = Answering(this, &AndroidCloudSaveSystem::LoadData)](bool) { load(); });
+}
+
+void AndroidCloudSaveSystem::LoadData() {
+    if (CloudSaves::Service().IsSignedIn())
+        CloudSaves::Service().Open(GAME_SAVE_DATA_KEY, ResolveConflict,
+                                   Answering(this, &AndroidCloudSaveSystem::LoadGame));
+    else
+        EndDownload();
+}
+
+void AndroidCloudSaveSystem::LoadGame(CloudStatus status, const SavedGame& game) {
+    if (status == CloudStatus::Success)
+        CloudSaves::Service().Read(game, Answering(this, &AndroidCloudSaveSystem::OnSavedGameDataRead));
+    else
+        OnSavedGameDataRead(status, {});
+}
+
+void AndroidCloudSaveSystem::OnSavedGameDataRead(CloudStatus status, const std::string& data) {
+    if (status == CloudStatus::Success)
+        _downloaded = data;
+    else
+        Log::Warning("The saved game in the cloud could not be read. Using the one on this device.");
+    EndDownload();
+}
+
+void AndroidCloudSaveSystem::EndDownload() {
+    if (const std::function<void()> callback = std::exchange(loadCallback, {}))
+        callback();
+}
+
+void AndroidCloudSaveSystem::SaveData(std::string_view dataToSave) {
+    if (!CloudSaves::Service().IsSignedIn())
+        return;
+    const auto saveGame = [bytes = ToAscii(dataToSave)](CloudStatus status, const SavedGame& game) {
+        if (status == CloudStatus::Success)
+            CloudSaves::Service().Commit(game, bytes, OnSavedGameDataWritten);
+        else
+            OnSavedGameDataWritten(status, game);
+    };
+    CloudSaves::Service().Open(GAME_SAVE_DATA_KEY, ResolveConflict, saveGame);
+}

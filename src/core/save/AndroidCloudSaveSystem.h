@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <functional>
+
+enum class CloudStatus;
+struct SavedGame;
+
+/// The game's one link to the cloud: it downloads the progress once, at start-up, and uploads every later save.
+/// The loader scene places it, and it lasts for the run.
+class AndroidCloudSaveSystem final : public Component {
+public:
+    static constexpr const char* GAME_SAVE_DATA_KEY = "savedata";
+
+    static inline Ref<AndroidCloudSaveSystem> Instance;
+
+    /// Signs in and downloads. `callback` runs exactly once, however that ends.
+    void SignIn(std::function<void()> callback);
+    /// Does nothing while the player is signed out. It is not awaited, and not tried again.
+    void SaveData(std::string_view dataToSave);
+
+    std::string UserID() const;
+    /// Whether a download has brought any text.
+    bool CloudDataLoaded() const { return !_downloaded.empty(); }
+    const std::string& GameSaveData() const { return _downloaded; }
+
+private:
+    void OnStart() override;
+
+    void LoadData();
+    void LoadGame(CloudStatus status, const SavedGame& game);
+    void OnSavedGameDataRead(CloudStatus status, const std::string& data);
+    void EndDownload();
+
+    std::string _downloaded;
+    std::function<void()> loadCallback;
+};

@@ -1,0 +1,299 @@
+#include "core/save/DataManager.h"
+
+#include "core/RM.h"
+#include "core/deliveries/NuvDelivery.h"
+#include "core/deliveries/NuvDeliveryEditor.h"
+#include "core/save/AndroidCloudSaveSystem.h"
+#include "core/save/SavingIcon.h"
+#include "core/save/SerializerHelper.h"
+#include "platform/base/PerRun.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace {
+
+using Preferences = SerializerHelper<PreferenceSaveData>;
+using Progress = SerializerHelper<GameSaveData>;
+
+struct Store {
+    DataManager::Deliveries deliveryList, deliveryListLevelSelect;
+    PreferenceSaveData preferenceData;
+    GameSaveData gameData;
+    bool showBeachTitlescreen = false;
+};
+
+Ref<NuvDelivery> At(const DataManager::Deliveries& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+template <class T>
+void SetPreference(T PreferenceSaveData::*field, T value) {
+    DataManager::preferenceData().*field = value;
+    DataManager::SavePreferenceData();
+}
+
+void SetProgress(int GameSaveData::*field, int value) {
+    DataManager::gameData().*field = value;
+    DataManager::SaveGameData();
+}
+
+void ShowSavingIcon() {
+    if (RM::savingIcon)
+        RM::savingIcon->SaveOneshot();
+}
+
+void InitPreferenceData() {
+    PreferenceSaveData& preferences = DataManager::preferenceData();
+    if (KeyValueStore::HasKey(DataManager::PREFERENCE_SAVE_DATA_PREFS_KEY)) {
+        preferences = Preferences::XmlToObject(KeyValueStore::GetString(DataManager::PREFERENCE_SAVE_DATA_PREFS_KEY));
+        preferences.Validate();
+        Log::Info("get local prefs");
+    } else {
+        preferences = {};
+        DataManager::SavePreferenceData();
+        Log::Info("cant find local prefs");
+    }
+}
+
+std::optional<GameSaveData> ReadLocalProgress() {
+    if (!KeyValueStore::HasKey(DataManager::GAME_SAVE_DATA_PREFS_KEY))
+        return std::nullopt;
+    return Progress::TryXmlToObject(KeyValueStore::GetString(DataManager::GAME_SAVE_DATA_PREFS_KEY));
+}
+
+std::optional<GameSaveData> ReadCloudProgress() {
+    const Ref<AndroidCloudSaveSystem> cloud = AndroidCloudSaveSystem::Instance;
+    if (!cloud || !cloud->CloudDataLoaded())
+        return std::nullopt;
+    return Progress::TryXmlToObject(cloud->GameSaveData());
+}
+
+/// A finished game outranks any delivery.
+bool IsAhead(const GameSaveData& local, const GameSaveData& cloud) {
+    if (local.gameComplete != cloud.gameComplete) {
+        if (local.gameComplete > cloud.gameComplete)
+            Log::Info("local game ended");
+        return local.gameComplete > cloud.gameComplete;
+    }
+    Log::Info("gameComplete same");
+    if (local.deliveryIndex > cloud.deliveryIndex)
+        Log::Info("local deliveryIndex higher");
+    return local.deliveryIndex > cloud.deliveryIndex;
+}
+
+/// Progress that was made before any sign-in counts as this player's own.
+bool IsLocalProgressOf(const std::string& player) {
+    const std::string owner = KeyValueStore::GetString(DataManager::USER_ID);
+    if (owner == player)
+        Log::Info("local id exist and id is same");
+    return owner.empty() || owner == player;
+}
+
+/// Chooses between the two copies. Ties go to the cloud.
+GameSaveData CheckValidData(const std::optional<GameSaveData>& local, const GameSaveData& cloud,
+                            const std::string& player) {
+    if (local && local->IsInRange() != cloud.IsInRange()) {
+        Log::Warning("The saved game {} is at a delivery that does not exist. Using the other copy.",
+                     cloud.IsInRange() ? "on this device" : "in the cloud");
+        return cloud.IsInRange() ? cloud : *local;
+    }
+    if (local && IsLocalProgressOf(player) && IsAhead(*local, cloud))
+        return *local;
+    Log::Info("load cloud data as new setup or id not same");
+    return cloud;
+}
+
+void SaveDataLoaded() {
+    GameSaveData& progress = DataManager::gameData();
+    const std::optional<GameSaveData> local = ReadLocalProgress();
+    if (const std::optional<GameSaveData> cloud = ReadCloudProgress()) {
+        const std::string player = AndroidCloudSaveSystem::Instance->UserID();
+        progress = CheckValidData(local, *cloud, player);
+        DataManager::SaveGameData();
+        // Only after the progress: if the game is killed in between, another player's must not pass for this one's.
+        KeyValueStore::SetString(DataManager::USER_ID, player);
+        Log::Info("Load Game Save file Android  :: GameSaveData");
+    } else {
+        progress = local.value_or(GameSaveData{});
+        Log::Info("{} Game Save file Android", local ? "Found" : "Couldn't find");
+    }
+    progress.Validate();
+    progress.Log();
+}
+
+} // namespace
+
+void DataManager::Initialize() {
+    Store& store = PerRun<Store>();
+    store.deliveryList = NuvDeliveryEditor::Load().deliveryList;
+    store.deliveryListLevelSelect = store.deliveryList;
+    std::erase_if(store.deliveryListLevelSelect,
+                  [](Ref<NuvDelivery> delivery) { return !delivery->appearInLevelSelect; });
+    InitializeSaveData();
+}
+
+void DataManager::InitializeSaveData() {
+    InitPreferenceData();
+    preferenceData().Log();
+    SaveDataLoaded();
+}
+
+PreferenceSaveData& DataManager::preferenceData() {
+    return PerRun<Store>().preferenceData;
+}
+
+GameSaveData& DataManager::gameData() {
+    return PerRun<Store>().gameData;
+}
+
+bool& DataManager::showBeachTitlescreen() {
+    return PerRun<Store>().showBeachTitlescreen;
+}
+
+void DataManager::SavePreferenceData() {
+    KeyValueStore::SetString(PREFERENCE_SAVE_DATA_PREFS_KEY, Preferences::ObjectToXml(preferenceData()));
+}
+
+void DataManager::SaveGameData() {
+    const std::string xml = Progress::ObjectToXml(gameData());
+    Log::Info("DATA TO SAVE ON CLOUD :: {}", xml);
+    KeyValueStore::SetString(GAME_SAVE_DATA_PREFS_KEY, xml);
+    if (AndroidCloudSaveSystem::Instance) {
+        AndroidCloudSaveSystem::Instance->SaveData(xml);
+        Log::Info("Saving Onc Cloud Data Android");
+    }
+    Log::Info("Saving Game Data Android");
+}
+
+void DataManager::DeletePreferenceData() {
+    if (!KeyValueStore::HasKey(PREFERENCE_SAVE_DATA_PREFS_KEY))
+        return;
+    KeyValueStore::DeleteKey(PREFERENCE_SAVE_DATA_PREFS_KEY);
+    Log::Info("Deleting Preference Android");
+    InitPreferenceData();
+}
+
+void DataManager::DeleteGameData() {
+    gameData() = {};
+    SaveGameData();
+    Log::Info("Delete Game Data Android");
+}
+
+const DataManager::Deliveries& DataManager::GetDeliveryList() {
+    return PerRun<Store>().deliveryList;
+}
+
+const DataManager::Deliveries& DataManager::GetDeliveryListLevelSelect() {
+    return PerRun<Store>().deliveryListLevelSelect;
+}
+
+Ref<NuvDelivery> DataManager::GetDeliveryData(int index) {
+    return At(GetDeliveryList(), index);
+}
+
+Ref<NuvDelivery> DataManager::GetDeliveryDataLevelSelect(int index) {
+    return At(GetDeliveryListLevelSelect(), index);
+}
+
+void DataManager::SetCurrentDelivery(Ref<NuvDelivery> delivery) {
+    if (delivery)
+        SetCurrentDelivery(delivery->index);
+}
+
+void DataManager::SetCurrentDelivery(int deliveryIndex) {
+    ShowSavingIcon();
+    SetProgress(&GameSaveData::deliveryIndex, deliveryIndex);
+}
+
+int DataManager::GetCurrentDelivery() {
+    return gameData().deliveryIndex;
+}
+
+Ref<NuvDelivery> DataManager::GetCurrentDeliveryData() {
+    const int index = ClampInt(GetCurrentDelivery(), 0, static_cast<int>(GetDeliveryList().size()) - 1);
+    if (index != GetCurrentDelivery())
+        Log::Info("ERROR: gameData.deliveryIndex is out of range!");
+    return GetDeliveryData(index);
+}
+
+void DataManager::OnCompletedDelivery(Ref<NuvDelivery> delivery) {
+    const Deliveries& list = GetDeliveryList();
+    const auto found = std::ranges::find(list, delivery);
+    Log::Info("DataManager is trying to Complete {}", delivery ? delivery->AssetName() : "nothing");
+    if (found == list.end())
+        return;
+
+    ShowSavingIcon();
+    if (delivery->completesGame)
+        SetGameComplete(1);
+    SetProgress(&GameSaveData::deliveryIndex, static_cast<int>(found - list.begin()) + 1);
+}
+
+void DataManager::SetGameComplete(int complete) {
+    if (complete > 0)
+        showBeachTitlescreen() = true;
+    else
+        gameData().newItemsPopup = 0;
+    SetProgress(&GameSaveData::gameComplete, complete);
+}
+
+void DataManager::SetHasSeenGameOverCutscene(int seen) {
+    Log::Info("Set Has Seen cutscene: {}", seen);
+    SetProgress(&GameSaveData::hasSeenGameOverCutscene, seen);
+}
+
+void DataManager::SetEncyclopediaIndex(int index) {
+    Log::Info("Set Encyclopedia Index: {}", index);
+    SetProgress(&GameSaveData::encyclopediaIndex, index);
+}
+
+void DataManager::SetNewItemsPopupShown(int shown) {
+    SetProgress(&GameSaveData::newItemsPopup, shown);
+}
+
+void DataManager::SetAchievement(std::string_view /*achievementID*/, int /*value*/) {
+    SaveGameData();
+}
+
+int DataManager::GetAchievement(std::string_view /*achievementID*/) {
+    constexpr int NOT_COUNTED = -100;
+    return NOT_COUNTED;
+}
+
+void DataManager::SetSFXLevel(float level) {
+    SetPreference(&PreferenceSaveData::sfxLevel, level);
+}
+
+void DataManager::SetSFXMute(int mute) {
+    SetPreference(&PreferenceSaveData::sfxMute, mute);
+}
+
+void DataManager::SetMusicLevel(float level) {
+    SetPreference(&PreferenceSaveData::musicLevel, level);
+}
+
+void DataManager::SetMusicMute(int mute) {
+    SetPreference(&PreferenceSaveData::musicMute, mute);
+}
+
+void DataManager::SetQualityLevel(int level) {
+    SetPreference(&PreferenceSaveData::qualityLevel, level);
+}
+
+void DataManager::SetGamepadSensitivity(int step) {
+    SetPreference(&PreferenceSaveData::gamepadCursorSensitivity, step);
+}
+
+void DataManager::SetDeviceRumble(int on) {
+    SetPreference(&PreferenceSaveData::device_rumble, on);
+}
+
+void DataManager::SetFpsCounter(int lowered) {
+    SetPreference(&PreferenceSaveData::fps, lowered);
+}
+
+void DataManager::DebugChangePreferenceData() {
+    PreferenceSaveData& preferences = preferenceData();
+    preferences.musicLevel += 0.2f;
+    ++preferences.gamepadCursorSensitivity;
+    --preferences.qualityLevel;
+}

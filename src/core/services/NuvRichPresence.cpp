@@ -1,0 +1,28 @@
+#include "core/services/NuvRichPresence.h"
+
+#include "core/util/Utils.h"
+#include "platform/base/Log.h"
+#include "platform/content/Enumeration.h"
+
+#include <cctype>
+
+void NuvRichPresence::Enter(Setting setting) {
+    const std::string_view name = EnumName(setting);
+    if (setting == Setting::None || name.empty())
+        return;
+    NuvRichPresenceSetting place{setting, "PRESENCE_"};
+    for (const char letter : name)
+        place.locID += static_cast<char>(std::toupper(letter));
+    place.Enter();
+}
+
+void NuvRichPresenceSetting::Enter() const {
+    Log::Info("Entering Rich Presence Setting: {}", GetProcessedLocalizedString(Utils::GetLoc("Levels/" + locID)));
+}
+
+std::string NuvRichPresenceSetting::GetProcessedLocalizedString(std::string text) {
+    for (const std::string_view marker : {"<<", ">>"})
+        for (std::size_t at = 0; (at = text.find(marker, at)) != std::string::npos;)
+            text.erase(at, marker.size());
+    return text;
+}

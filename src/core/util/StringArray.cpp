@@ -1,0 +1,5 @@
+#include "core/util/StringArray.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_RECORD(StringArray, FIELDS(names));
