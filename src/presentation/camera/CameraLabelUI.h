@@ -16,7 +16,7 @@ public:
     enum class LabelType { Circle, Triangle, Text, Hold, Message, Deliver, Back };
 
     LabelType type = LabelType::Circle;
-    std::string labelText; ///< Shown in capitals.
+    std::string labelText; ///< A term, or a literal text. Shown in capitals.
     std::string labelTextPrefix = "<w>";
     Ref<Camera> visibleOnCamera;  ///< The camera of the shot that it belongs to.
     Ref<ButtonToCam> buttonToCam; ///< Played on a touch.
@@ -43,6 +43,7 @@ private:
     void OnDestroy() override;
 
     SceneObject& MakeVisual();
+    std::string ShownText() const;
     void ShowText();
     void PinToWorld();
     void OnTouch();
@@ -55,5 +56,5 @@ private:
     Vector3 _startScale = Vec3::ONE;
     bool _visible = true;
     bool _forceDisabled = false;
-    RoutineHandle _pendingShow, _pendingInvoke;
+    RoutineHandle _pop, _pendingShow, _pendingInvoke;
 };

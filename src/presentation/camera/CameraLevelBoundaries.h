@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Shapes.h"
 #include "platform/scene/Component.h"
 
 #include <array>
@@ -12,7 +11,7 @@ class Mesh;
 /// only while the camera rests.
 class CameraLevelBoundaries final : public Component {
 public:
-    Ref<Mesh> boundaryMesh;                  ///< One wall: a unit square that faces -z.
+    Ref<Mesh> boundaryMesh;                  ///< One wall: a square that faces -z.
     float scale = 110;                       ///< Of each wall.
     int numberOfRedundantColliders = 3;      ///< Walls stacked on each side.
     float redundantColliderDistance = 0.01f; ///< Between them.
@@ -33,7 +32,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void BuildWalls();
+    SceneObject& BuildWall(Side side);
     void UpdateBounds();
     void PlaceSide(Side side, Vector3 position, Quaternion rotation);
     void FollowHolder();
@@ -41,7 +40,8 @@ private:
 
     Ref<SceneObject> _boundsHolder;
     std::array<std::vector<Ref<SceneObject>>, SIDE_COUNT> _walls;
-    float _lastFOV = 0;
+    Quaternion _followedRotation{};
+    Vector2 _lastLens{}; ///< Field of view and aspect.
     Vector3 _lastPos{};
     bool _dirty = false; ///< The camera has moved since the walls were placed.
     bool _isActive = true;

@@ -69,6 +69,7 @@ private:
         float fieldOfView = 0, nearPlane = 0, farPlane = 0;
 
         static Lens Of(const Camera& camera);
+        void ApplyTo(Camera& camera) const { BlendInto(camera, *this, 0); }
         void BlendInto(Camera& camera, const Lens& goal, float t) const;
     };
 
@@ -79,13 +80,15 @@ private:
     bool HasRig() const;
     bool IsListed(int index) const;
     void BeginMove(ButtonToCam& shot);
-    void AimAt(ButtonToCam& shot);
+    void AimAt(const Camera& target);
+    bool CanMoveOrWarn() const;
     void StartPath(ButtonToCam& shot);
     void CutTo(ButtonToCam& shot);
     void RememberStart();
     void OnMoveComplete();
     Camera& MakeOutroCamera(Vector3 offset);
 
+    Lens TargetLens() const;
     void StepMove();
     void ApproachTarget();
     void EaseStraight(float t);

@@ -47,10 +47,10 @@ private:
 
     Routine PlayRoutine(std::function<void()> onComplete);
     void TakeOver();
-    void OnComplete();
-    Ref<ButtonToCam> PrepareReturnShot();
+    void GiveBack();
+    void ReturnCamera();
 
     bool _isPlaying = false;
     Ref<ButtonToCam> _lastCamera; ///< The listed shot that was current when it began.
-    RoutineHandle _routine;
+    int _take = 0;                ///< Rises at every start and stop.
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/motion/SpringVector3.h"
+#include "platform/math/SplineCurve.h"
 #include "platform/scene/Component.h"
 
 class LineRenderer;
@@ -16,7 +17,9 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void SwingMiddle(Vector3 start, Vector3 end);
+
+    SplineCurve _spline;
 };

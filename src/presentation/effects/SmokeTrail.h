@@ -48,6 +48,7 @@ public:
     bool IsTrailActive() const { return _trailIsActive; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class Material;
 class Renderer;
 struct AmbientLightProfile;
 struct FogProfile;
@@ -23,7 +22,8 @@ public:
 
     LightType startSetting = LightType::Off;
     FogType startFog = FogType::Off;
-    std::vector<Ref<Renderer>> skyRenderers;
+    std::vector<Ref<Renderer>>
+        skyRenderers; ///< Backdrops that stand for the sky. With none, it is the `Environment`'s.
     std::vector<AmbientLightProfile> lightProfiles;
     std::vector<FogProfile> fogProfiles;
 
@@ -62,11 +62,11 @@ public:
 private:
     void OnStart() override;
 
+    Color SkyColor() const;
     /// Hands `apply` the blend's progress every frame, and exactly 1 at the end; at once unless `animate`.
     void Blend(bool animate, float time, std::function<void(float)> apply);
 
-    std::vector<Ref<Material>> _skyMaterials;
-    Color _skyStartColor; ///< Of the first sky.
+    Color _skyStartColor;
 };
 
 struct AmbientLightProfile {

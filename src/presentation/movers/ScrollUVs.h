@@ -15,3 +15,12 @@ public:
 private:
     void OnLateUpdate() override;
 };
+
+/// Scrolls the picture on an interface quad.
+class ScrollRawImage final : public Component {
+public:
+    Vector2 offset{}; ///< Picture widths and heights a second.
+
+private:
+    void OnUpdate() override;
+};

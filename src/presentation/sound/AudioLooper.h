@@ -20,10 +20,10 @@ public:
     void SetUseSpringVolume(bool use) { _useVolumeSpring = use; }
     void SetUseSpringPitch(bool use) { _usePitchSpring = use; }
 
-    void Play();
-    void Stop();
-    void Pause();
-    void UnPause();
+    void Play() { _obj.Play(); }
+    void Stop() { _obj.Stop(); }
+    void Pause() { _obj.Pause(); }
+    void UnPause() { _obj.Unpause(); }
 
     Sound GetAudioObject() const { return _obj; }
 

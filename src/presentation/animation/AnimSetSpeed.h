@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+
+/// Sets the speed of one clip of the `Animation` beside it.
+class AnimSetSpeed final : public Component {
+public:
+    std::string animName;
+    float startSpeed = 1;
+
+    void SetSpeed(std::string_view clip, float speed);
+
+private:
+    void OnStart() override { SetSpeed(animName, startSpeed); }
+};

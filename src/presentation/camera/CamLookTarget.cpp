@@ -1,0 +1,9 @@
+#include "presentation/camera/CamLookTarget.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(CamLookTarget, FIELDS(dist, targetPos, apertureValue));
+
+Vector3 CamLookTarget::GetTarget() const {
+    return dist > 0 ? Owner().Position() + Owner().Forward() * dist : targetPos;
+}

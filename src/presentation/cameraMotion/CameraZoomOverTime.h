@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Pushes its object steadily along its parent's z, once.
+class CameraZoomOverTime final : public Component {
+public:
+    float distance = 5;
+    float time = 5;     ///< Seconds.
+    float delay = 1.5f; ///< Seconds.
+
+private:
+    void OnStart() override;
+};
