@@ -5,6 +5,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/World.h"
 
+#include <set>
+
 namespace {
 
 /// Both maps are by request.
@@ -12,10 +14,22 @@ struct ModelStore {
     ScriptLibrary library{"models", "model"};
     std::map<std::string, ModelPart, std::less<>> models;
     std::map<std::string, Mesh, std::less<>> mergedMeshes;
+    std::set<Ref<Mesh>> partMeshes;
 };
 
+/// The objects stay, as something may refer to them.
+void HideParts(SceneObject& object) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        const Ref<MeshRenderer> renderer = child->Get<MeshRenderer>();
+        if (renderer && PerRun<ModelStore>().partMeshes.contains(renderer->mesh))
+            renderer->mesh = nullptr;
+        if (!renderer || !renderer->mesh)
+            HideParts(*child);
+    }
+}
+
 void AttachPart(SceneObject& object, ModelPart& part) {
-    if (!part.mesh.indices.empty())
+    if (!part.mesh.indices.empty() || object.Get<MeshRenderer>())
         object.GetOrAdd<MeshRenderer>().mesh = part.mesh;
     for (ModelPart& childPart : part.parts) {
         // A model that replaces another takes over the parts that they have in common.
@@ -24,6 +38,7 @@ void AttachPart(SceneObject& object, ModelPart& part) {
         child.SetLayer(object.Layer());
         child.SetLocalPosition(childPart.position);
         child.SetLocalRotation(childPart.rotation);
+        PerRun<ModelStore>().partMeshes.insert(childPart.mesh);
         AttachPart(child, childPart);
     }
 }
@@ -55,7 +70,9 @@ Mesh& Models::Merged(std::string_view request) {
 }
 
 void Models::Attach(SceneObject& object, std::string_view request) {
-    AttachPart(object, Find(request));
+    ModelPart& model = Find(request);
+    HideParts(object);
+    AttachPart(object, model);
 }
 
 std::vector<std::string> Models::Names(std::string_view pathPrefix) {

@@ -28,6 +28,7 @@ ModelPart& Find(std::string_view request);
 Mesh& Merged(std::string_view request);
 
 /// Gives the object a `MeshRenderer` with the model's body, and a child on the same layer for each part.
+/// If it had a model already, the parts that both have are reused and the others are hidden.
 void Attach(SceneObject& object, std::string_view request);
 
 /// The models of every file whose path starts with `pathPrefix`, in the order they are written.

@@ -2,73 +2,138 @@
 
 #include "platform/base/PerRun.h"
 #include "platform/content/Node.h"
+#include "platform/math/Curve.h"
+#include "platform/text/DistanceField.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextStyles.h"
 
 #include <fmt/core.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_MODULE_H
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <stb/stb_truetype.h>
+
+#include <fstream>
+
+/// FreeType reads the glyphs. It cannot read the pair positioning in which modern fonts keep their kerning; stb can.
+struct Font::Face {
+    std::vector<unsigned char> file;
+    FT_Library library = nullptr;
+    FT_Face glyphs = nullptr;
+    stbtt_fontinfo pairs{};
+
+    ~Face() { FT_Done_FreeType(library); }
+
+    float InSizes(long fontUnits) const { return static_cast<float>(fontUnits) / glyphs->units_per_EM; }
+};
 
 namespace {
 
-constexpr int FIELD_PIXELS_PER_EM = 56;
-constexpr FT_Int FIELD_REACH_PIXELS = static_cast<int>(Font::FIELD_REACH * FIELD_PIXELS_PER_EM);
+constexpr float FIELD_PIXELS_PER_SIZE = 56;
+constexpr float LONGEST_CURVE_STEP = 1.5f; ///< Pixels of the field.
 
-/// Owns FreeType, and through it every face.
-struct FontLibrary {
-    FT_Library freeType = nullptr;
-    std::map<std::string, Font, std::less<>> fonts;
-
-    FontLibrary() {
-        if (FT_Init_FreeType(&freeType) != 0)
-            throw std::runtime_error("FreeType could not be started");
-        FT_Property_Set(freeType, "sdf", "spread", &FIELD_REACH_PIXELS);
-    }
-    FontLibrary(const FontLibrary&) = delete;
-    ~FontLibrary() { FT_Done_FreeType(freeType); }
-
-    FT_Face Open(const std::string& fileName) const {
-        for (const std::string& folder : TextStyles::Get().fontFolders) {
-            FT_Face face = nullptr;
-            if (FT_New_Face(freeType, fmt::format("{}/{}", folder, fileName).c_str(), 0, &face) == 0) {
-                FT_Set_Pixel_Sizes(face, 0, FIELD_PIXELS_PER_EM);
-                return face;
-            }
-        }
-        throw ContentError(fmt::format("text_styles.yaml: the font file '{}' is not installed", fileName));
-    }
+struct LoadedFonts {
+    std::map<std::string, Font, std::less<>> byName;
 };
 
-Image ToImage(const FT_Bitmap& bitmap) {
-    Image image = Image::Blank(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1);
-    for (int row = 0; row < image.height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, image.width,
-                    image.bytes.begin() + (image.height - 1 - row) * image.width);
-    return image;
+/// Empty if it is in none of the font folders.
+std::vector<unsigned char> ReadFontFile(const std::string& fileName) {
+    for (const std::string& folder : TextStyles::Get().fontFolders)
+        if (std::ifstream stream(fmt::format("{}/{}", folder, fileName), std::ios::binary); stream)
+            return {std::istreambuf_iterator<char>(stream), {}};
+    return {};
 }
+
+/// Cuts a glyph's outline into straight edges. FreeType's own distance fields take some milliseconds a glyph, which
+/// would stall the frame in which a text first shows.
+class OutlineTracer {
+public:
+    static std::vector<ContourEdge> Trace(FT_Outline& outline, float scale, Vector2 origin) {
+        constexpr FT_Outline_Funcs STEPS{Move, Line, Conic, Cubic, 0, 0};
+        OutlineTracer tracer(scale, origin);
+        FT_Outline_Decompose(&outline, &STEPS, &tracer);
+        return std::move(tracer._edges);
+    }
+
+private:
+    OutlineTracer(float scale, Vector2 origin) : _scale(scale), _origin(origin) {}
+
+    static OutlineTracer& From(void* user) { return *static_cast<OutlineTracer*>(user); }
+
+    static int Move(const FT_Vector* to, void* user) {
+        From(user)._pen = From(user).InPixels(to);
+        return 0;
+    }
+
+    static int Line(const FT_Vector* to, void* user) {
+        From(user).LineTo(From(user).InPixels(to));
+        return 0;
+    }
+
+    static int Conic(const FT_Vector* control, const FT_Vector* to, void* user) {
+        From(user).CurveTo(control, control, to, 2);
+        return 0;
+    }
+
+    static int Cubic(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
+        From(user).CurveTo(first, second, to, 3);
+        return 0;
+    }
+
+    Vector2 InPixels(const FT_Vector* point) const { return Vector2(point->x, point->y) * _scale - _origin; }
+
+    void LineTo(Vector2 point) {
+        _edges.push_back({_pen, point});
+        _pen = point;
+    }
+
+    void CurveTo(const FT_Vector* firstControl, const FT_Vector* lastControl, const FT_Vector* to, float degree) {
+        const Vector2 start = _pen, end = InPixels(to);
+        const Vector2 leaving = (InPixels(firstControl) - start) * degree;
+        const Vector2 arriving = (end - InPixels(lastControl)) * degree;
+        const int steps = CeilToInt(Distance(start, end) / LONGEST_CURVE_STEP);
+        for (int i = 1; i < steps; ++i)
+            LineTo(Hermite(start, leaving, end, arriving, static_cast<float>(i) / static_cast<float>(steps)));
+        LineTo(end);
+    }
+
+    float _scale;
+    Vector2 _origin;
+    Vector2 _pen{};
+    std::vector<ContourEdge> _edges;
+};
 
 } // namespace
 
 Font& Font::Named(std::string_view name) {
-    FontLibrary& library = PerRun<FontLibrary>();
-    if (const auto found = library.fonts.find(name); found != library.fonts.end())
+    auto& fonts = PerRun<LoadedFonts>().byName;
+    if (const auto found = fonts.find(name); found != fonts.end())
         return found->second;
     const auto file = TextStyles::Get().fonts.find(name);
     if (file == TextStyles::Get().fonts.end())
-        throw ContentError(fmt::format("text_styles.yaml: there is no font '{}'", name));
-    return library.fonts.emplace(name, Font(library.Open(file->second))).first->second;
+        throw ContentError(fmt::format("content/text_styles.yaml: there is no font '{}'", name));
+    return fonts.try_emplace(file->first, file->second).first->second;
 }
+
+Font::Font(const std::string& fileName) : _face(std::make_unique<Face>()) {
+    Face& face = *_face;
+    face.file = ReadFontFile(fileName);
+    if (face.file.empty() || FT_Init_FreeType(&face.library) != 0 ||
+        FT_New_Memory_Face(face.library, face.file.data(), std::ssize(face.file), 0, &face.glyphs) != 0 ||
+        stbtt_InitFont(&face.pairs, face.file.data(), 0) == 0)
+        throw ContentError(fmt::format("content/text_styles.yaml: the font '{}' is missing or unreadable", fileName));
+}
+
+Font::~Font() = default;
 
 Font::Glyph& Font::GlyphOf(char32_t character) {
     const auto [entry, isNew] = _glyphs.try_emplace(character);
     Glyph& glyph = entry->second;
     if (isNew) {
-        glyph.index = FT_Get_Char_Index(_face, character);
+        glyph.index = FT_Get_Char_Index(_face->glyphs, character);
         if (glyph.index == 0)
-            glyph.index = FT_Get_Char_Index(_face, '?');
-        if (FT_Load_Glyph(_face, glyph.index, FT_LOAD_NO_SCALE) == 0)
-            glyph.advance = static_cast<float>(_face->glyph->advance.x) / _face->units_per_EM;
+            glyph.index = FT_Get_Char_Index(_face->glyphs, '?');
+        if (FT_Load_Glyph(_face->glyphs, glyph.index, FT_LOAD_NO_SCALE) == 0)
+            glyph.advance = _face->InSizes(_face->glyphs->glyph->advance.x);
     }
     return glyph;
 }
@@ -78,10 +143,10 @@ float Font::Advance(char32_t character) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
-    FT_Vector kerning{};
-    if (FT_HAS_KERNING(_face))
-        FT_Get_Kerning(_face, GlyphOf(left).index, GlyphOf(right).index, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) / _face->units_per_EM;
+    if (right < U' ')
+        return 0;
+    return _face->InSizes(stbtt_GetGlyphKernAdvance(&_face->pairs, static_cast<int>(GlyphOf(left).index),
+                                                    static_cast<int>(GlyphOf(right).index)));
 }
 
 const Font::Picture& Font::PictureOf(char32_t character) {
@@ -92,12 +157,19 @@ const Font::Picture& Font::PictureOf(char32_t character) {
 }
 
 Font::Picture Font::Render(unsigned index) {
-    if (FT_Load_Glyph(_face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_SDF) != 0)
+    if (FT_Load_Glyph(_face->glyphs, index, FT_LOAD_NO_SCALE) != 0)
         return {};
-    const Image field = ToImage(_face->glyph->bitmap);
-    const auto inSizes = [](int pixels) { return static_cast<float>(pixels) / FIELD_PIXELS_PER_EM; };
-    return {{inSizes(_face->glyph->bitmap_left), inSizes(_face->glyph->bitmap_top - field.height), inSizes(field.width),
-             inSizes(field.height)},
-            PerRun<GlyphAtlas>().Add(field)};
+    FT_Outline& outline = _face->glyphs->glyph->outline;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&outline, &box);
+
+    constexpr float REACH = FIELD_REACH * FIELD_PIXELS_PER_SIZE;
+    const float scale = _face->InSizes(1) * FIELD_PIXELS_PER_SIZE;
+    const Vector2 origin = Vector2(box.xMin, box.yMin) * scale - REACH;
+    const Vector2 pixels = glm::ceil(Vector2(box.xMax, box.yMax) * scale + REACH - origin);
+    const Image field = DrawDistanceField(OutlineTracer::Trace(outline, scale, origin), static_cast<int>(pixels.x),
+                                          static_cast<int>(pixels.y), REACH);
+
+    const Vector4 quad = Vector4(origin, pixels) / FIELD_PIXELS_PER_SIZE;
+    return {{quad.x, quad.y, quad.z, quad.w}, PerRun<GlyphAtlas>().Add(field)};
 }

@@ -3,9 +3,9 @@
 #include "platform/math/Shapes.h"
 
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
-
-struct FT_FaceRec_;
 
 /// A typeface of `content/text_styles.yaml`. Lengths are in font sizes. Measuring is cheap and needs no display; a
 /// glyph is rendered only when it is first drawn.
@@ -24,7 +24,8 @@ public:
     /// Throws `ContentError` for an unknown name or a missing file.
     static Font& Named(std::string_view name);
 
-    explicit Font(FT_FaceRec_* face) : _face(face) {}
+    explicit Font(const std::string& fileName);
+    ~Font();
 
     /// A character that the typeface lacks is a question mark.
     float Advance(char32_t character);
@@ -32,6 +33,8 @@ public:
     const Picture& PictureOf(char32_t character);
 
 private:
+    struct Face;
+
     struct Glyph {
         unsigned index = 0;
         float advance = 0;
@@ -41,6 +44,6 @@ private:
     Glyph& GlyphOf(char32_t character);
     Picture Render(unsigned index);
 
-    FT_FaceRec_* _face;
+    std::unique_ptr<Face> _face;
     std::map<char32_t, Glyph> _glyphs;
 };

@@ -111,7 +111,10 @@ TEST_F(ModelsTest, PartsBecomeChildrenThatMirrorWithoutNegativeScale) {
     Define(R"(
   part Head at 0 2 0 scale 2
     part Ear at 1 0 0 rot 0 0 30 mirror x
-      box red 1 at 1 0 0)");
+      box red 1 at 1 0 0
+model earless
+  part Head
+    box red 1)");
     Load("[{name: Bunny, model: subject}]");
 
     const SceneObject &left = Named("Head/EarL"), &right = Named("Head/EarR");
@@ -122,6 +125,10 @@ TEST_F(ModelsTest, PartsBecomeChildrenThatMirrorWithoutNegativeScale) {
     EXPECT_NEAR(right.Get<MeshRenderer>()->mesh->LocalBounds().center.x, 2, 1e-4f);
     EXPECT_NEAR(Volume(*left.Get<MeshRenderer>()->mesh), 8, 1e-3f);
     EXPECT_NEAR(Volume(Models::Merged("subject")), 16, 1e-3f);
+
+    Models::Attach(Named("Bunny"), "earless");
+    EXPECT_EQ(Named("Bunny").ChildCount(), 1);
+    EXPECT_FALSE(left.Get<MeshRenderer>()->mesh);
 }
 
 TEST_F(ModelsTest, AFaultNamesItsLineAndSpoilsNoOtherModel) {
