@@ -28,6 +28,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
 
 int Play(Options options) {
     Log::SetVerbose(options.verbose);
+    options.engine.title = "Sinkwell";
     options.engine.video = EngineSettings::Video::Window;
     options.engine.sound = EngineSettings::Sound::Device;
     options.engine.seed = std::random_device()();
