@@ -45,6 +45,13 @@ Bounds Measure(const SceneObject& root) {
     return all.value_or(Bounds{});
 }
 
+/// Props face -z, but whatever has a head faces +z.
+float TurnToFront(SceneObject& root) {
+    bool hasHead = false;
+    root.ForEachInTree([&](const SceneObject& part) { hasHead |= part.Name() == "Head" || part.Name() == "head"; });
+    return hasHead ? 180 : 0;
+}
+
 std::string Describe(const SceneObject& root, const Bounds& bounds) {
     std::size_t triangles = 0;
     for (const Ref<MeshRenderer> renderer : root.GetAllInChildren<MeshRenderer>())
@@ -76,12 +83,12 @@ Image PhotoBooth::Photograph(const Subject& subject, int width, int height) {
     stage.SetPosition({0, std::max(-authored.Min().y, 0.0f), 0});
 
     Screen::SetResolution(width * 3 / 10, height * 2 / 5, false);
-    stage.SetEulerAngles({0, 180, 0});
+    stage.SetEulerAngles({0, TurnToFront(stage) + 180, 0});
     Frame(Measure(stage), flat, INSET_SHARE);
     const Image behind = Graphics::Capture();
 
     Screen::SetResolution(width, height, false);
-    stage.SetRotation({});
+    stage.SetEulerAngles({0, TurnToFront(stage), 0});
     Frame(Measure(stage), flat, MAIN_SHARE);
     Panel::LabelAt({6, static_cast<float>(height) - 32, 0, 0}, subject.name + "\n" + Describe(stage, authored), 0, INK);
     PanelHost::EndFrame();

@@ -22,7 +22,8 @@ public:
 
     explicit PhotoBooth(Session& session);
 
-    /// A three-quarter view from -z, with a small one from behind, labelled with the name, size and triangle count.
+    /// A three-quarter view of the front, with a small one from behind, labelled with the name, size and triangle
+    /// count.
     Image Photograph(const Subject& subject, int width, int height);
 
 private:

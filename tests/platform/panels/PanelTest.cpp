@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/PictureTest.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Register.h"
 
 namespace {
@@ -25,6 +26,25 @@ public:
     }
 };
 REGISTER_COMPONENT(SamplePanel);
+
+/// A window with a toggle, in front of a picture that is red above and green below.
+class SampleWindow final : public Component {
+public:
+    Rect place{0, 0, 60, 55};
+    bool on = false;
+    Texture backdrop;
+
+    void OnCreate() override {
+        backdrop.image = {1, 2, 4, {0, 255, 0, 255, 255, 0, 0, 255}};
+        backdrop.smooth = false;
+    }
+    void OnPanels() override {
+        Panel::Picture({0, 0, 100, 100}, backdrop);
+        const Panel::Scope window = Panel::Window("Tools", place);
+        Panel::Toggle("On", on);
+    }
+};
+REGISTER_COMPONENT(SampleWindow);
 
 class Panels : public PictureTest {
 protected:
@@ -55,6 +75,20 @@ TEST_F(Panels, ControlsAreDrawnAndAnswerToInjectedInput) {
     panel.SetEnabled(false);
     RunFrames();
     EXPECT_THAT(Pixel(12, 88), Shows(Color::BLACK));
+}
+
+TEST_F(Panels, AWindowIsDraggedOverAnUprightPicture) {
+    Load("- {name: Tools, SampleWindow: {}}");
+    auto& window = Named<SampleWindow>("Tools");
+    Send(InputEvent::MouseMove({30, 92}));
+    Send(InputEvent::Mouse(MouseButton::Left, true));
+    Send(InputEvent::MouseMove({50, 92}));
+    Send(InputEvent::Mouse(MouseButton::Left, false));
+    EXPECT_EQ(window.place.x, 20);
+    Click(36, 36);
+    EXPECT_TRUE(window.on);
+    EXPECT_THAT(Pixel(95, 90), Shows(Color::RED));
+    EXPECT_THAT(Pixel(95, 10), Shows(Color::GREEN));
 }
 
 } // namespace
