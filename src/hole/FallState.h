@@ -9,6 +9,7 @@
 class FakeShadow;
 class FixedJoint;
 class Rigidbody;
+struct Bounds;
 enum class MusicAction;
 
 /// Makes an object swallowable. It sits on the root, beside the body and one collider, and watches the object's fall:
@@ -55,7 +56,7 @@ public:
     // Looks, water and fire
 
     bool hasShadow = true;
-    float shadowScale = 3;
+    float shadowScale = 3;       ///< 0 measures the collider.
     bool hasFireEffects = false; ///< Trails smoke.
     bool cantGetWet = false;
     bool canCatchFire = true;
@@ -110,10 +111,14 @@ private:
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
 
+    void Measure(const Bounds& bounds);
     void AddSmokeTrail();
     void SetLayerOfParts(int layer);
     void WatchFall(Rigidbody& body);
-    void KeepInsideShaft();
+    /// The centre of the root collider. Models stand on their pivots, so a pivot says little about how deep it has
+    /// sunk.
+    Vector3 Middle() const;
+    void KeepInsideShaft(Vector3 middle);
     void UpdateGravityHack(Rigidbody& body);
     bool StopBounce(Rigidbody& body);
     bool IsHeld() const;
@@ -122,6 +127,7 @@ private:
     Ref<FakeShadow> _fakeShadow;
     Ref<FixedJoint> _pin;
     std::vector<Ref<Collider>> _colliders;
+    Vector3 _localMiddle{};
     Vector3 _originalPosition{};
     Quaternion _originalRotation{};
     Vector3 _previousHolePosition{};

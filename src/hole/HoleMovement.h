@@ -4,11 +4,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 
+#include <optional>
 #include <vector>
 
+class ParticleSystem;
 class Renderer;
 class Rigidbody;
-struct RaycastHit;
 
 /// Moves the hole over the ground. A hidden, frictionless ball is pulled towards the target or pushed by the stick, and
 /// the hole sits where the ball is: so it lags softly behind the hand, and slides along whatever blocks it.
@@ -32,8 +33,9 @@ public:
     float directSpeedScale = 0.45f; ///< How much harder the stick pushes for each unit of radius.
 
     Ref<Renderer> holeRenderer;
-    Ref<Renderer> holeDragParticleRenderer; ///< The dust trail.
-    bool updateColor = true;                ///< Tints the lip and the dust like the ground.
+    Ref<ParticleSystem> holeDragParticleRenderer; ///< The dust trail.
+    float dustPerUnit = 3;                        ///< Puffs for each unit travelled.
+    bool updateColor = true;                      ///< Tints the lip and the dust like the ground.
     ColorUpdate colorUpdateType = ColorUpdate::SinglePoint;
     float holeColorSpeed = 3; ///< Per second.
 
@@ -70,11 +72,8 @@ public:
     void SetHoleDarkenAmount(float amount);
     /// The ground's colour around the hole. Only `Averaged` keeps it up to date.
     Color GetCurrentColor() const { return _easedColor; }
-    /// The material slot of the triangle that was hit, or -1.
-    static int GetHitSubmesh(const RaycastHit& hit);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
@@ -83,6 +82,7 @@ private:
     void UpdateRamp();
     void FixToGround();
     void UpdateColor();
+    std::optional<Color> SampleGround() const;
     void UpdateTrail();
     Vector3 FollowAcceleration() const;
     Vector3 StickAcceleration() const;

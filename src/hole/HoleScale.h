@@ -41,7 +41,6 @@ public:
     static float ElasticEaseOut(float time, float start, float change, float duration);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -50,8 +49,7 @@ private:
     /// Returns the direction of the growth step that follows: 1, -1 or 0.
     int BeginChange(ScaleAction action, float modifier);
     void SetWidth(float width);
-    void ResizeMesh(float width);
-    Routine ResizeMeshRoutine(float width);
+    void ResizeMesh(float width) const;
 
     bool _startTiny = true; ///< Not opened yet.
     float _scaleTimer = 1, _scaleTime = 0;
@@ -60,5 +58,4 @@ private:
     float _originalScale = 1;
     float _lastScaleBeforeShrinking = 0;
     int _shrinkLevel = 0;
-    RoutineHandle _meshResize;
 };

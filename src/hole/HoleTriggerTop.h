@@ -19,6 +19,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnPhysicsStep() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -28,4 +29,6 @@ private:
     bool IsClearAbove() const;
 
     bool _launchValid = false;
+    bool _wasHidden = true;
+    bool _justOpened = false; ///< For this step: what was already standing over the mouth must fall too.
 };

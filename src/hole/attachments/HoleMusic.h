@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/audio/Sound.h"
 #include "platform/scene/Component.h"
 
+#include <array>
 #include <vector>
 
 class ParticleSystem;
@@ -31,6 +33,7 @@ private:
     Routine Combine();
 
     std::vector<Ref<SceneObject>> _instruments;
+    std::array<Sound, 3> _parts; ///< By `Instrument`. They run from the start, to stay in time.
     bool _musicOn = false;
     bool _assembled = false;
 };

@@ -41,6 +41,7 @@ private:
     void OnPhysicsStep() override;
 
     Routine SnakeMoveRoutine(bool on);
+    void Appear();
     void AlarmRangerOnce();
 
     Vector3 _currentHoleOffset{};

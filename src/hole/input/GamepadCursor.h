@@ -1,12 +1,19 @@
 #pragma once
 
-#include "platform/math/Math.h"
+#include "hole/input/PointerInput.h"
+#include "platform/base/Ref.h"
+
+#include <vector>
+
+class SceneObject;
 
 /// The point on screen that the stick moves. It runs on unscaled time, so that it also works the pause menu.
 class GamepadCursor {
 public:
     /// `speed` is in pixels per second on a screen 600 pixels high; `responsiveness` is per second.
     void Update(float speed, float responsiveness);
+    /// Tells the interface elements under the cursor what the player does, and those that it has left.
+    void SendInterfaceEvents(TouchType type);
 
     /// Pixels; z is 0.
     Vector3 Position() const { return _position; }
@@ -19,4 +26,5 @@ private:
     Vector3 _position{}, _savedPosition{};
     Vector2 _inertia{};
     float _sensitivity = 1;
+    std::vector<Ref<SceneObject>> _elementsUnder;
 };

@@ -13,6 +13,7 @@ class Camera;
 class HoleContents;
 class HoleMovement;
 class HoleScale;
+struct Touch;
 
 /// Turns touches, the mouse or a gamepad into presses on world buttons, the hole's target and launches. There is one,
 /// which outlives the scenes. A drag is relative: the hole moves as far as the finger does, and does not jump to it.
@@ -69,6 +70,7 @@ private:
     void SetControlScheme();
     std::vector<InputData> ReadInputs();
     InputData ReadPointer();
+    InputData ReadTouch(const Touch& touch);
     /// False if that ends this frame's input: a button took the press, or there is no camera to look through.
     bool OfferToButtons(const InputData& input, int index);
     void SteerByDrag(const InputData& input);
@@ -85,7 +87,6 @@ private:
     InputData _lastInput;
     Vector2 _startVec{};    ///< Where the last touch began.
     Vector3 _touchOffset{}; ///< From the hole to the finger, in pixels, when the drag began.
-    Ref<HoleMovement> _draggedHole;
     bool _preSpawn = true;
     bool _controlHole = true;
 };

@@ -13,6 +13,11 @@ struct InputData {
     Vector3 touchPos{}; ///< Pixels; z is 0.
 };
 
+/// Scales a stick that is pushed along both axes, so that diagonals are no faster.
+constexpr float DiagonalFactor(Vector2 stick) {
+    return stick.x == 0 || stick.y == 0 ? 1 : 0.7071f;
+}
+
 constexpr bool IsTouchScheme(ControlScheme scheme) {
     return scheme == ControlScheme::Tablet || scheme == ControlScheme::Phone;
 }

@@ -27,4 +27,5 @@ private:
     void Release(Button& button, ControlScheme scheme) const;
 
     std::vector<ButtonHitData> _hudButtonHit;
+    bool _triedHonk = false; ///< In this press.
 };

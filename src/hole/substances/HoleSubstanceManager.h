@@ -27,10 +27,9 @@ private:
     void OnStart() override;
 
     void SetCement(bool on);
-    void SetCementImmediate(bool on);
     /// 0 when freshly poured, 1 when set.
     void SetCementSolidity(float solidity);
-    void ShowCement();
+    void HideCement();
     Routine FillRoutine();
     Routine BreakOutRoutine();
 

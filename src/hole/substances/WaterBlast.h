@@ -21,3 +21,9 @@ private:
     float _currentBlastForce = 0;
     float _blastTime = 0;
 };
+
+/// Holds events for a jet's hit, for the components beside it. The jet itself fires none.
+class WaterBlastListener final : public Component {
+public:
+    EventList OnWaterStay;
+};

@@ -32,5 +32,5 @@ void TitleFigureEnter::SlideOut() {
 }
 
 void TitleFigureEnter::SlideTo(float x) {
-    Tween::MoveTo(Owner(), {x, 0, 0}, time).Only(Axes::X).Eased(EaseType::EaseOutCubic);
+    Tween::MoveTo(Owner(), {x, 0, 0}, time).Only(TweenAxes::X).Eased(EaseType::EaseOutCubic);
 }

@@ -8,15 +8,15 @@ namespace {
 
 constexpr double SHAKES_PER_SECOND = 30;
 
-bool Overlap(Axes a, Axes b) {
+bool Overlap(TweenAxes a, TweenAxes b) {
     return (static_cast<int>(a) & static_cast<int>(b)) != 0;
 }
 
 } // namespace
 
-Vector3 Pick(Axes axes, Vector3 chosen, Vector3 others) {
-    return {Overlap(axes, Axes::X) ? chosen.x : others.x, Overlap(axes, Axes::Y) ? chosen.y : others.y,
-            Overlap(axes, Axes::Z) ? chosen.z : others.z};
+Vector3 Pick(TweenAxes axes, Vector3 chosen, Vector3 others) {
+    return {Overlap(axes, TweenAxes::X) ? chosen.x : others.x, Overlap(axes, TweenAxes::Y) ? chosen.y : others.y,
+            Overlap(axes, TweenAxes::Z) ? chosen.z : others.z};
 }
 
 bool RunningTween::Tick() {

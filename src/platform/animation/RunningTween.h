@@ -15,7 +15,7 @@ public:
     float seconds = 0;
 
     EaseType ease = EaseType::EaseOutExpo;
-    Axes axes = Axes::All;
+    TweenAxes axes = TweenAxes::All;
     float delay = 0;
     float speed = 0; ///< If above 0, it decides `seconds`.
     bool local = false;
@@ -59,4 +59,4 @@ private:
 };
 
 /// `chosen` on the given axes, and `others` on the rest.
-Vector3 Pick(Axes axes, Vector3 chosen, Vector3 others);
+Vector3 Pick(TweenAxes axes, Vector3 chosen, Vector3 others);

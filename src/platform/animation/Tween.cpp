@@ -90,7 +90,7 @@ Tween Tween::Value(Ref<SceneObject> object, float from, float to, float seconds,
     return Tween(tween);
 }
 
-void Tween::ApproachScale(SceneObject& object, Vector3 scale, float seconds, Axes axes) {
+void Tween::ApproachScale(SceneObject& object, Vector3 scale, float seconds, TweenAxes axes) {
     const float share = seconds > 0 ? 1 - std::exp(-APPROACH_RATE * Time::Delta() / seconds) : 1;
     object.SetLocalScale(Pick(axes, Lerp(object.LocalScale(), scale, share), object.LocalScale()));
 }
@@ -125,7 +125,7 @@ Tween Tween::Local() const {
     return With(&RunningTween::local, true);
 }
 
-Tween Tween::Only(Axes axes) const {
+Tween Tween::Only(TweenAxes axes) const {
     return With(&RunningTween::axes, axes);
 }
 

@@ -13,11 +13,11 @@ class RunningTween;
 class SceneObject;
 
 /// Which components of a position, a scale or Euler angles a tween sets. The others are left alone.
-enum class Axes { X = 1, Y = 2, Z = 4, XY = 3, XZ = 5, YZ = 6, All = 7 };
+enum class TweenAxes { X = 1, Y = 2, Z = 4, XY = 3, XZ = 5, YZ = 6, All = 7 };
 
 /// A change of an object over time, and a handle to it that reads as empty once it has ended:
 ///
-///     co_await Tween::MoveTo(flag, {0, top, 0}, 0.5f).Local().Only(Axes::Y).Eased(EaseType::EaseInOutCubic);
+///     co_await Tween::MoveTo(flag, {0, top, 0}, 0.5f).Local().Only(TweenAxes::Y).Eased(EaseType::EaseInOutCubic);
 ///
 /// Tweens run on scaled time, in the animation phase. They wait while their object is inactive and end with it.
 /// A tween *to* a value takes over from an earlier one that sets the same thing; tweens *by* an amount add up.
@@ -53,7 +53,7 @@ public:
     static Tween Value(Ref<SceneObject> object, float from, float to, float seconds, std::function<void(float)> apply);
 
     /// One frame of a damped approach that covers most of the way in `seconds`: call it every frame.
-    static void ApproachScale(SceneObject& object, Vector3 scale, float seconds, Axes axes = Axes::All);
+    static void ApproachScale(SceneObject& object, Vector3 scale, float seconds, TweenAxes axes = TweenAxes::All);
 
     /// Stopped tweens leave the object where it is, and do not complete.
     static void StopAll(Ref<SceneObject> object);
@@ -68,7 +68,7 @@ public:
     /// In the parent's space.
     Tween Local() const;
     /// For `MoveTo`, `RotateTo` and `ScaleTo`.
-    Tween Only(Axes axes) const;
+    Tween Only(TweenAxes axes) const;
     /// The starting value is read when the delay ends.
     Tween After(float delaySeconds) const;
     /// Replaces the duration: units or degrees a second, on average.

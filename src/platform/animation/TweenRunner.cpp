@@ -24,7 +24,7 @@ std::optional<Vector3> TweenRunner::GoalOf(RunningTween::Channel channel) const 
     std::optional<Vector3> goal;
     for (const auto& tween : _tweens)
         if (tween->IsAlive() && tween->channel == channel && tween->motion == RunningTween::Motion::To &&
-            tween->axes == Axes::All && !tween->local)
+            tween->axes == TweenAxes::All && !tween->local)
             goal = tween->goal;
     return goal;
 }

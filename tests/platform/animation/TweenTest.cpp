@@ -16,7 +16,7 @@ protected:
 
 Routine RiseThenFlag(Ref<SceneObject> object, bool* done) {
     const Vector3 top{99, 4, 99};
-    co_await Tween::MoveTo(object, top, 1).Local().Only(Axes::Y).Eased(EaseType::Linear).After(0.5f);
+    co_await Tween::MoveTo(object, top, 1).Local().Only(TweenAxes::Y).Eased(EaseType::Linear).After(0.5f);
     *done = true;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Holds a prop still until the hole has grown to a size. From then on only its root collider is solid.
+class WakeOnHoleScale final : public Component {
+public:
+    float maxScale = 0;
+
+    void Wake();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    bool _isAwake = false;
+};

@@ -1,0 +1,75 @@
+#include "hole/input/GamepadCursor.h"
+
+#include "core/RM.h"
+#include "finale/NuvQuadcopterController.h"
+#include "hole/HoleScale.h"
+#include "interface/pause/NuvOptionsMenu.h"
+#include "interface/windows/NuvPopup.h"
+#include "platform/input/Input.h"
+#include "platform/input/pointer/PointerEvents.h"
+#include "platform/render/Screen.h"
+
+namespace {
+
+constexpr float REFERENCE_HEIGHT = 600;
+constexpr float VERTICAL_GAIN = -0.925f;
+
+Vector3 ScreenSize() {
+    return {Screen::Width(), Screen::Height(), 0};
+}
+
+bool IsFlyingDrone() {
+    return RM::nuvQuadcopterController && RM::nuvQuadcopterController->GetUIActive() && RM::pauseMenu &&
+           !RM::pauseMenu->GetIsPaused() && RM::nuvpopup && !RM::nuvpopup->GetIsShowing();
+}
+
+bool Has(const std::vector<Ref<SceneObject>>& elements, Ref<SceneObject> element) {
+    return std::ranges::find(elements, element) != elements.end();
+}
+
+} // namespace
+
+void GamepadCursor::Update(float speed, float responsiveness) {
+    const bool holeIsOpen = RM::holeScale && RM::holeScale->GetScale() > 0;
+    if (!holeIsOpen && RM::nuvQuadcopterController && !RM::nuvQuadcopterController->GetUIActive())
+        Save();
+
+    const Vector2 stick{Input::Axis("Horizontal"), Input::Axis("Vertical") * VERTICAL_GAIN};
+    _inertia = Lerp(_inertia, stick, responsiveness * Time::UnscaledDelta());
+    const float pixelsPerSecond = speed * _sensitivity * DiagonalFactor(stick) * ScreenSize().y / REFERENCE_HEIGHT;
+    _position += Vector3(_inertia, 0) * (pixelsPerSecond * Time::UnscaledDelta());
+    _position = glm::clamp(_position, Vec3::ZERO, ScreenSize());
+
+    if (IsFlyingDrone())
+        Center();
+}
+
+void GamepadCursor::SendInterfaceEvents(TouchType type) {
+    const std::vector<Ref<SceneObject>> before = std::exchange(_elementsUnder, PointerEvents::Raycast(_position));
+    const auto send = [this](Ref<SceneObject> element, PointerEvent event) {
+        if (element)
+            PointerEvents::Send(*element, event, _position);
+    };
+
+    for (const Ref<SceneObject> element : _elementsUnder) {
+        if (type == TouchType::Down)
+            send(element, PointerEvent::Submit);
+        else if (type == TouchType::Hold)
+            send(element, PointerEvent::Down);
+        else if (type == TouchType::Up)
+            send(element, PointerEvent::Up);
+        else if (!Has(before, element))
+            send(element, PointerEvent::Enter);
+    }
+    for (const Ref<SceneObject> element : before)
+        if (!Has(_elementsUnder, element))
+            send(element, PointerEvent::Exit);
+}
+
+void GamepadCursor::Center() {
+    _position = ScreenSize() * 0.5f;
+}
+
+void GamepadCursor::SetSensitivity(int sensitivity) {
+    _sensitivity = 0.5f + InverseLerp(0, 4, static_cast<float>(sensitivity));
+}

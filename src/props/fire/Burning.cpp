@@ -1,0 +1,5 @@
+#include "props/fire/Burning.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(Burning, FIELDS(lifetime));

@@ -1,0 +1,141 @@
+#include "core/buttons/Button.h"
+#include "hole/TeleportHole.h"
+#include "hole/input/HolePositionRaycast.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Register.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class RecordingButton final : public Button {
+public:
+    int presses = 0, holds = 0, releases = 0;
+
+    void Do() override { ++presses; }
+    bool Hold() override { return ++holds; }
+    void Up() override { ++releases; }
+};
+
+REGISTER_COMPONENT(RecordingButton, BASE(Button));
+
+using Steering = LevelTest;
+
+TEST_F(Steering, FollowsTheHandEvenlyAtAnyFrameRate) {
+    for (const float rate : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(rate);
+        Restart();
+        fps = rate;
+        LoadLevel();
+        SteerTo({-5, 0, 0});
+        ASSERT_LT(HoleDistanceTo({-5, 0, 0}), 0.15f);
+
+        constexpr float SPEED = 5;
+        Vector3 hand = RM::holePos;
+        Input::Send(InputEvent::MouseMove(OnScreen(hand)));
+        Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+        RunFrames();
+        for (float time = 0; time < 1.8f; time += 1 / fps) {
+            const float before = RM::holePos.x;
+            hand.x += SPEED / fps;
+            Input::Send(InputEvent::MouseMove(OnScreen(hand)));
+            RunFrames();
+            if (time > 0.6f) {
+                ASSERT_NEAR((RM::holePos.x - before) * fps, SPEED, 0.15f * SPEED) << "at " << time;
+                ASSERT_LT(HoleDistanceTo(hand), 0.8f);
+            }
+        }
+    }
+}
+
+TEST_F(Steering, AFingerMovesTheHoleFromWhereItStood) {
+    LoadLevel();
+    const Vector2 finger{900, 200};
+    Input::Send(InputEvent::TouchBegin(0, finger));
+    RunFor(0.5f);
+    EXPECT_EQ(RM::raycast->GetScheme(), ControlScheme::Phone);
+    EXPECT_LT(HoleDistanceTo(Vec3::ZERO), 0.05f);
+
+    Input::Send(InputEvent::TouchMove(0, finger + OnScreen({-3, RM::holePos.y, 2}) - OnScreen(RM::holePos)));
+    RunFor(1);
+    EXPECT_LT(HoleDistanceTo({-3, 0, 2}), 0.2f);
+}
+
+TEST_F(Steering, AFlingNeitherBreaksTheSpeedLimitNorLeavesThePicture) {
+    LoadLevel();
+    Input::Send(InputEvent::MouseMove(OnScreen(RM::holePos)));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    RunFrames();
+    Input::Send(InputEvent::MouseMove({4000, 360}));
+    float fastest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        fastest = std::max(fastest, Length(RM::holeMovement->GetRigidbody()->Velocity()));
+    }
+    EXPECT_NEAR(fastest, HoleMovement::MAX_VELOCITY, 0.1f);
+    EXPECT_GT(RM::holePos.x, 6);
+    EXPECT_LT(OnScreen(RM::holePos).x, 1280);
+}
+
+TEST_F(Steering, TheDeviceUsedLastSteers) {
+    LoadLevel();
+    Input::Send(InputEvent::GamepadConnected(0));
+    RunFor(2.5f);
+    EXPECT_EQ(RM::raycast->GetScheme(), ControlScheme::PhoneSpoofWithMouse);
+
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0.7f, 0.7f}));
+    RunFor(0.7f);
+    EXPECT_GT(RM::holePos.x, 1.5f);
+    EXPECT_GT(RM::holePos.z, 1.5f);
+
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
+    RunFor(0.5f);
+    SteerTo({-2, 0, 0});
+    EXPECT_LT(HoleDistanceTo({-2, 0, 0}), 0.15f);
+}
+
+TEST_F(Steering, ItSlidesAlongAFenceAndStandsStillWhileDisabled) {
+    LoadLevel("- {use: Level/Fence, at: [0, 0, 3], scale: [30, 1, 1]}");
+    SteerTo({4, 0, 7});
+    EXPECT_NEAR(RM::holePos.x, 4, 0.2f);
+    EXPECT_NEAR(RM::holePos.z, 2.5f - 0.86f, 0.15f);
+
+    const Vector3 stopped = RM::holePos;
+    RM::holeMovement->DisableMovement(true);
+    SteerTo({-4, 0, 0});
+    RM::holeMovement->DisableMovement(false);
+    RunFor(0.5f);
+    EXPECT_LT(HoleDistanceTo(stopped), 0.1f);
+}
+
+TEST_F(Steering, OnlyTheLastTeleportArrives) {
+    LoadLevel("- {name: Far, TeleportHole: {destination: [4, 0, 3]}}");
+    Named<TeleportHole>("Far").TimedTeleport(1);
+    RunFor(0.5f);
+    Named<TeleportHole>("Far").TimedTeleport(1);
+    RunFor(0.8f);
+    EXPECT_TRUE(RM::holeScale->GetIsHidden());
+    RunFor(1);
+    EXPECT_FALSE(RM::holeScale->GetIsHidden());
+    EXPECT_LT(HoleDistanceTo({4, 0, 3}), 0.01f);
+}
+
+TEST_F(Steering, AButtonIsHeldAndReleasedOnlyByThePressThatBeganOnIt) {
+    LoadLevel("- {name: Bell, at: [4, 1, 2], layer: Button, BoxCollider: {}, RecordingButton: {}}");
+    const RecordingButton& bell = Named<RecordingButton>("Bell");
+    const auto drag = [&](Vector3 from, Vector3 to) {
+        Input::Send(InputEvent::TouchBegin(0, OnScreen(from)));
+        RunFrames();
+        Input::Send(InputEvent::TouchMove(0, OnScreen(to)));
+        RunFrames(3);
+        Input::Send(InputEvent::TouchEnd(0, OnScreen(to)));
+        RunFrames(2);
+        return std::array{bell.presses, bell.holds, bell.releases};
+    };
+    const Vector3 on = bell.Owner().Position(), off{-2, 0, 0};
+
+    EXPECT_EQ(drag(on, on), (std::array{1, 3, 1}));
+    EXPECT_EQ(drag(on, off), (std::array{2, 3, 1}));
+    EXPECT_EQ(drag(off, on), (std::array{2, 3, 1}));
+}
+
+} // namespace
