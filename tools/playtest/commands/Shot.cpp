@@ -1,6 +1,6 @@
+#include "core/boot/Boot.h"
 #include "platform/base/Log.h"
 #include "platform/render/Graphics.h"
-#include "platform/scene/Scenes.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 
@@ -13,9 +13,8 @@ constexpr float SETTLING_SECONDS = 4;
 
 bool RunShot(const Options& options) {
     Session session(options, Session::Pictures::Always);
-    if (!Scenes::Exists(options.subject))
+    if (!Boot::StartAtScene(options.subject))
         throw std::runtime_error(fmt::format("there is no scene '{}'", options.subject));
-    Scenes::Load(options.subject);
     session.RunFrame();
     session.RunFor(options.seconds > 0 ? options.seconds : SETTLING_SECONDS);
 
