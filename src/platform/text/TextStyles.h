@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/CueName.h"
 #include "platform/math/Gradient.h"
 #include "platform/math/Math.h"
 
@@ -26,7 +27,7 @@ struct TextWave {
 
 /// How a read-out goes and sounds.
 struct TextVoice {
-    std::string cue;
+    CueName cue;
     float pitch = 1;
     float pace = 1;          ///< Multiplies the speed.
     float interval = 0.075f; ///< Seconds between sounds, at least.

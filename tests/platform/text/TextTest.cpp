@@ -1,3 +1,4 @@
+#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/geometry/Palette.h"
 #include "platform/text/Localization.h"
@@ -90,6 +91,23 @@ TEST_F(TextTest, AReadOutRunsHurriesAndIsUndrawnWithItsEvents) {
     text.readDelay = 0;
     RunFrames();
     EXPECT_EQ(events, "SCUSC");
+}
+
+TEST_F(TextTest, AVoiceSetsThePaceAndSoundsAndPunctuationPauses) {
+    StyledText& text = MakeText("readDelay: 0.05");
+    const auto framesToRead = [&](const char* markup) {
+        const int start = Time::Frame();
+        text.SetText(markup);
+        EXPECT_TRUE(RunUntil([&] { return !text.IsReading(); }));
+        return Time::Frame() - start;
+    };
+    const int plain = framesToRead("3.5 holes");
+    EXPECT_GT(framesToRead("35. holes"), plain + 10);
+    EXPECT_FALSE(Audio::IsPlaying("Voice Blip"));
+    EXPECT_GT(framesToRead("<v=low>3.5 holes"), plain);
+    text.SetText("<v=low>a");
+    RunFrames(2);
+    EXPECT_TRUE(Audio::IsPlaying("Voice Blip"));
 }
 
 TEST_F(TextTest, NobodyIsLeftWaitingOnAnEmptyOrHiddenText) {

@@ -5,6 +5,7 @@
 #include "platform/content/ObjectBuilder.h"
 #include "platform/geometry/Models.h"
 #include "platform/text/Localization.h"
+#include "platform/text/Markup.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/content/LevelTraps.h"
@@ -56,6 +57,13 @@ void CheckDocument(const std::string& path) {
         CheckTermsNamedIn(Content::Document(path));
 }
 
+/// A tag that names no colour, wave, voice or image warns.
+void CheckTags(const std::string& term) {
+    std::vector<Letter> letters;
+    for (const std::string& language : Localization::Languages())
+        ParseMarkup(Localization::Find(term, language).value(), letters);
+}
+
 void CheckScene(const std::string& path) {
     const Node& scene = Content::Document(path);
     const std::vector<Ref<SceneObject>> roots = ObjectBuilder::BuildScene(scene);
@@ -83,6 +91,7 @@ bool RunContent(const Options& options) {
     const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
     Try(CheckDeliveryTraps);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
+    TryEach(Localization::Terms, CheckTags);
     const std::size_t cues = PerRun<CueBank>().All().size();
 
     // In content, what only warns the player's game (a missing cue, say) is a fault too.
