@@ -170,3 +170,24 @@ TEST_F(RimTest, AColliderCanBeExcusedFromIt) {
     RunFor(1);
     EXPECT_LT(HeightOf("Thing"), -3);
 }
+
+TEST_F(RimTest, AHeapOfSmallThingsDrainsWithoutJamming) {
+    LoadHoleAnd("BoxCollider: {size: [0.5, 0.3, 0.7]}", {0, 0.15f, 0});
+    for (int i = 0; i < 60; ++i)
+        World::Instantiate(Named("Thing"), Around(0.9f) + Vec3::UP * (1 + 0.3f * i), Euler(37.0f * i, 11.0f * i, 0));
+    RunFor(5);
+
+    // A player goes for whatever is left, again and again.
+    const auto leftOver = [] {
+        std::vector<Ref<Rigidbody>> bodies = World::FindAll<Rigidbody>();
+        std::erase_if(bodies, [](Ref<Rigidbody> body) { return body->Owner().Position().y < -1; });
+        return bodies;
+    };
+    for (int sweep = 0; sweep < 60 && !leftOver().empty(); ++sweep) {
+        Drive(Named("Pit").Position(), WithY(leftOver().front()->Owner().Position(), 0), 6, 1);
+        RunWatching(30);
+        for (Ref<Rigidbody> body : leftOver())
+            ASSERT_LT(body->Velocity().y, 3);
+    }
+    EXPECT_THAT(leftOver(), testing::IsEmpty());
+}

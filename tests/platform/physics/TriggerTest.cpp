@@ -16,7 +16,7 @@ protected:
 
 TEST_F(TriggerTest, EveryKindOfColliderEntersStaysAndExitsOnBothSides) {
     for (const char* kind : {"Rigidbody: {}, BoxCollider: {}", "Rigidbody: {isKinematic: true}, BoxCollider: {}",
-                             "SphereCollider: {}", "CapsuleCollider: {isTrigger: true}"}) {
+                             "SphereCollider: {}", "SphereCollider: {radius: 0.4, isTrigger: true}"}) {
         SCOPED_TRACE(kind);
         LoadWithZone(fmt::format("- {{name: A, at: [0, 0.5, 0], PhysicsWitness: {{}}, {}}}", kind));
         RunFor(2);

@@ -43,7 +43,8 @@ void WheelCollider::Support() {
         return body.rigid.computeImpulseDenominator(ToBullet(hit->point), ToBullet(direction));
     };
     const float stiffness = spring * body.Mass(), resistance = damper * body.Mass() + stiffness * Time::STEP;
-    const float push = stiffness * (reach - hit->distance) - resistance * Dot(velocity, hit->normal);
+    const Vector3 fall = vehicle->useGravity ? Physics::GRAVITY * Time::STEP : Vec3::ZERO;
+    const float push = stiffness * (reach - hit->distance) - resistance * Dot(velocity + fall, hit->normal);
     const float load = std::max(0.0f, push / (1 + resistance * Time::STEP * yield(hit->normal)));
     const float hold = -SLIP_TAKEN * Dot(velocity, sideways) / (yield(sideways) * Time::STEP);
     body.Push(hit->normal * load + sideways * Clamp(hold, -grip * load, grip * load), hit->point, ForceMode::Force);

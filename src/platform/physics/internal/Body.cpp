@@ -221,6 +221,7 @@ void Body::Advance(float share) {
 
     // The solver may have nudged the mass out of an overlap, so go on from there.
     const btTransform& nudged = rigid.getWorldTransform();
+    const float nudge = nudged.getOrigin().distance(_pivot * _localCenter);
     btQuaternion turn = nudged.getRotation();
     if (const float rate = spin.length(); rate > UNMOVED)
         turn = btQuaternion(spin / rate, rate * seconds) * turn;
@@ -234,6 +235,6 @@ void Body::Advance(float share) {
     _pivot.setOrigin(nudged.getOrigin() + velocity * seconds - _pivot.getBasis() * _localCenter);
     PlaceMass();
 
-    const bool resting = velocity.length2() < REST_SPEED * REST_SPEED && spin.length2() < REST_SPIN * REST_SPIN;
+    const bool resting = velocity.length() + nudge / Time::STEP < REST_SPEED && spin.length() < REST_SPIN;
     _restTime = resting ? _restTime + Time::STEP : 0;
 }

@@ -29,6 +29,13 @@ Surface SurfaceOf(const Pair& pair) {
     return {CombinedFriction(a, b, sliding), CombinedBounciness(a, b)};
 }
 
+/// The share of its friction that the rim has: all on the floor, and none from this slope on, so that what has begun to
+/// tip slides in and never wedges by friction.
+float GripOfRim(Vector3 normal) {
+    constexpr float SLICK_COSINE = 0.85f;
+    return InverseLerp(SLICK_COSINE, 1, normal.y);
+}
+
 /// Bullet puts the triangles second, so the normals point away from them.
 void DropPointsFromBehind(btPersistentManifold& manifold, const Fixture& mesh) {
     for (int i = manifold.getNumContacts(); i-- > 0;) {
@@ -151,7 +158,7 @@ void Narrowphase::CollideWithRim(Pair& pair) {
         point.m_positionWorldOnA = position;
         point.m_positionWorldOnB = position - normal * found.distance;
         point.m_appliedImpulse = past.Claim(point.m_localPointA);
-        point.m_combinedFriction = surface.friction * found.normal.y * found.normal.y;
+        point.m_combinedFriction = surface.friction * GripOfRim(found.normal);
 
         const float closing = -rigid.getLinearVelocity().dot(normal) * Time::STEP;
         if (const float overlap = -found.distance - Solver::SLOP; overlap > 0) {

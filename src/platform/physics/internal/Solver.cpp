@@ -11,6 +11,8 @@ constexpr std::size_t BATCH_SIZE = 32;
 /// Overlaps below this, beyond the slop, are undone by velocity, which is cheaper and too slow to see.
 constexpr float SHALLOW = 0.003f;
 constexpr float TURN_FIRMNESS = 0.8f;
+/// The solver stops early once no row changes a speed by more than this.
+constexpr float SETTLED = 3e-4f;
 
 } // namespace
 
@@ -20,6 +22,7 @@ Solver::Solver(Narrowphase& narrowphase) : _narrowphase(narrowphase) {
     _info.m_erp = _info.m_erp2 = FIRMNESS;
     _info.m_splitImpulsePenetrationThreshold = -SHALLOW;
     _info.m_splitImpulseTurnErp = TURN_FIRMNESS;
+    _info.m_leastSquaresResidualThreshold = SETTLED * SETTLED;
     _info.m_restitutionVelocityThreshold = BOUNCE_SPEED;
 }
 
