@@ -1,4 +1,6 @@
 #include "core/boot/Boot.h"
+#include "interface/options/NuvLanguageSelect.h"
+#include "interface/options/NuvResolutionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
 
@@ -34,6 +36,8 @@ int Play(Options options) {
     options.engine.seed = std::random_device()();
 
     Engine engine(std::move(options.engine));
+    NuvLanguageSelect::RestoreSavedChoice();
+    NuvResolutionManager::RestoreSavedChoice();
     if (options.scene.empty()) {
         Boot::StartGame();
     } else if (!Boot::StartAtScene(options.scene)) {

@@ -2,10 +2,10 @@
 
 #include "core/RM.h"
 #include "core/flow/SceneManager.h"
-#include "core/util/Utils.h"
 #include "interface/credits/CreditsInput.h"
 #include "interface/widgets/ReplaceAll.h"
 #include "platform/scene/Register.h"
+#include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"
 
 #include <sstream>
@@ -31,7 +31,7 @@ bool NuvCredits::NuvSKUCredits::CheckSKU(ApplicationUtil::SKU sku) const {
 }
 
 std::vector<NuvCredits::NuvCredit> NuvCredits::NuvSKUCredits::GetCredits() const {
-    std::string source = Utils::GetLoc(text, text);
+    std::string source = Localization::Find(text).value_or(text);
     ReplaceAll(source, "\r\n", "\n");
     ReplaceAll(source, "\r", "\n");
 

@@ -1,6 +1,7 @@
 #include "interface/hud/HUDManager.h"
 
 #include "core/RM.h"
+#include "core/motion/VrinUIAnchor.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Register.h"
 
@@ -19,6 +20,9 @@ void HUDManager::OnCreate() {
     Owner().KeepAcrossScenes();
     for (const Ref<SceneObject> child : Owner().Children())
         child->SetActive(true);
+    for (const Ref<VrinUIAnchor> anchor : Owner().GetAllInChildren<VrinUIAnchor>(Search::All))
+        if (!anchor->cam)
+            anchor->cam = Owner().GetInChildren<HUDCamera>()->Get<Camera>();
 }
 
 void HUDCamera::OnStart() {

@@ -61,6 +61,8 @@ void ButtonDeluxe::OnDisable() {
 void ButtonDeluxe::Do() {
     if (!IsEnabled())
         return;
+    // A gamepad's cursor sends no hover, and it is a hover's end that brings the button back to rest.
+    Hover();
     Audio::Play(onTouchSound);
     SetColorImmediately(touchColor);
     if (animateScale) {
@@ -76,6 +78,7 @@ void ButtonDeluxe::Do() {
 bool ButtonDeluxe::Hold() {
     if (!IsEnabled())
         return false;
+    Hover();
     _isHeld = true;
     onHold.Invoke();
     return true;

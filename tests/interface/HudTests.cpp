@@ -1,0 +1,122 @@
+#include "core/Globals.h"
+#include "core/RM.h"
+#include "hole/FallState.h"
+#include "interface/InterfaceTest.h"
+#include "interface/hud/HUDCameraSwapButton.h"
+#include "interface/hud/HoleContentsUI.h"
+#include "interface/hud/NuvGameUI.h"
+#include "interface/hud/NuvStatusBars.h"
+#include "interface/hud/NuvStatusBarsManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/Enumeration.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+class HudTest : public InterfaceTest {
+protected:
+    HudTest() { Enter("test_yard"); }
+};
+
+TEST_F(HudTest, ThePortraitComesWithTheHoleAndBothFacesKnowEveryEmote) {
+    using enum NuvGameUI::Emote;
+    NuvGameUI& hud = *RM::gameUI;
+    ASSERT_TRUE(RunUntil([&] { return hud.raccoonUIHolder->IsActive(); }));
+    for (const auto character : {NuvGameUI::Character::Nell, NuvGameUI::Character::Raccoon}) {
+        hud.SetCharacter(character);
+        for (const auto emote : {Amused, Scared, Confused, Bored, MoveCamera, Victory, Idle}) {
+            hud.SetRaccoonEmotion(emote);
+            RunFrames(2);
+            EXPECT_EQ(hud.GetCharacterAnimator()->CurrentState(), EnumName(emote));
+        }
+    }
+    hud.SetRaccoonUI(false, true);
+    hud.SetRaccoonUI(true, true);
+    RunFor(1);
+    EXPECT_TRUE(hud.raccoonUIHolder->IsActive());
+    LoadScene("titlescreen");
+    EXPECT_FALSE(hud.raccoonUIHolder->IsActive());
+}
+
+TEST_F(HudTest, OnlyALockKeepsItHidden) {
+    NuvGameUI& hud = *RM::gameUI;
+    for (const bool locked : {false, true}) {
+        hud.SetUIVisible(false);
+        hud.SetLockUI(locked);
+        RunFrames(2);
+        const Vector3 point = RM::hudCamera->WorldToViewportPoint(hud.raccoonUIHolder->Position());
+        EXPECT_EQ(Rect(0, 0, 1, 1).Contains(point) && point.z < RM::hudCamera->farClip, !locked);
+    }
+}
+
+TEST_F(HudTest, TheRingFilmsAnObjectAwayFromTheLevelAndGivesItBack) {
+    NuvGameUI& hud = *RM::gameUI;
+    SceneObject& gnome = World::Find<FallState>()->Owner();
+    hud.SetHoleUI(true, true);
+    hud.SetNewHoleObject(gnome, true);
+    RunFor(1.5f);
+    EXPECT_EQ(gnome.Layer(), Globals::holeUILayer);
+    EXPECT_GT(gnome.Position().y, 900);
+    const Vector3 filmed = hud.renderCam->WorldToScreenPoint(gnome.Get<MeshRenderer>()->WorldBounds().center);
+    const Vector3 ring = RM::hudCamera->WorldToScreenPoint(hud.holeUIRingHolder->Position());
+    EXPECT_LT(Distance(Vector2(filmed), Vector2(ring)), 2);
+
+    hud.SetNewHoleObject(nullptr, false);
+    EXPECT_EQ(gnome.Layer(), 0);
+    EXPECT_EQ(gnome.Get<FallState>()->freezeUntilCamera, 0);
+    hud.SetHoleUI(false, true);
+    RunFor(0.5f);
+    EXPECT_FALSE(hud.renderCam->IsEnabled());
+}
+
+TEST_F(HudTest, TheContentsPanelFilmsAnObjectWhereItIs) {
+    HoleContentsUI& panel = *RM::holeContentsUI;
+    SceneObject& gnome = World::Find<FallState>()->Owner();
+    gnome.Get<FallState>()->overrideHoleUISize = 3;
+    panel.SetShowing(true);
+    panel.SetNewHoleObject(gnome, true);
+    RunFrames(2);
+    EXPECT_EQ(panel.renderCam->orthographicSize, 3);
+    EXPECT_TRUE(panel.renderCam->Sees(gnome.Get<MeshRenderer>()->WorldBounds()));
+    EXPECT_LT(gnome.Position().y, 1);
+    panel.SetShowing(false);
+    RunFor(0.6f);
+    EXPECT_FALSE(panel.holder->IsActive());
+}
+
+TEST_F(HudTest, TheSwapButtonRisesAndTurnsOverWhenPressed) {
+    HUDCameraSwapButton& swap = *RM::hudCameraSwap;
+    const auto height = [&] { return RM::hudCamera->WorldToViewportPoint(swap.button->Position()).y; };
+    EXPECT_LT(height(), 0);
+    swap.SetState(true, RM::mainCamera);
+    RunFor(0.5f);
+    EXPECT_GT(height(), 0);
+    Press("Swap");
+    RunFor(1);
+    EXPECT_NEAR(swap.button->EulerAngles().y, 180, 1);
+}
+
+TEST_F(HudTest, AHealthBarFillsLagsByOneChangeAtMostAndShakesOnlyOnALoss) {
+    NuvStatusBars& bar = *RM::nuvStatusBars->GetBar(NuvStatusBarsManager::Type::BossHP);
+    bar.SetBossFightBar(true, true, false);
+    RunFor(4);
+    EXPECT_EQ(PropertyOf("Boss/Holder/Bar/Fill", "_Cutoff"), 1);
+
+    bar.ChangeBossFightBarAmount(0.75f, 1, 1);
+    bar.ChangeBossFightBarAmount(0.5f, 0, 1);
+    EXPECT_EQ(bar.GetBossFightBarAmount(), 0.75f);
+    RunFrames(1);
+    EXPECT_GT(Length(bar.bossFightBarHolder->LocalPosition()), 0.1f);
+    RunFor(3);
+    EXPECT_EQ(bar.GetBossFightBarAmount(), 0.5f);
+    bar.ChangeBossFightBarAmount(1, 0, 1);
+    RunFrames(1);
+    EXPECT_LT(Length(bar.bossFightBarHolder->LocalPosition()), 0.01f);
+
+    bar.SetBossFightBar(false, true, false);
+    RunFor(0.6f);
+    EXPECT_FALSE(bar.bossFightBarHolder->IsActive());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "interface/InterfaceTest.h"
+
+#include "core/RM.h"
+#include "core/flow/SceneManager.h"
+#include "hole/input/HolePositionRaycast.h"
+#include "interface/effects/NuvScreenFade.h"
+#include "platform/content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/StyledText.h"
+
+namespace {
+
+constexpr float SETTLE_SECONDS = 0.6f;
+
+void PlugInGamepad() {
+    if (Input::Gamepads().empty())
+        Input::Send(InputEvent::GamepadConnected(0));
+}
+
+} // namespace
+
+InterfaceTest::InterfaceTest() {
+    AddStory();
+}
+
+void InterfaceTest::AddStory() {
+    Content::AddFile("deliveries/test_story.set.yaml", R"(
+first: {index: 0, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
+second: {index: 1, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
+third: {index: 2, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
+fourth: {index: 3, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
+)");
+    Content::AddFile("templates/DeliveryEditor.yaml", R"(
+NuvDeliveryEditor: {deliveryList: [test_story/first, test_story/second, test_story/third, test_story/fourth]}
+)");
+    Content::AddFile("scenes/test_yard.yaml", R"(
+- {name: Level, LevelSettings: {deliveryData: test_story/first, displayLocationAtStart: false, holeOpenPosition: 0}}
+- {use: Camera/Rig, at: [0, 12, -16], turn: [35, 0, 0]}
+- {name: Lawn, layer: Ground, BoxCollider: {size: [80, 2, 80], center: [0, -1, 0]}}
+- {use: Title/Town}
+- {name: Gnome, at: [4, 0, 0], model: junk_gnome, Rigidbody: {}, BoxCollider: {center: [0, 0.5, 0]}, FallState: {winOnCollected: true}}
+)");
+}
+
+void InterfaceTest::Enter(const std::string& scene) {
+    LoadScene(scene);
+    RunFor(1.2f);
+}
+
+void InterfaceTest::Relaunch() {
+    Restart();
+    AddStory();
+    Enter("titlescreen");
+}
+
+bool InterfaceTest::Reaches(std::string_view scene) {
+    return RunUntil([&] {
+        return Scenes::ActiveName() == scene && !RM::sceneManager->GetIsLoadingScene() &&
+               !RM::screenFade->GetIsFading();
+    });
+}
+
+void InterfaceTest::Press(std::string_view name) {
+    const Vector2 point(RM::hudCamera->WorldToScreenPoint(Named(name).Position()));
+    const auto click = [&](InputEvent down, InputEvent up) {
+        Input::Send(down);
+        RunFrames(3);
+        Input::Send(up);
+    };
+    if (device == InputDevice::Mouse) {
+        Input::Send(InputEvent::MouseMove(point));
+        RunFrames(2);
+        click(InputEvent::Mouse(MouseButton::Left, true), InputEvent::Mouse(MouseButton::Left, false));
+    } else if (device == InputDevice::Touch) {
+        click(InputEvent::TouchBegin(0, point), InputEvent::TouchEnd(0, point));
+    } else {
+        SteerCursorTo(point);
+        click(InputEvent::GamepadButton(0, GamepadControl::Action1, 1),
+              InputEvent::GamepadButton(0, GamepadControl::Action1, 0));
+    }
+    RunFor(SETTLE_SECONDS);
+}
+
+void InterfaceTest::SteerCursorTo(Vector2 point) {
+    constexpr float CLOSE_ENOUGH = 8, FULL_TILT_DISTANCE = 200, LEAST_TILT = 0.35f;
+    PlugInGamepad();
+    const bool arrived = RunUntil([&] {
+        const Vector2 way = point - Vector2(RM::raycast->GetCursorPosition());
+        const bool there = RM::raycast->GetScheme() == ControlScheme::Gamepad && Length(way) < CLOSE_ENOUGH;
+        const float tilt = there ? 0 : Clamp(Length(way) / FULL_TILT_DISTANCE, LEAST_TILT, 1);
+        Input::Send(InputEvent::GamepadStick(0, Stick::Left, Normalized(way) * tilt));
+        return there;
+    });
+    EXPECT_TRUE(arrived) << "the gamepad's cursor did not get there";
+}
+
+void InterfaceTest::PressKey(KeyCode key) {
+    Input::Send(InputEvent::Key(key, true));
+    Input::Send(InputEvent::Key(key, false));
+    RunFor(SETTLE_SECONDS);
+}
+
+void InterfaceTest::PressPad(GamepadControl control) {
+    PlugInGamepad();
+    Input::Send(InputEvent::GamepadButton(0, control, 1));
+    Input::Send(InputEvent::GamepadButton(0, control, 0));
+    RunFor(SETTLE_SECONDS);
+}
+
+std::string InterfaceTest::TextOf(std::string_view name) {
+    return Named<StyledText>(name).PlainText();
+}
+
+float InterfaceTest::PropertyOf(std::string_view name, const char* property) {
+    return Named<Renderer>(name).CurrentMaterial().GetFloat(property);
+}

@@ -1,0 +1,128 @@
+#include "core/Globals.h"
+#include "core/RM.h"
+#include "core/save/DataManager.h"
+#include "interface/InterfaceTest.h"
+#include "interface/pause/NuvOptionsMenu.h"
+#include "interface/pause/OptionsMenu.h"
+#include "interface/widgets/ButtonDeluxe.h"
+#include "interface/windows/NuvPopup.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+
+namespace {
+
+using PauseMenuTest = InterfaceTest;
+using State = NuvOptionsMenu::State;
+
+TEST_F(PauseMenuTest, ThePauseKeyBacksOutOneStepAtATimeAndQuitsFromTheTitle) {
+    Enter("test_yard");
+    PressKey(KeyCode::Escape);
+    Press("QuitTab/Key");
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
+    EXPECT_EQ(RM::pauseMenu->GetState(), State::Profile);
+    PressPad(GamepadControl::Command);
+    EXPECT_EQ(RM::pauseMenu->GetState(), State::Closed);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    Enter("titlescreen");
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {
+    for (const auto& [scene, pauses] : {std::pair{"titlescreen", false}, {"test_yard", true}}) {
+        Enter(scene);
+        Input::Send(InputEvent::Focus(false));
+        RunFrames();
+        Input::Send(InputEvent::Focus(true));
+        RunFrames(2);
+        EXPECT_EQ(RM::pauseMenu->GetIsPaused(), pauses) << scene;
+    }
+}
+
+TEST_F(PauseMenuTest, TheProfileFollowsTheProgress) {
+    struct Case {
+        int delivery;
+        bool ledger;
+        const char* level;
+        float experience;
+    };
+    Enter("test_yard");
+    for (const Case& c : {Case{2, false, "Level 9", 0.5f}, {3, true, "Level 9", 0.75f}, {14, true, "Level 10", 1}}) {
+        DataManager::gameData().deliveryIndex = c.delivery;
+        PressKey(KeyCode::Escape);
+        EXPECT_EQ(Named<ButtonDeluxe>("OpenLedger").GetButtonIsActive(), c.ledger) << c.delivery;
+        EXPECT_THAT(TextOf("JobLine"), testing::StartsWith(c.level));
+        EXPECT_FLOAT_EQ(PropertyOf("Experience/Fill", "_Cutoff"), c.experience);
+        PressKey(KeyCode::Escape);
+    }
+}
+
+TEST_F(PauseMenuTest, ANewLanguageRestartsTheLevel) {
+    Enter("test_yard");
+    const Ref<SceneObject> firstLawn = Named("Lawn");
+    for (const char* button :
+         {"PauseButton", "OptionsTab/Key", "Language/Picker/Previous", "Language/Picker/Set", "Answers/Accept"})
+        Press(button);
+    EXPECT_TRUE(RunUntil([&] { return !firstLawn; }));
+    EXPECT_FALSE(RM::pauseMenu->GetIsPaused());
+    EXPECT_EQ(TextOf("Language/Picker/Value"), "Español");
+}
+
+TEST_F(PauseMenuTest, TheBackdropFadesOutAndNoFurther) {
+    Enter("test_yard");
+    PressKey(KeyCode::Escape);
+    EXPECT_GT(PropertyOf("Snapshot", "_Alpha"), 0.9f);
+    PressKey(KeyCode::Escape);
+    RunFor(5);
+    EXPECT_EQ(PropertyOf("Snapshot", "_Alpha"), 0);
+}
+
+TEST_F(PauseMenuTest, AWindowOfAnUnlistedSizeKeepsItWhenApplied) {
+    settings.width = 1111;
+    Relaunch();
+    Press("Main/Options");
+    Press("Resolution/Picker/Set");
+    EXPECT_EQ(Screen::Width(), 1111);
+}
+
+TEST_F(PauseMenuTest, AFestivalBuildHasNoOptionsAndAsksNothing) {
+    Globals::festivalMode = true;
+    Enter("test_yard");
+    PressKey(KeyCode::Escape);
+    RM::pauseMenu->OnPressOptionsButton();
+    EXPECT_EQ(RM::pauseMenu->GetState(), State::Profile);
+    Press("QuitTab/Key");
+    ASSERT_TRUE(Reaches("titlescreen"));
+    EXPECT_FALSE(Named("Main/Options").IsActive());
+}
+
+TEST_F(PauseMenuTest, HoldingBackRevealsTheDeveloperButtonsButNeverWhenShipping) {
+    Enter("test_yard");
+    PressKey(KeyCode::Escape);
+    Input::Send(InputEvent::Key(KeyCode::C, true));
+    RunFor(1.2f);
+    EXPECT_FALSE(Named("Developer").IsActive());
+    Globals::shipping = false;
+    RunFor(1.2f);
+    EXPECT_TRUE(Named("Developer").IsActive());
+}
+
+TEST_F(PauseMenuTest, ThePlainWindowTogglesAndChangesTheScreenMode) {
+    Load("[{use: _Setup, Setup: {debugDontLoadHUD: true}}, {name: Plain, OptionsMenu: {}}]");
+    OptionsMenu& menu = Named<OptionsMenu>("Plain");
+    PressKey(KeyCode::Escape);
+    EXPECT_EQ(menu.mode, OptionsMenu::MenuMode::pause);
+    EXPECT_EQ(Time::Scale(), 1);
+    const Resolution before = Screen::CurrentResolution();
+    menu.ChangeScreenSetting(0);
+    EXPECT_TRUE(Screen::IsFullScreen());
+    EXPECT_EQ(Screen::CurrentResolution(), before);
+    PressKey(KeyCode::Escape);
+    EXPECT_EQ(menu.mode, OptionsMenu::MenuMode::none);
+}
+
+} // namespace
