@@ -83,6 +83,7 @@ SceneObject& CameraLevelBoundaries::BuildWall(Side side) {
 
     MeshCollider& collider = wall.Add<MeshCollider>();
     collider.mesh = boundaryMesh;
+    collider.oneWay = true; // The player looks and points through the near one.
     collider.material = SLIPPERY_AND_BOUNCY;
     return wall;
 }

@@ -8,7 +8,7 @@ class MeshCollider final : public Collider {
 public:
     Ref<Mesh> mesh;
     bool convex = false; ///< A trigger, or part of a body that is not kinematic, is always convex.
-    bool oneWay = false; ///< Bodies pass through the triangles from behind.
+    bool oneWay = false; ///< Bodies and casts pass through the triangles from behind.
 
 private:
     ShapeSize Measure(Vector3 scale) const override;

@@ -169,6 +169,8 @@ std::optional<RayHit> Probes::Cast(const Fixture& fixture, const Ray& ray, float
         hit->collider = fixture.collider;
         hit->point = FromBullet(fixture.pose * ToBullet(hit->point));
         hit->normal = FromBullet(axes * ToBullet(hit->normal));
+        if (hit->triangle >= 0 && shape.Size().oneWay && Dot(fixture.FrontOf(hit->triangle), hit->normal) <= 0)
+            return std::nullopt;
     }
     return hit;
 }

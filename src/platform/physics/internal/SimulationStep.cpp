@@ -18,12 +18,6 @@ bool CanStop(const Fixture& obstacle, const Pair& pair, const Body& body) {
     return !obstacle.DynamicBody() || body.component.collisionDetection == CollisionDetection::Continuous;
 }
 
-bool IsFromBehind(const Fixture& mesh, const RayHit& hit) {
-    if (hit.triangle < 0 || !mesh.shape.Size().oneWay)
-        return false;
-    return Dot(mesh.FrontOf(hit.triangle), hit.normal) <= 0;
-}
-
 /// How much of its step a body can go without passing through anything, 0..1.
 float FreeShareOfStep(const Body& body) {
     float share = 1;
@@ -38,7 +32,7 @@ float FreeShareOfStep(const Body& body) {
             const Vector3 travel = TravelOf(body) - (obstacle.body ? TravelOf(*obstacle.body) : Vec3::ZERO);
             const Ray path{FromBullet(fixture->bounds.Center()), Normalized(travel)};
             const auto hit = Probes::Cast(obstacle, path, core, Length(travel));
-            if (hit && !IsFromBehind(obstacle, *hit))
+            if (hit)
                 share = std::min(share, hit->distance / Length(travel));
         }
     }
