@@ -110,3 +110,29 @@ TEST_F(QueryTest, AMeshOnABodyRestsOnTheGroundAndOnTheRimAsItsHull) {
     RunFor(1);
     EXPECT_LT(HeightOf("Tent"), -3);
 }
+
+TEST_F(QueryTest, HugeFloorsAndWallsHoldSmallThingsAnywhere) {
+    const char* floors[] = {"at: [0, -0.5, 0], BoxCollider: {size: [600, 1, 600]}",
+                            "turn: [90, 0, 0], scale: 110, MeshCollider: {mesh: camera_wall, oneWay: true}"};
+    const char* shapes[] = {"BoxCollider: {size: 0.2}", "SphereCollider: {radius: 0.1}",
+                            "CylinderCollider: {radius: 0.15, height: 0.2}",
+                            "CylinderCollider: {radius: 0.1, height: 0.6, axis: Z}",
+                            "CapsuleCollider: {radius: 0.1, height: 0.6, axis: X}"};
+    for (const char* floor : floors) {
+        for (const char* shape : shapes) {
+            std::string scene = fmt::format("- {{name: Floor, {}}}", floor);
+            for (int i = 0; i < 20; ++i)
+                scene += fmt::format("\n- {{name: A, at: [{}, {}, {}], turn: {}, Rigidbody: {{angularDrag: 2}}, {}}}",
+                                     3.1f * i - 30, 0.2f + i, 11 - 1.7f * i, 13 * i, shape);
+            Load(scene);
+            RunFor(8);
+            int astray = 0, awake = 0;
+            World::ForEachRunning<Rigidbody>([&](Rigidbody& body) {
+                astray += std::abs(body.Owner().Position().y - 0.11f) > 0.06f;
+                awake += !body.IsSleeping();
+            });
+            EXPECT_EQ(astray, 0) << floor << " under " << shape;
+            EXPECT_EQ(awake, 0) << floor << " under " << shape;
+        }
+    }
+}

@@ -45,6 +45,27 @@ void DropPointsFromBehind(btPersistentManifold& manifold, const Fixture& mesh) {
     }
 }
 
+/// Bullet keeps old points fixed to the body, where they lag behind a rolling shape and push it on for ever. This puts
+/// them, for this step, where the round side really faces the other shape.
+void CenterPointsOnRoundSide(btPersistentManifold& manifold, Fixture& round) {
+    constexpr float ON_ITS_SIDE = 0.05f;
+    const ShapeSize& size = round.shape.Size();
+    const bool isFirst = manifold.getBody0() == &round.Carrier();
+    const btVector3 axis = round.pose.getBasis().getColumn(size.axis);
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        const btVector3 outward = isFirst ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+        if (size.kind == ShapeKind::Cylinder && std::abs(outward.dot(axis)) > ON_ITS_SIDE)
+            continue;
+        const btVector3 old = (isFirst ? point.m_positionWorldOnA : point.m_positionWorldOnB) - round.pose.getOrigin();
+        const float along = Clamp(old.dot(axis), -size.halfHeight, size.halfHeight);
+        const btVector3 shift = axis * along + outward * size.radius - old;
+        point.m_positionWorldOnA += shift;
+        point.m_positionWorldOnB += shift;
+        point.m_distance1 -= shift.dot(outward);
+    }
+}
+
 /// The impulses of the last step, by where on the body they acted: the solver starts from them.
 class PastImpulses {
 public:
@@ -78,7 +99,8 @@ Narrowphase::Narrowphase() {
     // Left to itself Bullet finds one point a step for these, and they wobble when set down.
     _flatFaces.m_numPerturbationIterations = 3;
     _flatFaces.m_minimumPointsPerturbationThreshold = 3;
-    const auto flat = {BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, CONVEX_POINT_CLOUD_SHAPE_PROXYTYPE};
+    const auto flat = {BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                       CONVEX_POINT_CLOUD_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE};
     for (int a : flat)
         for (int b : flat)
             if (a != BOX_SHAPE_PROXYTYPE || b != BOX_SHAPE_PROXYTYPE)
@@ -124,9 +146,13 @@ void Narrowphase::CollideShapes(Pair& pair) {
     }
 
     btPersistentManifold& manifold = *pair.manifolds[0];
-    for (const Fixture* side : {pair.a, pair.b})
-        if (side->shape.Kind() == ShapeKind::Triangles && side->shape.Size().oneWay)
+    for (Fixture* side : {pair.a, pair.b}) {
+        const ShapeKind kind = side->shape.Kind();
+        if (kind == ShapeKind::Triangles && side->shape.Size().oneWay)
             DropPointsFromBehind(manifold, *side);
+        else if (kind == ShapeKind::Capsule || kind == ShapeKind::Cylinder)
+            CenterPointsOnRoundSide(manifold, *side);
+    }
 
     const Surface surface = SurfaceOf(pair);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {

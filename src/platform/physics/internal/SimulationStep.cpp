@@ -13,9 +13,22 @@ Vector3 TravelOf(const Body& body) {
 }
 
 bool CanStop(const Fixture& obstacle, const Pair& pair, const Body& body) {
-    if (pair.isTrigger || obstacle.IsRim() || (pair.HasPoints() && obstacle.shape.IsConvex()))
+    if (pair.isTrigger || obstacle.IsRim())
         return false;
     return !obstacle.DynamicBody() || body.component.collisionDetection == CollisionDetection::Continuous;
+}
+
+float FreeShareOfTravel(Vector3 middle, float core, Vector3 travel, const Fixture& obstacle) {
+    const Ray path{middle, Normalized(travel)};
+    const float length = Length(travel);
+    if (length <= core)
+        return 1;
+    if (const auto hit = Probes::Cast(obstacle, path, core, length); hit && hit->distance > core / 10)
+        return hit->distance / length;
+
+    // The core may be touching already. The middle must still stay on its own side.
+    const auto hit = Probes::Cast(obstacle, path, 0, length + core / 2);
+    return hit ? std::min(1.0f, hit->distance / 2 / length) : 1;
 }
 
 /// How much of its step a body can go without passing through anything, 0..1.
@@ -30,10 +43,7 @@ float FreeShareOfStep(const Body& body) {
             if (!CanStop(obstacle, *pair, body))
                 continue;
             const Vector3 travel = TravelOf(body) - (obstacle.body ? TravelOf(*obstacle.body) : Vec3::ZERO);
-            const Ray path{FromBullet(fixture->bounds.Center()), Normalized(travel)};
-            const auto hit = Probes::Cast(obstacle, path, core, Length(travel));
-            if (hit)
-                share = std::min(share, hit->distance / Length(travel));
+            share = std::min(share, FreeShareOfTravel(FromBullet(fixture->bounds.Center()), core, travel, obstacle));
         }
     }
     return share;
