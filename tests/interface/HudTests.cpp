@@ -16,7 +16,7 @@ namespace {
 
 class HudTest : public InterfaceTest {
 protected:
-    HudTest() { Enter("test_yard"); }
+    HudTest() { Enter("test_green"); }
 };
 
 TEST_F(HudTest, ThePortraitComesWithTheHoleAndBothFacesKnowEveryEmote) {

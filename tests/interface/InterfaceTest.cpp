@@ -28,15 +28,15 @@ InterfaceTest::InterfaceTest() {
 
 void InterfaceTest::AddStory() {
     Content::AddFile("deliveries/test_story.set.yaml", R"(
-first: {index: 0, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
-second: {index: 1, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
-third: {index: 2, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
-fourth: {index: 3, scene: test_yard, nextScene: test_yard, earnsRaccoonXP: true}
+first: {index: 0, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
+second: {index: 1, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
+third: {index: 2, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
+fourth: {index: 3, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
 )");
     Content::AddFile("templates/DeliveryEditor.yaml", R"(
 NuvDeliveryEditor: {deliveryList: [test_story/first, test_story/second, test_story/third, test_story/fourth]}
 )");
-    Content::AddFile("scenes/test_yard.yaml", R"(
+    Content::AddFile("scenes/test_green.yaml", R"(
 - {name: Level, LevelSettings: {deliveryData: test_story/first, displayLocationAtStart: false, holeOpenPosition: 0}}
 - {use: Camera/Rig, at: [0, 12, -16], turn: [35, 0, 0]}
 - {name: Lawn, layer: Ground, BoxCollider: {size: [80, 2, 80], center: [0, -1, 0]}}

@@ -4,7 +4,7 @@
 #include "support/WorldTest.h"
 
 /// A test of the real "hud" scene, worked by the events that a device sends. The story is four short deliveries, all
-/// played in the scene "test_yard".
+/// played in the scene "test_green".
 class InterfaceTest : public WorldTest {
 protected:
     InterfaceTest();

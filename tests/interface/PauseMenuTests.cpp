@@ -16,7 +16,7 @@ using PauseMenuTest = InterfaceTest;
 using State = NuvOptionsMenu::State;
 
 TEST_F(PauseMenuTest, ThePauseKeyBacksOutOneStepAtATimeAndQuitsFromTheTitle) {
-    Enter("test_yard");
+    Enter("test_green");
     PressKey(KeyCode::Escape);
     Press("QuitTab/Key");
     PressKey(KeyCode::Escape);
@@ -33,7 +33,7 @@ TEST_F(PauseMenuTest, ThePauseKeyBacksOutOneStepAtATimeAndQuitsFromTheTitle) {
 }
 
 TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {
-    for (const auto& [scene, pauses] : {std::pair{"titlescreen", false}, {"test_yard", true}}) {
+    for (const auto& [scene, pauses] : {std::pair{"titlescreen", false}, {"test_green", true}}) {
         Enter(scene);
         Input::Send(InputEvent::Focus(false));
         RunFrames();
@@ -50,7 +50,7 @@ TEST_F(PauseMenuTest, TheProfileFollowsTheProgress) {
         const char* level;
         float experience;
     };
-    Enter("test_yard");
+    Enter("test_green");
     for (const Case& c : {Case{2, false, "Level 9", 0.5f}, {3, true, "Level 9", 0.75f}, {14, true, "Level 10", 1}}) {
         DataManager::gameData().deliveryIndex = c.delivery;
         PressKey(KeyCode::Escape);
@@ -62,7 +62,7 @@ TEST_F(PauseMenuTest, TheProfileFollowsTheProgress) {
 }
 
 TEST_F(PauseMenuTest, ANewLanguageRestartsTheLevel) {
-    Enter("test_yard");
+    Enter("test_green");
     const Ref<SceneObject> firstLawn = Named("Lawn");
     for (const char* button :
          {"PauseButton", "OptionsTab/Key", "Language/Picker/Previous", "Language/Picker/Set", "Answers/Accept"})
@@ -73,7 +73,7 @@ TEST_F(PauseMenuTest, ANewLanguageRestartsTheLevel) {
 }
 
 TEST_F(PauseMenuTest, TheBackdropFadesOutAndNoFurther) {
-    Enter("test_yard");
+    Enter("test_green");
     PressKey(KeyCode::Escape);
     EXPECT_GT(PropertyOf("Snapshot", "_Alpha"), 0.9f);
     PressKey(KeyCode::Escape);
@@ -91,7 +91,7 @@ TEST_F(PauseMenuTest, AWindowOfAnUnlistedSizeKeepsItWhenApplied) {
 
 TEST_F(PauseMenuTest, AFestivalBuildHasNoOptionsAndAsksNothing) {
     Globals::festivalMode = true;
-    Enter("test_yard");
+    Enter("test_green");
     PressKey(KeyCode::Escape);
     RM::pauseMenu->OnPressOptionsButton();
     EXPECT_EQ(RM::pauseMenu->GetState(), State::Profile);
@@ -101,7 +101,7 @@ TEST_F(PauseMenuTest, AFestivalBuildHasNoOptionsAndAsksNothing) {
 }
 
 TEST_F(PauseMenuTest, HoldingBackRevealsTheDeveloperButtonsButNeverWhenShipping) {
-    Enter("test_yard");
+    Enter("test_green");
     PressKey(KeyCode::Escape);
     Input::Send(InputEvent::Key(KeyCode::C, true));
     RunFor(1.2f);

@@ -32,7 +32,7 @@ TEST_P(PlayerJourney, StartsPausesRestartsQuitsContinuesAndDeletesTheSave) {
     Enter("titlescreen");
     EXPECT_FALSE(Named("Main/Continue").IsActive());
     Press("Main/NewGame");
-    ASSERT_TRUE(Reaches("test_yard"));
+    ASSERT_TRUE(Reaches("test_green"));
 
     Press("PauseButton");
     EXPECT_EQ(Time::Scale(), 0);
@@ -43,7 +43,7 @@ TEST_P(PlayerJourney, StartsPausesRestartsQuitsContinuesAndDeletesTheSave) {
     Press("PauseButton");
     Press("Actions/Restart");
     ASSERT_TRUE(RunUntil([&] { return !firstLawn; }));
-    ASSERT_TRUE(Reaches("test_yard"));
+    ASSERT_TRUE(Reaches("test_green"));
     EXPECT_FALSE(RM::pauseMenu->GetIsPaused());
 
     DataManager::SetCurrentDelivery(2);
@@ -59,7 +59,7 @@ TEST_P(PlayerJourney, StartsPausesRestartsQuitsContinuesAndDeletesTheSave) {
     Press("Main/NewGame");
     Press("Answers/Decline");
     Press("Main/Continue");
-    ASSERT_TRUE(Reaches("test_yard"));
+    ASSERT_TRUE(Reaches("test_green"));
     EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
 
     Press("PauseButton");
@@ -131,8 +131,19 @@ TEST_P(PlayerJourney, IsOfferedTheLedgerOnceAfterTheEndingAndWatchesTheCredits) 
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
 }
 
+TEST_P(PlayerJourney, ResumesWithTheHoleWhereItWas) {
+    Enter("test_green");
+    Press("PauseButton");
+    Press("CloseTab/Key");
+    RunFor(3);
+    Press("PauseButton");
+    const Vector3 before = RM::holePos;
+    Press("CloseTab/Key");
+    EXPECT_LT(Distance(RM::holePos, before), 1);
+}
+
 TEST_P(PlayerJourney, LeavesAPressedButtonAtRest) {
-    Enter("test_yard");
+    Enter("test_green");
     Press("PauseButton");
     Press("OptionsTab/Key");
     Press("Grade1");

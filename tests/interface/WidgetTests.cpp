@@ -51,7 +51,8 @@ TEST_F(WidgetTest, AButtonKeepsItsAuthoredLookThroughChangesMadeBeforeItStarts) 
     button.onTouch.Add(button, [&] { ++presses; });
     button.Do();
     EXPECT_TRUE(button.GetIsHeld());
-    button.Up();
+    RunFor(0.2f);
+    EXPECT_FALSE(button.GetIsHeld()) << "the finger has slid off";
     button.SetEnabled(false);
     button.Do();
     EXPECT_EQ(presses, 1);

@@ -45,7 +45,7 @@ TEST_F(WindowTest, APopupRunsTheAnswerPressedAndTakesNoSecondOne) {
     EXPECT_EQ(calls, "2yn");
 
     RM::nuvpopup->StartPopup("Title", "Note", "Menus/OKAY", Note('o'));
-    LoadScene("test_yard");
+    LoadScene("test_green");
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
     EXPECT_EQ(calls, "2yn");
 }
@@ -63,10 +63,10 @@ TEST_F(WindowTest, ANewFadeReplacesTheRunningOneAndItsCallback) {
 }
 
 TEST_F(WindowTest, TheLoadersFadeHoldsAgainstAnother) {
-    RM::sceneManager->Play("test_yard");
+    RM::sceneManager->Play("test_green");
     RunFor(0.3f);
     RM::screenFade->StartFade(true, 0.2f, Note('a'));
-    EXPECT_TRUE(Reaches("test_yard"));
+    EXPECT_TRUE(Reaches("test_green"));
     EXPECT_EQ(calls, "a") << "whoever asked would wait for ever";
 }
 
@@ -109,7 +109,7 @@ TEST_F(WindowTest, AHackCallsBackWhenDoneButALoadEndsEveryRun) {
     RM::nuvHackingWindow->StartHack(Note('b'));
     RM::nuvHackingWindow->StartHack(Note('c'));
     RunFor(1);
-    LoadScene("test_yard");
+    LoadScene("test_green");
     RunFor(5);
     EXPECT_EQ(calls, "a");
 }

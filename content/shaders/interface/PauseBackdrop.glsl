@@ -12,5 +12,5 @@ vec4 Shade() {
                         texture(_MainTex, uv - vec2(texel.x, -texel.y)).rgb);
     vec2 cell = mat2(0.707, 0.707, -0.707, 0.707) * (vUV * vSize) * 1.1 + _WiggleOffset * 30.0;
     float dots = Coverage(length(fract(cell) - 0.5) - 0.09);
-    return vec4(mix(view, _Color.rgb, 0.6) + 0.05 * dots, _Alpha);
+    return vec4(mix(view, _Color.rgb, 0.74) + 0.05 * dots, _Alpha);
 }

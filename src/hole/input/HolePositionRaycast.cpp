@@ -82,14 +82,17 @@ void HolePositionRaycast::OnUpdate() {
         if (!OfferToButtons(inputs[i], i))
             return;
     _lastInput = inputs.front();
+    const InputData steering{_interfaceHasPress ? TouchType::None : _lastInput.type, _lastInput.touchPos};
+    if (_lastInput.type != TouchType::Hold)
+        _interfaceHasPress = false;
 
     if (!RM::hole || !_activeCamera || (RM::levelSettings && RM::levelSettings->delayIntro))
         return;
     if (_controlHole) {
         if (IsTouchScheme(_scheme) || IsSpoofScheme(_scheme))
-            SteerByDrag(_lastInput);
+            SteerByDrag(steering);
         else
-            SteerByPointer(_lastInput);
+            SteerByPointer(steering);
     }
     if (Input::Button("Touch1").WasPressed() && Input::Button("Touch2").WasPressed())
         TryLaunch();
@@ -163,8 +166,11 @@ bool HolePositionRaycast::OfferToButtons(const InputData& input, int index) {
         if (Globals::debugMode)
             break;
         const auto hit = Physics::Raycast(camera->ScreenPointToRay(input.touchPos), REACH, layerMaskButton);
-        if (hit && _buttonPresses.Offer(hit->collider->Owner(), input.type, index, _scheme))
+        if (hit && _buttonPresses.Offer(hit->collider->Owner(), input.type, index, _scheme)) {
+            if (index == 0)
+                _interfaceHasPress = camera == RM::hudCamera;
             return false;
+        }
     }
     return true;
 }

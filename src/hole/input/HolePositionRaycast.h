@@ -89,4 +89,5 @@ private:
     Vector3 _touchOffset{}; ///< From the hole to the finger, in pixels, when the drag began.
     bool _preSpawn = true;
     bool _controlHole = true;
+    bool _interfaceHasPress = false; ///< The press began on a menu, so the rest of it neither steers nor launches.
 };

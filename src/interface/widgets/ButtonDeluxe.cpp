@@ -46,12 +46,12 @@ void ButtonDeluxe::Setup() {
 }
 
 void ButtonDeluxe::OnDisable() {
+    _isHeld = false;
     if (Owner().IsActive()) {
         if (GetIsHovering())
             OnHoverEnd();
     } else if (_setup) {
         // A press often closes the button's own screen, which must not come back with the button still down.
-        _isHeld = false;
         SetColorImmediately(normalColor);
         if (animateScale && content)
             content->SetLocalScale(_startContentScale);
@@ -105,6 +105,8 @@ void ButtonDeluxe::OnHoverStart() {
 }
 
 void ButtonDeluxe::OnHoverEnd() {
+    // A finger that slides off sends no release.
+    _isHeld = false;
     if (!Owner().IsActive())
         return;
     SetColorImmediately(normalColor);
