@@ -10,10 +10,7 @@ T& PerScene() {
         T value;
 
         Holder() {
-            Scenes::Loaded().Subscribe(*this, [this](const std::string&, LoadMode mode) {
-                if (mode == LoadMode::Single)
-                    value = {};
-            });
+            Scenes::Unloaded().Subscribe(*this, [this] { value = {}; });
         }
     };
     return PerRun<Holder>().value;

@@ -29,6 +29,8 @@ const std::string& ActiveName();
 /// Whether it is the active scene or has been added to it.
 bool IsLoaded(std::string_view name);
 
+/// Emitted when a single load has destroyed the old scene, before the new one's creation callbacks.
+Signal<>& Unloaded();
 /// Emitted after a scene's creation callbacks and before its starts.
 Signal<const std::string&, LoadMode>& Loaded();
 

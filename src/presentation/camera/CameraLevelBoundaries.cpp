@@ -85,6 +85,7 @@ SceneObject& CameraLevelBoundaries::BuildWall(Side side) {
     collider.mesh = boundaryMesh;
     collider.oneWay = true; // The player looks and points through the near one.
     collider.material = SLIPPERY_AND_BOUNCY;
+    collider.oneWay = true; // What a move has left outside the picture can still come in.
     return wall;
 }
 

@@ -48,6 +48,7 @@ void SceneLoader::Activate(const Pending& pending) {
     if (pending.mode == LoadMode::Single) {
         PerRun<Hierarchy>().DestroyScene();
         Audio::OnSceneUnloaded();
+        unloaded.Emit();
         activeName = pending.name;
         addedNames.clear();
         Time::_clocks.sceneLoadedAt = Time::PreciseNow();
@@ -75,6 +76,10 @@ void Load(std::string name, LoadMode mode) {
 
 std::shared_ptr<SceneLoad> LoadAsync(std::string name, LoadMode mode) {
     return PerRun<SceneLoader>().Request(std::move(name), mode);
+}
+
+Signal<>& Unloaded() {
+    return PerRun<SceneLoader>().unloaded;
 }
 
 const std::string& ActiveName() {

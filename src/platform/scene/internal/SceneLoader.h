@@ -15,6 +15,7 @@ public:
     std::string activeName;
     std::vector<std::string> addedNames;
     Signal<const std::string&, LoadMode> loaded;
+    Signal<> unloaded;
 
 private:
     struct Pending {

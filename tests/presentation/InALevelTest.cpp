@@ -1,0 +1,103 @@
+// The cameras and effects together with the real hole and HUD.
+
+#include "core/deliveries/NuvDelivery.h"
+#include "core/save/DataManager.h"
+#include "hole/HoleMovement.h"
+#include "hole/HoleScale.h"
+#include "platform/input/Input.h"
+#include "platform/render/DepthOfField.h"
+#include "presentation/StageTest.h"
+#include "presentation/camera/CameraLabelUI.h"
+#include "presentation/camera/RegisterCamera.h"
+#include "presentation/cutscenes/GameCutscene.h"
+#include "presentation/cutscenes/HubCollectFrittleShotCutscene.h"
+
+class InALevel : public StageTest {
+protected:
+    InALevel() { OpenLevel(); }
+
+    void Tap(std::string_view name) {
+        const Vector2 point{RM::mainCamera->WorldToScreenPoint(PlaceOf(name))};
+        for (const InputEvent& event : {InputEvent::TouchBegin(0, point), InputEvent::TouchEnd(0, point)}) {
+            Input::Send(event);
+            RunFrames(2);
+        }
+    }
+
+    static CameraLabelUI& Label(std::string_view name) { return Named<CameraLabelUI>(fmt::format("Labels/{}", name)); }
+};
+
+TEST_F(InALevel, ALabelPopsUpOverItsPlaceAndLeadsToItsShotAndBack) {
+    Shot("Front").Do();
+    RunFor(0.9f);
+    Tap("Labels/Sign");
+    EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Front"))) << "it has not popped up yet";
+    RunFor(0.5f);
+    Tap("Labels/Sign");
+    EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Side")));
+    EXPECT_FALSE(Label("Sign").IsVisible());
+
+    RunFor(1.5f);
+    Tap("Labels/Back");
+    EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Front")));
+}
+
+TEST_F(InALevel, ALabelStaysAwayWhenCancelledOrForcedOffAndLeavesNothingInTheHud) {
+    Shot("Front").Do();
+    RunFor(0.5f);
+    Shot("Side").Do();
+    RunFor(1);
+    EXPECT_FALSE(Label("Sign").IsVisible());
+
+    Label("Circle").ForceDisable();
+    Shot("Front").Do();
+    RunFor(1.1f);
+    EXPECT_TRUE(Label("Sign").IsVisible());
+    EXPECT_FALSE(Label("Circle").IsVisible());
+
+    const Ref<SceneObject> visual = Named("CameraLabelTextButton_THE HUT");
+    LoadScene("camera_stage");
+    EXPECT_TRUE(RM::hudCamera);
+    EXPECT_FALSE(visual);
+}
+
+TEST_F(InALevel, DrivingIntoATriggerPlaysItsShotAndTakesTheHoleAlong) {
+    RM::holeMovement->DisableMovement(true);
+    RM::holeMovement->TeleportTo(PlaceOf("Threshold"));
+    RunFor(0.5f);
+    EXPECT_FALSE(Director().GetMoving()) << "a frozen hole does not count";
+
+    RM::holeMovement->DisableMovement(false);
+    RunFor(3);
+    EXPECT_THAT(Eye(), IsAt(PlaceOf("Side")));
+    EXPECT_THAT(WithY(RM::holePos, 0), IsWithin(0.2f, Vector3(3, 0, 4)));
+}
+
+TEST_F(InALevel, TheCameraLeansTowardsAHoleAtTheEdgeAndFocusesOnIt) {
+    Named<RegisterCamera>("Main Camera").SetupDepthOfField();
+    for (const float side : {-1.0f, 1.0f}) {
+        RM::holeMovement->TeleportTo({side * 10.3f, 0, 0});
+        RunFor(4);
+        EXPECT_NEAR(DeltaAngle(0, RM::mainCamera->Owner().LocalEulerAngles().y), side * 0.4f, 0.1f);
+        EXPECT_THAT(PlaceOf("_DofCursor"), IsAt(RM::holePos));
+    }
+}
+
+TEST_F(InALevel, ACutsceneHoldsTheHoleStill) {
+    Named<GameCutscene>("Reveal").shots[0].btc = nullptr;
+    Named<GameCutscene>("Reveal").OnPlay();
+    RunFor(1.9f);
+    EXPECT_TRUE(RM::holeMovement->GetDisableMovement());
+    RunFor(0.2f);
+    EXPECT_FALSE(RM::holeMovement->GetDisableMovement());
+}
+
+TEST_F(InALevel, TheEndingFliesItsPathAndLeavesTheLevel) {
+    DataManager::GetCurrentDeliveryData()->nextScene = "camera_stage";
+    Named<HubCollectFrittleShotCutscene>("Ending").OnPlayCutscene();
+    RunFor(0.9f);
+    EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Flyover")));
+    RunFor(0.2f);
+    EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Side")));
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "camera_stage"; }));
+}
