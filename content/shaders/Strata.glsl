@@ -22,7 +22,7 @@ vec4 Shade() {
     float layer = floor(depth);
     layer -= step(depth, Boundary(layer, point.x));
 
-    vec3 earth = mix(_Dark.rgb, _Light.rgb, 0.25 + 0.6 * Noise(layer, 0.5));
+    vec3 earth = mix(_Dark.rgb, _Light.rgb, 0.2 + 0.35 * mod(layer, 2.0) + 0.45 * Noise(layer, 0.5));
     earth *= 1.0 - 0.1 * step(depth, Boundary(layer, point.x) + 0.12);
     float side = floor(abs(point.x) / FACET_WIDTH + 0.5) / 7.0;
     return vec4(mix(earth, _Edge.rgb, min(side, 0.92)), 1.0);

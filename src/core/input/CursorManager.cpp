@@ -50,7 +50,7 @@ void CursorManager::OnUpdate() {
         return;
     }
 
-    cursorHolder->SetPosition(cam->ScreenToWorldPoint(RM::raycast->GetLastTouchPosition()) + IN_FRONT_OF_CAMERA);
+    cursorHolder->SetPosition(cam->ScreenToWorldPoint(RM::raycast->GetCursorPosition()) + IN_FRONT_OF_CAMERA);
     if (justAppeared)
         lastPos = squishSpring.CurrentPos = squishSpring.TargetValue = cursorHolder->Position();
     if (RM::raycast->dragMode)
@@ -78,7 +78,7 @@ bool CursorManager::RaycastMouse() {
 }
 
 Ref<CursorHotspot> CursorManager::FindHotspot() const {
-    const Vector2 point(RM::raycast->GetLastTouchPosition());
+    const Vector2 point(RM::raycast->GetCursorPosition());
     for (const Ref<Camera> camera : {RM::hudCamera, RM::mainCamera}) {
         if (!camera)
             continue;

@@ -81,7 +81,8 @@ Routine NuvRumbleManager::RumbleRoutine(float intensity, float duration, Action 
 void NuvRumbleManager::OnPanels() {
     if (!Globals::debugMode)
         return;
-    const Panel::Scope area = Panel::Area({220, 10, 250, 2000});
+    // To the right of the developer menu and its level list.
+    const Panel::Scope area = Panel::Area({390, 10, 250, 2000});
     Panel::Toggle("Show Rumble Debug", _showRumbleDebug);
     if (!_showRumbleDebug)
         return;

@@ -1,0 +1,44 @@
+#include "core/CoreTest.h"
+#include "core/Globals.h"
+#include "core/save/DataManager.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Scenes.h"
+
+namespace {
+
+/// Panels exist only in a picture, so this world is really drawn.
+class DebugMenuTest : public CoreTest {
+protected:
+    DebugMenuTest() {
+        settings.video = EngineSettings::Video::Offscreen;
+        Relaunch();
+    }
+
+    void ClickPanel(Vector2 fromTopLeft) {
+        const Vector2 pixels{fromTopLeft.x, static_cast<float>(settings.height) - fromTopLeft.y};
+        for (const InputEvent& event : {InputEvent::MouseMove(pixels), InputEvent::Mouse(MouseButton::Left, true),
+                                        InputEvent::Mouse(MouseButton::Left, false)}) {
+            Input::Send(event);
+            for (int frame = 0; frame < 2; ++frame) {
+                RunFrames();
+                Graphics::Draw();
+            }
+        }
+    }
+};
+
+TEST_F(DebugMenuTest, TheLevelListJumpsToADelivery) {
+    constexpr Vector2 LEVEL_SELECT{90, 165}, SECOND_DELIVERY{200, 100};
+    LoadScene("first_yard");
+    Globals::shipping = false;
+    Globals::debugMode = true;
+    RunFor(1.2f);
+
+    ClickPanel(LEVEL_SELECT);
+    ClickPanel(SECOND_DELIVERY);
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 1);
+    EXPECT_FALSE(Globals::debugMode);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "second_yard"; }));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "core/CoreTest.h"
+#include "core/Layer.h"
+#include "core/buttons/Button.h"
+#include "core/objects/GameObjectPool.h"
+#include "core/save/DataManager.h"
+#include "core/util/AutoComplete.h"
+#include "core/util/Extensions.h"
+#include "core/util/Utils.h"
+#include "platform/math/Random.h"
+#include "platform/physics/FracturedObject.h"
+#include "platform/scene/Layers.h"
+
+namespace {
+
+using HelpersTest = CoreTest;
+
+TEST_F(HelpersTest, TheCodeAndTheContentAgreeOnTheLayers) {
+    const std::pair<const char*, int> layers[] = {
+        {"Ground", Layer::Ground},
+        {"Hole", Layer::Hole},
+        {"Fall", Layer::Fall},
+        {"Button", Layer::Button},
+        {"Scenery", Layer::Scenery},
+        {"HUD", Layer::HUD},
+        {"Sky", Layer::Sky},
+        {"SkyOff", Layer::SkyOff},
+        {"NoCollision", Layer::NoCollision},
+        {"KeepLayer", Layer::KeepLayer},
+        {"HoleUI", Layer::HoleUI},
+        {"SelfCollision", Layer::SelfCollision},
+        {"HoleBlocker", Layer::HoleBlocker},
+        {"HoleDriver", Layer::HoleDriver},
+    };
+    for (const auto& [name, number] : layers)
+        EXPECT_EQ(Layers::Named(name), number) << name;
+}
+
+TEST_F(HelpersTest, AHoverOutlastsShortGapsAndEndsEvenInAPause) {
+    Load("[{name: Key, LevelPerspButton: {}}]");
+    Button& key = Named<Button>("Key");
+    Time::SetScale(0);
+    for (int gap = 0; gap < 3; ++gap) {
+        key.Hover();
+        RunFrames(4);
+        EXPECT_TRUE(key.GetIsHovering());
+    }
+    RunFrames(2);
+    EXPECT_FALSE(key.GetIsHovering());
+}
+
+TEST_F(HelpersTest, AThrownBodyLandsWhereItWasAimed) {
+    Load("[{name: Ball, at: [1, 2, 3], Rigidbody: {}}]");
+    const Vector3 target{5, 4, 0};
+    Named<Rigidbody>("Ball").SetVelocity(Utils::CalculateForceToPosition(Named("Ball").Position(), target, 1));
+    RunFor(1);
+    EXPECT_LT(Distance(Named("Ball").Position(), target), 0.2f);
+}
+
+TEST_F(HelpersTest, TheClosestTaggedObjectIsNeverTheSeeker) {
+    Load(R"(
+        - {name: Frog, tag: fly, children: [{name: Eaten, tag: fly}]}
+        - {name: Far, tag: fly, at: [5, 0, 0]}
+        - {name: Near, tag: fly, at: [0, 2, 0]}
+        - {name: Tied, tag: fly, at: [0, 0, 2]})");
+    EXPECT_EQ(Utils::FindClosestTransformWithTag(Named("Frog"), "fly")->Name(), "Eaten");
+    EXPECT_EQ(Utils::FindClosestTransformWithTag(Named("Frog"), "fly", true)->Name(), "Near");
+    EXPECT_FALSE(Utils::FindClosestTransformWithTag(Named("Frog"), ""));
+}
+
+TEST_F(HelpersTest, TheGroundsColourComesFromItsModel) {
+    Content::AddFile("models/test_lawn.model",
+                     "model test_lawn\n  box #ff0000 4 1 4 at -2 -1 0\n  box #0000ff 4 1 4 at 2 -1 0");
+    Load("[{layer: Ground, MeshRenderer: test_lawn, MeshCollider: {mesh: test_lawn}}]");
+    EXPECT_EQ(Utils::GetGroundColor({-1, 30, 0.5f}), Color::RED);
+    EXPECT_EQ(Utils::GetGroundColor({1, 0, 0.5f}), Color::BLUE);
+    EXPECT_EQ(Utils::GetGroundColor({9, 0, 0}), (Color{1, 0, 1, 1}));
+}
+
+TEST_F(HelpersTest, PlanesAndLinesMeet) {
+    const Vector3 corner{1, 2, 3};
+    EXPECT_LT(Distance(Utils::Plane3Intersect(Plane::Through(corner, Vec3::UP), Plane::Through(corner, Vec3::LEFT),
+                                              Plane::Through(corner, Normalized(Vec3::ONE))),
+                       corner),
+              1e-5f);
+    Vector3 first{}, second{};
+    ASSERT_TRUE(Utils::ClosestPointsOnTwoLines(first, second, {0, 0, 0}, {2, 0, 0}, {4, 1, 1}, {1, 0, 1}));
+    EXPECT_EQ(first, Vector3(3, 0, 0));
+    EXPECT_EQ(second, Vector3(3, 1, 0));
+    EXPECT_FALSE(Utils::ClosestPointsOnTwoLines(first, second, {0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 0, 0}));
+}
+
+TEST_F(HelpersTest, CoinTossesVaryWithinAFrameAndRepeatWithTheSeed) {
+    const auto toss = [] {
+        Random::Seed(7);
+        std::string tosses;
+        for (int i = 0; i < 40; ++i)
+            tosses += Utils::GetRandomBool() ? 'H' : 'T';
+        return tosses;
+    };
+    EXPECT_THAT(toss(), testing::HasSubstr("HT"));
+    EXPECT_EQ(toss(), toss());
+}
+
+TEST_F(HelpersTest, BrokenChunksPartBeforeTheyCollide) {
+    Load("[{name: Wall, FracturedObject: {}, children: [{name: Brick, Rigidbody: {}, BoxCollider: {}}]}]");
+    FracturedObject& wall = Named<FracturedObject>("Wall");
+    wall.Collapse();
+    wall.StartRoutine(Extensions::ChunkDragSequence(wall, 70, 0.45f));
+    RunFor(0.1f);
+    EXPECT_EQ(Named("Brick").Layer(), Layer::SelfCollision);
+    EXPECT_GT(Named<Rigidbody>("Brick").drag, 50);
+    RunFor(0.5f);
+    EXPECT_EQ(Named("Brick").Layer(), Layer::Default);
+    EXPECT_LT(Named<Rigidbody>("Brick").drag, 3);
+}
+
+TEST_F(HelpersTest, APoolRunsDryUntilACopyIsReleased) {
+    Load(R"(
+        - {name: Pool, GameObjectPool: {objectTemplate: Egg, poolSize: 2}}
+        - {name: Egg, PoolableGameObject: {reusableTimer: 1, onReset: self.SetActive(true)}})");
+    GameObjectPool& pool = Named<GameObjectPool>("Pool");
+    const Ref<SceneObject> first = pool.GetUsableObject();
+    EXPECT_TRUE(first->IsActive() && !Named("Egg").IsActive());
+    EXPECT_NE(pool.GetUsableObject(), first);
+
+    first->Get<PoolableGameObject>()->OnReusable();
+    EXPECT_FALSE(pool.GetUsableObject());
+    RunFor(1.1f);
+    EXPECT_EQ(pool.GetUsableObject(), first);
+}
+
+TEST_F(HelpersTest, ASharedSceneShowsTheCurrentDeliverysObjects) {
+    DataManager::Initialize();
+    for (const auto& [delivery, expected] : {std::pair{0, "AShared"}, {1, "Default"}, {4, "B"}}) {
+        DataManager::SetCurrentDelivery(delivery);
+        Load(R"([{name: A}, {name: B}, {name: Default}, {name: Shared}, {MultiLevelManager: {levels: [
+                 {deliveryData: story/first, gameObjectHolder: A, sharedGameObjects: Shared},
+                 {deliveryData: story/last, gameObjectHolder: B},
+                 {deliveryData: story/dead_end, sharedGameObjects: Shared},
+                 {gameObjectHolder: Default}]}}])");
+        std::string shown;
+        for (const char* name : {"A", "B", "Default", "Shared"})
+            shown += Named(name).IsActive() ? name : "";
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(HelpersTest, AnActiveSetActsAtTheStartAndAFrameLater) {
+    Load(R"([{name: Flash, active: false}, {GameObjectActiveSet: {items: [
+             {objects: Flash}, {objects: Flash, action: SetInactive, context: AfterFirstFrame}]}}])");
+    EXPECT_TRUE(Named("Flash").IsActive());
+    RunFrames();
+    EXPECT_FALSE(Named("Flash").IsActive());
+}
+
+TEST_F(HelpersTest, SuggestionsComeBestFirstWithTiesInOrder) {
+    const int dictionary = AutoComplete::SetDictionary({"xyz", "ba", "BA", "Ab"});
+    AutoComplete words;
+    EXPECT_THAT(*words.CheckWord("ab", dictionary), testing::ElementsAre("Ab", "ba", "BA"));
+    EXPECT_THAT(*words.CheckWord("x", dictionary), testing::ElementsAre("xyz", "", ""));
+    EXPECT_FALSE(words.CheckWord("", dictionary));
+}
+
+} // namespace

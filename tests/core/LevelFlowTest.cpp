@@ -1,0 +1,126 @@
+#include "core/CoreTest.h"
+#include "core/RM.h"
+#include "core/flow/SceneManager.h"
+#include "core/level/Game.h"
+#include "core/level/LevelSettings.h"
+#include "core/save/DataManager.h"
+#include "core/services/ApplicationUtil.h"
+#include "hole/HoleScale.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/StyledText.h"
+
+namespace {
+
+class LevelFlowTest : public CoreTest {
+protected:
+    /// A camera that looks down on the origin, and a prize there which stays where it is put.
+    void LoadLevel(std::string_view levelSettings = "") {
+        Load(fmt::format(R"(
+            - {{use: Camera/Rig, at: [0, 20, -20], turn: [45, 0, 0]}}
+            - {{use: Camera/Shot, at: [0, 20, -20], turn: [45, 0, 0]}}
+            - {{name: Ground, layer: Ground, at: [0, -0.5, 0], BoxCollider: {{size: [200, 1, 200]}}}}
+            - name: Prize
+              model: junk_gnome
+              BoxCollider: {{}}
+              Rigidbody: {{isKinematic: true}}
+              FallState: {{winOnCollected: true, detailObject: false, freezeUntilGameStart: true}}
+            - {{name: Fanfare, active: false}}
+            - LevelSettings: {{deliveryData: story/first, delayIntro: true, cameras: Shot, holeOpenPosition: [4, 3], {}}}
+            )",
+                         levelSettings));
+    }
+
+    [[nodiscard]] bool CardShows() {
+        return RunUntil([] { return RM::calendar->animating; });
+    }
+};
+
+TEST_F(LevelFlowTest, EachCardWaitsForAPressAndThenTheHoleOpens) {
+    for (const char* look : {"Location", "Underground", "App"}) {
+        SCOPED_TRACE(look);
+        LoadLevel(fmt::format("locationType: {}", look));
+        ASSERT_TRUE(CardShows());
+        RunFor(5);
+        EXPECT_TRUE(RM::calendar->holder->IsActive());
+        EXPECT_FALSE(RM::levelSettings->GetIsPlaying());
+
+        Click();
+        RunFor(1.8f);
+        EXPECT_FALSE(RM::levelSettings->GetIsPlaying());
+        RunFor(0.4f);
+        EXPECT_TRUE(RM::levelSettings->GetIsPlaying());
+        EXPECT_FALSE(RM::calendar->holder->IsActive());
+        EXPECT_LT(Distance(WithY(RM::holePos, 0), {4, 0, 3}), 0.2f);
+        EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 0.6f);
+    }
+}
+
+TEST_F(LevelFlowTest, TheOrderNamesThePlaceAndTheControlsInUse) {
+    LoadLevel("locationType: App");
+    ASSERT_TRUE(CardShows());
+    const StyledText& hint = *RM::calendar->appControlInfoText;
+    RunFrames();
+    EXPECT_EQ(RM::calendar->appLocationNameText->PlainText(), "The River");
+    EXPECT_THAT(hint.PlainText(), testing::StartsWith("Click"));
+
+    Input::Send(InputEvent::GamepadConnected(0));
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
+    RunFrames(3);
+    EXPECT_EQ(hint.PlainText(), "Press A to send the hole");
+
+    ApplicationUtil::spoofing() = {.debugSpoofPlatform = true, .debugPlatform = RuntimePlatform::Android};
+    EXPECT_THAT(Calendar::GetAppControlInfoString(), testing::StartsWith("Tap"));
+}
+
+TEST_F(LevelFlowTest, AWinObjectInSightOrInTheAirHoldsUpTheWin) {
+    const std::pair<Vector3, bool> cases[] = {
+        {{0, -3.9f, 4}, false}, {{0, -4, 4}, true},    {{300, 6, 0}, false},
+        {{300, 5, 0}, true},    {{300, 800, 0}, true}, {{300, 0, 0}, true},
+    };
+    for (const auto& [position, wins] : cases) {
+        SCOPED_TRACE(fmt::format("x {}, y {}", position.x, position.y));
+        LoadLevel("overrideLevelCompleteWithEvent: true, overrideLevelCompleteEvent: Fanfare.SetActive(true)");
+        Named("Prize").SetPosition(position);
+        RunFrames();
+        EXPECT_FALSE(RM::game->win);
+
+        RM::game->numCollected = 1;
+        RunFrames();
+        EXPECT_EQ(RM::game->win, wins);
+        EXPECT_EQ(Named("Fanfare").IsActive(), wins);
+        EXPECT_FALSE(RM::sceneManager->GetIsLoadingScene());
+    }
+}
+
+TEST_F(LevelFlowTest, AWinIsSavedAtOnceAndLeadsToTheNextScene) {
+    LoadLevel();
+    RM::game->OnWin();
+    RM::game->OnWin();
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 1);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "results"; }));
+    EXPECT_FALSE(RM::game || RM::hole || RM::levelSettings);
+}
+
+TEST_F(LevelFlowTest, ADeliveryWithNoNextSceneIsStillRecorded) {
+    LoadLevel();
+    DataManager::SetCurrentDelivery(2);
+    RM::levelSettings->deliveryData = DataManager::GetCurrentDeliveryData();
+    RM::game->OnWin();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("You need to assign a next scene in Delivery Data"));
+    EXPECT_FALSE(RM::sceneManager->GetIsLoadingScene());
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 3);
+}
+
+TEST_F(LevelFlowTest, RestartingMakesAFreshHoleAndPutsTheCardAway) {
+    LoadLevel();
+    ASSERT_TRUE(CardShows());
+    RunFor(1);
+    const Ref<SceneObject> oldHole = RM::hole;
+    RM::game->ResetGame();
+    RunFor(1.2f);
+    EXPECT_TRUE(RM::hole && !oldHole);
+    EXPECT_EQ(RM::game->numCollectibles, 1);
+    EXPECT_FALSE(RM::calendar->holder->IsActive());
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "core/CoreTest.h"
+#include "core/RM.h"
+#include "core/boot/Boot.h"
+#include "core/boot/Setup.h"
+#include "core/buttons/ButtonLevel.h"
+#include "core/flow/FallManager.h"
+#include "core/flow/SceneManager.h"
+#include "core/flow/SceneTransition.h"
+#include "core/input/FGBindings.h"
+#include "core/save/DataManager.h"
+#include "interface/effects/NuvScreenFade.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/StyledText.h"
+
+namespace {
+
+class SceneFlowTest : public CoreTest {
+protected:
+    void Begin(std::string_view objects = "") {
+        Load(fmt::format("[{{use: _Setup}}, {}]", objects));
+        RunFor(1.2f);
+    }
+
+    [[nodiscard]] bool Settles() {
+        return RunUntil([] { return !RM::sceneManager->GetIsLoadingScene() && RM::screenFade->GetFade() == 0; });
+    }
+
+    [[nodiscard]] bool Reaches(const std::string& scene, float seconds = 10) {
+        return RunUntil([&] { return Scenes::ActiveName() == scene; }, seconds);
+    }
+};
+
+TEST_F(SceneFlowTest, TheSceneChangesOnlyBehindAnOpaqueFade) {
+    Begin();
+    RM::sceneManager->Play("first_yard");
+    RunFor(0.5f);
+    RM::sceneManager->Play("second_yard");
+    ASSERT_TRUE(Reaches("first_yard"));
+    EXPECT_EQ(RM::screenFade->GetFade(), 1);
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(Scenes::ActiveName(), "first_yard");
+}
+
+TEST_F(SceneFlowTest, LaterBootObjectsAddNothing) {
+    Begin();
+    const auto first = RM::setup;
+    const int objects = World::ObjectCount();
+    for (int load = 0; load < 3; ++load) {
+        RM::sceneManager->Play("first_yard");
+        ASSERT_TRUE(Settles());
+    }
+    EXPECT_EQ(RM::setup, first);
+    EXPECT_TRUE(RM::bindings && RM::respawnParticles);
+    EXPECT_EQ(World::ObjectCount(), objects);
+}
+
+TEST_F(SceneFlowTest, ASceneThatCannotLoadGivesTheOldOneBack) {
+    Begin("{name: Here}");
+    Content::AddFile("scenes/damaged.yaml", "[{NoSuchComponent: {}}]");
+    for (const char* scene : {"", "nowhere", "damaged"}) {
+        SCOPED_TRACE(scene);
+        RM::sceneManager->Play(scene);
+        ASSERT_TRUE(Settles());
+        EXPECT_TRUE(World::Find("Here"));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+    RM::sceneManager->Play("first_yard");
+    EXPECT_TRUE(Reaches("first_yard"));
+}
+
+TEST_F(SceneFlowTest, ARequestJustBeforeTheFadeInIsCarriedOut) {
+    Begin();
+    for (int framesAfterArrival = 0; framesAfterArrival < 4; ++framesAfterArrival) {
+        SCOPED_TRACE(framesAfterArrival);
+        RM::sceneManager->Play("first_yard");
+        ASSERT_TRUE(Reaches("first_yard"));
+        RunFrames(framesAfterArrival);
+        RM::sceneManager->Play("second_yard");
+        RunFor(0.5f);
+        EXPECT_TRUE(RM::sceneManager->GetIsLoadingScene());
+        ASSERT_TRUE(Reaches("second_yard"));
+        ASSERT_TRUE(Settles());
+    }
+}
+
+TEST_F(SceneFlowTest, ALevelButtonWaitsThenShowsItsCardBeforeTheSceneChanges) {
+    Begin("{name: Door, ButtonLevel: {levelOverride: first_yard, delay: 1, textTransitionContent: Later that day}}");
+    Named<ButtonLevel>("Door").Do();
+    RunFor(0.9f);
+    EXPECT_FALSE(RM::sceneManager->GetIsLoadingScene());
+    EXPECT_FALSE(Reaches("first_yard", 3));
+    EXPECT_EQ(RM::screenFade->textTransitionText->PlainText(), "Later that day");
+    EXPECT_TRUE(Reaches("first_yard"));
+    EXPECT_EQ(RM::sceneManager->queuedTextTransition, "");
+}
+
+TEST_F(SceneFlowTest, ClicksHurryTheTitleCardsAlong) {
+    Boot::StartGame();
+    for (int click = 0; click < 12 && Scenes::ActiveName() != "titlescreen"; ++click) {
+        RunFor(0.15f);
+        Click();
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "titlescreen");
+}
+
+TEST_F(SceneFlowTest, TheStartPromptTakesAPressOnlyOnceItShows) {
+    Begin("{name: Prompt, StyledText: Press, SceneTitleScreen: {startText: self, sceneToGoTo: first_yard}}");
+    Click();
+    EXPECT_EQ(Named<StyledText>("Prompt").text, "");
+    EXPECT_FALSE(Reaches("first_yard", 3));
+    EXPECT_EQ(Named<StyledText>("Prompt").text, "Press");
+    Click();
+    EXPECT_TRUE(Reaches("first_yard"));
+}
+
+TEST_F(SceneFlowTest, TheTitleShowsHowFarTheStoryHasCome) {
+    const auto shownTitle = [this] {
+        Begin(R"({use: Camera/Holder, MusicManager: {}}, {name: New}, {name: Finished}, {name: Again},
+                 {ShowTitleScreen: {defaultTitleScreen: New, gameCompleteTitleScreen: Finished,
+                                    gameRestartTitleScreen: Again}})");
+        std::string shown;
+        for (const char* title : {"New", "Finished", "Again"})
+            shown += World::Find(title) ? title : "";
+        return shown;
+    };
+    EXPECT_EQ(shownTitle(), "New");
+    DataManager::SetGameComplete(1);
+    EXPECT_EQ(shownTitle(), "Finished");
+    Relaunch();
+    EXPECT_EQ(shownTitle(), "Again");
+}
+
+TEST_F(SceneFlowTest, TheCustomerWhoFallsIsThatOfTheDeliveryJustCompleted) {
+    Begin();
+    DataManager::OnCompletedDelivery(DataManager::GetDeliveryList().back());
+    Begin("{use: Falling/Backdrop}");
+    const FallManager& fall = *World::Find<FallManager>();
+    EXPECT_EQ(fall.characterHolder->Child(1)->Name(), "Nell(Clone)");
+    EXPECT_FALSE(fall.characterHolder->Child(0)->IsActive());
+}
+
+TEST_F(SceneFlowTest, TheStripsRunDownAndReportOnce) {
+    Begin("{SceneTransition: {}}");
+    const SceneObject& strip = *Named("stipHolder").Child(0);
+    EXPECT_EQ(strip.LocalPosition(), Vector3(-9, 8, 0));
+
+    int finished = 0;
+    RM::sceneTransition->In(SceneTransition::TransitionType::glaze, [&] { ++finished; });
+    RunFor(3.2f);
+    EXPECT_LT(strip.LocalPosition().y, -9.9f);
+    RM::sceneTransition->Out();
+    RunFor(3.2f);
+    EXPECT_GT(strip.LocalPosition().y, 5.9f);
+    EXPECT_EQ(finished, 1);
+}
+
+} // namespace

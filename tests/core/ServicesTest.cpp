@@ -1,0 +1,163 @@
+#include "core/CoreTest.h"
+#include "core/Globals.h"
+#include "core/RM.h"
+#include "core/debug/DebugControls.h"
+#include "core/input/CursorManager.h"
+#include "core/input/FGBindings.h"
+#include "core/save/DataManager.h"
+#include "core/save/SavingIcon.h"
+#include "core/services/ApplicationUtil.h"
+#include "core/services/NuvAchievements.h"
+#include "core/services/NuvRumbleManager.h"
+#include "hole/input/HolePositionRaycast.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/system/AchievementService.h"
+#include "platform/system/Haptics.h"
+
+namespace {
+
+class ServicesTest : public CoreTest {
+protected:
+    void SetUp() override {
+        LoadScene("first_yard");
+        RunFor(1.2f);
+    }
+
+    void SetKey(KeyCode key, bool pressed) {
+        Input::Send(InputEvent::Key(key, pressed));
+        RunFrames();
+    }
+
+    static void Spoof(RuntimePlatform platform) {
+        ApplicationUtil::spoofing() = {.debugSpoofPlatform = true, .debugPlatform = platform};
+    }
+};
+
+TEST_F(ServicesTest, PulsesAreThrottledAndObeyThePreference) {
+    static int pulses;
+    struct Counter : Haptics {
+        void Pulse() override { ++pulses; }
+    };
+    pulses = 0;
+    Haptics::Install(std::make_unique<Counter>());
+
+    for (int frame = 0; frame < 10; ++frame) {
+        RM::nuvRumbleManager->Rumble_AddToHole();
+        RunFrames();
+    }
+    EXPECT_EQ(pulses, 2);
+
+    RunFor(1);
+    DataManager::SetDeviceRumble(0);
+    RM::nuvRumbleManager->Rumble_Impact();
+    EXPECT_EQ(pulses, 2);
+}
+
+TEST_F(ServicesTest, OnlyKnownAchievementsReachTheStore) {
+    static std::string calls;
+    struct Recorder : AchievementService {
+        void Unlock(std::string_view id) override { calls += fmt::format("+{}", id); }
+        void Clear(std::string_view id) override { calls += fmt::format("-{}", id); }
+    };
+    calls.clear();
+    AchievementService::Install(std::make_unique<Recorder>());
+
+    for (const char* id : {"HACK_HQ", "BREAK_EGGS", "hack_hq"}) {
+        NuvAchievements::UpdateAchievement(id);
+        NuvAchievements::ClearAchievement(id);
+    }
+    EXPECT_EQ(calls, "+HACK_HQ-HACK_HQ-BREAK_EGGS");
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(ServicesTest, TheSavingSignShowsForAMomentEvenInAPause) {
+    const SceneObject& sign = *RM::savingIcon->icon;
+    EXPECT_EQ(sign.LocalScale().x, 0);
+    Time::SetScale(0);
+    DataManager::SetCurrentDelivery(1);
+    RunFor(2);
+    EXPECT_EQ(sign.LocalScale().x, 1);
+    RunFor(2.5f);
+    EXPECT_EQ(sign.LocalScale().x, 0);
+}
+
+TEST_F(ServicesTest, TheDrawnCursorAndTheSystemsPointerTakeTurns) {
+    const CursorManager& cursor = *RM::cursorManager;
+    Input::Send(InputEvent::GamepadConnected(0));
+    RunFor(3);
+    EXPECT_TRUE(Input::IsCursorVisible() && !cursor.cursorNormal->IsActive());
+
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
+    RunFor(0.3f);
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
+    RunFor(1);
+    EXPECT_TRUE(!Input::IsCursorVisible() && cursor.cursorNormal->IsActive());
+    const Vector2 drawnAt = cursor.Get<Camera>()->WorldToScreenPoint(cursor.cursorHolder->Position());
+    EXPECT_GT(drawnAt.x, 700);
+    EXPECT_LT(Distance(drawnAt, Vector2(RM::raycast->GetCursorPosition())), 1);
+
+    Click();
+    EXPECT_TRUE(Input::IsCursorVisible() && !cursor.cursorNormal->IsActive());
+}
+
+TEST_F(ServicesTest, EscapeCancelsARebinding) {
+    FGPlayerActions& actions = *RM::bindings->playerActions;
+    for (const KeyCode key : {KeyCode::Escape, KeyCode::Q}) {
+        actions.ListenForBinding(actions.Cancel);
+        SetKey(key, true);
+        SetKey(key, false);
+        EXPECT_FALSE(actions.IsListeningForBinding());
+    }
+    EXPECT_THAT(actions.Cancel.Bindings(), testing::ElementsAre(GamepadControl::Action2, KeyCode::Q));
+}
+
+TEST_F(ServicesTest, OnlyAPhoneGoesBackToFullScreenWithTheFocus) {
+    for (const RuntimePlatform platform : {RuntimePlatform::Linux, RuntimePlatform::Android}) {
+        Spoof(platform);
+        Screen::SetFullScreen(false);
+        Input::Send(InputEvent::Focus(false));
+        Input::Send(InputEvent::Focus(true));
+        RunFrames(2);
+        EXPECT_EQ(Screen::IsFullScreen(), platform == RuntimePlatform::Android);
+    }
+}
+
+TEST_F(ServicesTest, ASceneLosesWhatIsMeantForOtherDevices) {
+    Spoof(RuntimePlatform::Android);
+    Load(R"([{name: Thumb}, {name: Pad}, {PlatformSpecificComponents: {_sets: [
+             {_gameObjectsDisable: Thumb, _platforms: [Console, Mobile]},
+             {_gameObjectsDisable: Pad, _platforms: Console}]}}])");
+    EXPECT_TRUE(World::Find("Thumb"));
+    EXPECT_FALSE(World::Find("Pad"));
+}
+
+TEST_F(ServicesTest, DeveloperKeysWorkOnlyOutsideAShippingBuild) {
+    for (const bool shipping : {true, false}) {
+        Globals::shipping = shipping;
+        SetKey(KeyCode::BackQuote, true);
+        SetKey(KeyCode::BackQuote, false);
+        SetKey(KeyCode::Z, true);
+        EXPECT_EQ(DebugControls::KeyHeld(KeyCode::Z), !shipping);
+        EXPECT_EQ(Time::Scale(), shipping ? 1 : 5);
+        SetKey(KeyCode::Z, false);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    Relaunch();
+    EXPECT_TRUE(Globals::shipping && !Globals::debugMode);
+}
+
+TEST_F(ServicesTest, AFestivalBuildLeftAloneGoesBackToTheTitle) {
+    Globals::shipping = false;
+    Globals::festivalMode = true;
+    Globals::idleTimeBeforeReset = 3;
+    RunFor(2.5f);
+    Click();
+    RunFor(2.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "first_yard");
+    RunFor(2);
+    EXPECT_EQ(Scenes::ActiveName(), "titlescreen");
+}
+
+} // namespace
