@@ -266,3 +266,22 @@ TEST_F(CameraReactions, AnObjectThatStaysInATriggerMovesTheLevelOnOnce) {
     RunFor(5);
     EXPECT_EQ(Director().GetIndex(), 1);
 }
+
+TEST_F(CameraReactions, TwoGroupsPassThroughEachOtherUntilTheirShot) {
+    OpenStage();
+    Add(R"(
+- {name: Shelf, at: [-3, 2, 0], BoxCollider: {size: [2, 0.5, 2]}}
+- {name: Parcel, use: Stage/Crate, at: [-3, 3, 0]}
+- name: Rule
+  SetPhysicsOnCameraMove: {activateOnCam: 1, ignoreCollisionsOnStart: [Shelf, Parcel], respectCollisionsOnCam: true}
+)");
+    Named("Rule").Send("IgnoreCollisions");
+    RunFor(1.5f);
+    EXPECT_LT(PlaceOf("Parcel").y, 0.5f);
+
+    Director().NextCamera();
+    RunFor(1);
+    Named("Parcel").SetPosition({-3, 3, 0});
+    RunFor(1.5f);
+    EXPECT_NEAR(PlaceOf("Parcel").y, 2.25f, 0.1f);
+}

@@ -27,6 +27,29 @@ TEST_F(CaptureRigs, TheNewsroomStepsRoundItsShots) {
     }
 }
 
+TEST_F(CaptureRigs, ThePuppetCoughsAndChangesPoseAndShot) {
+    Load(R"(
+- name: Head
+  HeadLookAt: {headJoint: self}
+  ShakyCam: {}
+  PromoStreamerAnimator:
+    raccoonHeadLookAt: self
+    raccoonShakyCam: self
+    nellAnimations: [Sitting, Waving]
+    shots: [{objects: [Desk, Lamp]}, {objects: Desk}]
+- {children: [{name: Sitting}, {name: Waving}, {name: Desk}, {name: Lamp}]}
+)");
+    Press(KeyCode::S);
+    EXPECT_NE(PlaceOf("Head"), Vec3::ZERO);
+    Press(KeyCode::W);
+    EXPECT_EQ(PlaceOf("Head"), Vec3::ZERO);
+
+    Press(KeyCode::Space);
+    Press(KeyCode::Z);
+    for (const auto& [name, shown] : {std::pair{"Sitting", false}, {"Waving", true}, {"Desk", true}, {"Lamp", false}})
+        EXPECT_EQ(Named(name).IsActive(), shown) << name;
+}
+
 TEST_F(CaptureRigs, TheTurntableShowsEachPropInTurn) {
     Load(R"(
 - name: Table

@@ -4,6 +4,7 @@
 #include "core/save/DataManager.h"
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
+#include "interface/effects/NuvScreenFade.h"
 #include "platform/input/Input.h"
 #include "platform/render/DepthOfField.h"
 #include "presentation/StageTest.h"
@@ -56,6 +57,8 @@ TEST_F(InALevel, ALabelStaysAwayWhenCancelledOrForcedOffAndLeavesNothingInTheHud
     EXPECT_FALSE(Label("Circle").IsVisible());
 
     const Ref<SceneObject> visual = Named("CameraLabelTextButton_THE HUT");
+    Named("Labels").SetActive(false);
+    EXPECT_FALSE(visual->IsActive());
     LoadScene("camera_stage");
     EXPECT_TRUE(RM::hudCamera);
     EXPECT_FALSE(visual);
@@ -100,4 +103,37 @@ TEST_F(InALevel, TheEndingFliesItsPathAndLeavesTheLevel) {
     RunFor(0.2f);
     EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Side")));
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "camera_stage"; }));
+}
+
+TEST_F(InALevel, TwoTouchesWithinALabelsDelayClickOnce) {
+    int clicks = 0;
+    Label("Circle").onClick.Add(Label("Circle"), [&] { ++clicks; });
+    Label("Circle").invokeDelay = 1;
+    Label("Circle").SetVisible(true);
+    for (int touch = 0; touch < 2; ++touch) {
+        RunFor(0.3f);
+        Tap("Labels/Circle");
+    }
+    EXPECT_EQ(clicks, 0);
+    RunFor(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InALevel, AnOpeningCutFadesInAndSetsTheHolesSpeedUntilTheSwapButtonLeavesIt) {
+    Named("Swap").Send("FinishHold");
+    Add(R"(
+- name: Establishing
+  use: Camera/Cut
+  at: [0, 30, -40]
+  ButtonToCam: {triggerOnSceneStart: true, fadeIn: true, overrideHoleSpeed: true, holeSpeedOverride: 0.25}
+)");
+    RunFrames(2);
+    EXPECT_THAT(Eye(), IsAt(PlaceOf("Establishing")));
+    EXPECT_GT(RM::screenFade->GetFade(), 0.9f);
+    EXPECT_EQ(RM::levelSettings->GetHoleSpeedModifier(), 0.25f);
+
+    Named("Swap").Send("FinishHold");
+    Settle();
+    EXPECT_THAT(Eye(), IsAt(PlaceOf("Front")));
+    EXPECT_EQ(RM::levelSettings->GetHoleSpeedModifier(), 1);
 }

@@ -104,6 +104,14 @@ TEST_F(Movers, ACameraFadesInAndCanBeDraggedBack) {
     EXPECT_EQ(Named<Camera>("Lens").fieldOfView, 30);
 }
 
+TEST_F(Movers, AClipRunsAtTheSpeedItIsGiven) {
+    Content::AddFile("animations/stage.animation", "animation stage_lift\n  clip Rise 4 hold\n    . move.y 0 4\n");
+    Load("- {name: Lift, Animation: {clips: stage_lift, playAutomatically: true}, AnimSetSpeed: {animName: Rise, "
+         "startSpeed: 4}}");
+    RunFor(1.1f);
+    EXPECT_THAT(PlaceOf("Lift"), IsAt({0, 4, 0}));
+}
+
 TEST_F(Movers, AnimationEventsReachTheirSlotOrWarn) {
     Load("- {name: Bell, active: false}\n- {name: Rig, AnimEventHandler: {events: [[], Bell.SetActive(true)]}}");
     for (const char* event : {"InvokeEvent0", "InvokeEvent1", "InvokeEvent7"})

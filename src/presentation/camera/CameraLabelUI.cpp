@@ -64,6 +64,15 @@ SceneObject& CameraLabelUI::MakeVisual() {
     return visual;
 }
 
+void CameraLabelUI::SetVisualActive(bool active) {
+    if (!_label)
+        return;
+    if (!dontUseWorldSpace)
+        _label->SetActive(active);
+    // A pop that was under way has ended with it.
+    _label->SetLocalScale(_visible ? _startScale : Vec3::ZERO);
+}
+
 void CameraLabelUI::OnLateUpdate() {
     if (_visible && _label && !dontUseWorldSpace)
         PinToWorld();

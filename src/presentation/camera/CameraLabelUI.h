@@ -39,10 +39,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override { SetVisualActive(true); }
     void OnLateUpdate() override;
+    void OnDisable() override { SetVisualActive(false); }
     void OnDestroy() override;
 
     SceneObject& MakeVisual();
+    void SetVisualActive(bool active);
     std::string ShownText() const;
     void ShowText();
     void PinToWorld();
