@@ -41,7 +41,7 @@ TEST_F(Steering, FollowsTheHandEvenlyAtAnyFrameRate) {
             RunFrames();
             if (time > 0.6f) {
                 ASSERT_NEAR((RM::holePos.x - before) * fps, SPEED, 0.15f * SPEED) << "at " << time;
-                ASSERT_LT(HoleDistanceTo(hand), 0.8f);
+                ASSERT_LT(HoleDistanceTo(hand) / SPEED, 0.2f) << "seconds behind";
             }
         }
     }

@@ -133,7 +133,7 @@ TEST_F(Swallowing, AStuckThingPlugsTheMouthUntilItIsEatenFree) {
           name: Melon
           at: [3, 0, 0]
           FallState: {stickInHole: true}
-          EatStuckObject: {pieces: 1, pieceObjects: [Slice]}
+          EatStuckObject: {biterTag: bunny, pieces: 1, pieceObjects: [Slice]}
           children:
             - {use: Test/Cube, name: Slice, at: [0, 0.6, 0], scale: 0.5, FallState: {enabled: false},
                Rigidbody: {isKinematic: true}, BoxCollider: {isTrigger: true}}

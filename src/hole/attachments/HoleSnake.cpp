@@ -24,6 +24,8 @@ REGISTER_COMPONENT(HoleSnake,
 namespace {
 
 constexpr float TIP_MASS = 0.1f; ///< Each link is heavier than the next by as much.
+constexpr float BASE_MASS = 500;
+constexpr float LONGEST_STEP = 1.5f; ///< Farther than this, the hole has teleported.
 
 void MoveAbove(SceneObject& link, const SceneObject& below) {
     link.SetPosition(WithY(below.Position(), link.Position().y));
@@ -32,7 +34,12 @@ void MoveAbove(SceneObject& link, const SceneObject& below) {
 } // namespace
 
 void HoleSnake::OnStart() {
-    snakeBaseJoint->Get<Rigidbody>()->isKinematic = true;
+    // A kinematic body has no velocity to give the chain, which would trail out of the hole. This one is too heavy to
+    // be moved by it instead.
+    Rigidbody& base = *snakeBaseJoint->Get<Rigidbody>();
+    base.isKinematic = base.useGravity = false;
+    base.mass = BASE_MASS;
+    base.freezeRotation = Axes::All();
     for (std::size_t i = 0; i < joints.size(); ++i)
         joints[i]->Get<Rigidbody>()->mass = static_cast<float>(joints.size() - i) * TIP_MASS;
     _jointDist = Distance(joints.at(0)->Owner().Position(), joints.at(1)->Owner().Position());
@@ -52,7 +59,12 @@ void HoleSnake::OnUpdate() {
 void HoleSnake::OnPhysicsStep() {
     const Rigidbody& mover = *RM::holeMovement->GetRigidbody();
     const Vector3 stepTravel = mover.Velocity() * Time::STEP;
-    snakeBaseJoint->SetPosition(mover.Owner().Position() + stepTravel + _currentHoleOffset);
+    const Vector3 goal = mover.Owner().Position() + stepTravel + _currentHoleOffset;
+    if (Distance(goal, snakeBaseJoint->Position()) > LONGEST_STEP) {
+        snakeBaseJoint->SetPosition(goal);
+        StandOnBase();
+    }
+    snakeBaseJoint->Get<Rigidbody>()->SetVelocity((goal - snakeBaseJoint->Position()) / Time::STEP);
 
     for (std::size_t i = 1; i < joints.size(); ++i) {
         SceneObject& link = joints[i]->Owner();
@@ -80,7 +92,8 @@ Routine HoleSnake::SnakeMoveRoutine(bool on) {
     }
     _isOn = true;
     if (!snakeHolder->IsActiveSelf())
-        Appear();
+        StandOnBase();
+    snakeHolder->SetActive(true);
 
     const Vector3 start = _currentHoleOffset;
     const Vector3 goal = on ? holePositionOffset : hiddenHolePositionOffset;
@@ -101,14 +114,12 @@ Routine HoleSnake::SnakeMoveRoutine(bool on) {
     snakeRattle->Mute(!on);
 }
 
-void HoleSnake::Appear() {
-    // The hole has moved on while the chain lay inactive, and its joints would whip it across the level.
+void HoleSnake::StandOnBase() {
     Vector3 position = snakeBaseJoint->Position();
     for (const Ref<ConfigurableJoint> joint : joints) {
         position.y += _jointDist;
         joint->Owner().SetPose(position, snakeBaseJoint->Rotation());
     }
-    snakeHolder->SetActive(true);
 }
 
 void HoleSnake::AlarmRangerOnce() {

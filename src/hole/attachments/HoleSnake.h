@@ -13,7 +13,7 @@ public:
     Ref<SceneObject> snakeHolder;               ///< The visible snake.
     std::vector<Ref<ConfigurableJoint>> joints; ///< From the base outwards.
     float jointTolerance = 0.5f;                ///< A link stretched by more than this is pulled back.
-    Ref<SceneObject> snakeBaseJoint;            ///< The kinematic body that the chain hangs on.
+    Ref<SceneObject> snakeBaseJoint;            ///< The body that the chain hangs on.
     Vector3 holePositionOffset{};               ///< Of the base, while the snake is out.
     Vector3 hiddenHolePositionOffset{};
     float snakeTransitionTime = 1.2f; ///< Seconds.
@@ -41,7 +41,8 @@ private:
     void OnPhysicsStep() override;
 
     Routine SnakeMoveRoutine(bool on);
-    void Appear();
+    /// For a chain that was left behind, whose joints would whip it across the level.
+    void StandOnBase();
     void AlarmRangerOnce();
 
     Vector3 _currentHoleOffset{};
