@@ -71,6 +71,7 @@ private:
     bool SurvivesCombinations(SceneObject& newcomer);
     bool TestCombination(SceneObject& newcomer, SceneObject& held);
     void ReactToArrival(SceneObject& object);
+    void WelcomeBunny();
     void ReactToDeparture(SceneObject& object);
     void Keep(SceneObject& object);
     bool Forget(Ref<SceneObject> object);

@@ -63,11 +63,6 @@ bool HoleContents::TestCombination(SceneObject& newcomer, SceneObject& held) {
         newcomer.Get<Eat>()->TryToEat(held);
         Forget(held);
     }
-    if (meets("bunny", "bunny") && !_addedBunnies &&
-        World::Find<CheckForNumberOfBunnies>()->GetHasEnoughBunniesToStartSequence()) {
-        _addedBunnies = true;
-        Owner().Add<BunnySequence>().Begin();
-    }
     return true;
 }
 
@@ -76,7 +71,7 @@ void HoleContents::ReactToArrival(SceneObject& object) {
     if (tag == "snakehole") {
         RaiseSnake();
     } else if (tag == "bunny") {
-        World::Find<CheckForNumberOfBunnies>()->OnCollectBunny();
+        WelcomeBunny();
     } else if (tag == "fire") {
         SetFire(true, false);
     } else if (tag == "flashlight" || tag == "battery") {
@@ -98,6 +93,16 @@ void HoleContents::ReactToArrival(SceneObject& object) {
     } else if (tag == "musicalinstrument") {
         SetMusic(true, object);
     }
+}
+
+void HoleContents::WelcomeBunny() {
+    // It is counted first, so that the second of a pair is enough.
+    CheckForNumberOfBunnies& counter = *World::Find<CheckForNumberOfBunnies>();
+    counter.OnCollectBunny();
+    const bool hasCompany =
+        std::ranges::any_of(_contents, [](Ref<SceneObject> held) { return held && held->HasTag("bunny"); });
+    if (hasCompany && counter.GetHasEnoughBunniesToStartSequence() && !std::exchange(_addedBunnies, true))
+        Owner().Add<BunnySequence>().Begin();
 }
 
 void HoleContents::ReactToDeparture(SceneObject& object) {

@@ -1,6 +1,7 @@
 #include "core/buttons/Button.h"
 #include "hole/TeleportHole.h"
 #include "hole/input/HolePositionRaycast.h"
+#include "platform/input/pointer/CanvasButton.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Register.h"
 #include "support/LevelTest.h"
@@ -136,6 +137,27 @@ TEST_F(Steering, AButtonIsHeldAndReleasedOnlyByThePressThatBeganOnIt) {
     EXPECT_EQ(drag(on, on), (std::array{1, 3, 1}));
     EXPECT_EQ(drag(on, off), (std::array{2, 3, 1}));
     EXPECT_EQ(drag(off, on), (std::array{2, 3, 1}));
+}
+
+TEST_F(Steering, TheGamepadsCursorPressesWhatItIsOver) {
+    LoadLevel("- {name: Kiosk, Canvas: {}, children: [{name: Buy, at: [4, 0, 0], CanvasButton: {size: 4}}]}");
+    int presses = 0;
+    Named<CanvasButton>("Buy").onClick.Add(Named("Buy"), [&] { ++presses; });
+    const auto press = [&] {
+        for (const float value : {1.0f, 0.0f}) {
+            Input::Send(InputEvent::GamepadButton(0, GamepadControl::Action1, value));
+            RunFrames(3);
+        }
+    };
+    Input::Send(InputEvent::GamepadConnected(0));
+    press();
+    EXPECT_EQ(presses, 0);
+
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
+    ASSERT_TRUE(RunUntil([] { return RM::raycast->GetCursorPosition().x > OnScreen({3, 0, 0}).x; }, 1));
+    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
+    press();
+    EXPECT_EQ(presses, 1);
 }
 
 } // namespace

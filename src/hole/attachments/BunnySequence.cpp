@@ -73,12 +73,10 @@ Routine BunnySequence::AddBunnies() {
     RM::cameraManager->Shake();
     Audio::Play("Tremor");
 
-    while (true) {
-        const int setIndex = std::min(_counter->GetCurrentBunnySetIndex(), SetCount() - 1);
+    for (int setIndex = _counter->GetCurrentBunnySetIndex(); setIndex < SetCount(); ++setIndex) {
         co_await WaveRoutine(setIndex);
-        if (_counter->GetCurrentBunnySetIndex() + 1 >= SetCount())
-            break;
-        co_await InterludeRoutine(setIndex);
+        if (setIndex + 1 < SetCount())
+            co_await InterludeRoutine(setIndex);
     }
 
     Log::Info("Broke!");
