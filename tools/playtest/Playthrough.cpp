@@ -1,0 +1,125 @@
+#include "playtest/Playthrough.h"
+
+#include "core/RM.h"
+#include "core/boot/Boot.h"
+#include "core/flow/SceneManager.h"
+#include "hole/FallState.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "presentation/camera/CameraManager.h"
+
+#include <sys/resource.h>
+
+#include <bit>
+
+namespace {
+
+constexpr float SETTLING_SECONDS = 1.2f;
+
+/// FNV-1a over every body's pose. A pose that is not a number is an error.
+std::uint64_t HashBodies() {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const Ref<Rigidbody> body : World::FindAll<Rigidbody>(Search::All)) {
+        const Vector3 p = body->Owner().Position();
+        const Quaternion q = body->Owner().Rotation();
+        for (const float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+            if (std::isnan(value))
+                Log::Error("The pose of '{}' is NaN", body->Owner().Path());
+            hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+        }
+    }
+    return hash;
+}
+
+} // namespace
+
+Playthrough::Playthrough(const Options& given, Session::Pictures pictures)
+    : options(given), _session(given, pictures) {}
+
+void Playthrough::Begin(const std::string& scene) {
+    if (scene.empty())
+        Boot::StartGame();
+    else if (!Boot::StartAtScene(scene))
+        throw std::runtime_error(fmt::format("there is no scene '{}'", scene));
+    RunFrame();
+    if (Scenes::ActiveName().empty())
+        throw std::runtime_error("the first scene did not load");
+}
+
+void Playthrough::RunFrame() {
+    _session.RunFrame();
+    WatchSwallowing();
+    WatchCamera();
+}
+
+void Playthrough::RunFor(float seconds) {
+    for (int frames = RoundToInt(seconds * options.fps); frames > 0; --frames)
+        RunFrame();
+}
+
+void Playthrough::WatchSwallowing() {
+    World::ForEachRunning<FallState>([&](FallState& thing) {
+        if (thing.GetInHole() && _swallowed.emplace(thing).second) {
+            _lastProgress = Time::UnscaledNow();
+            Log::Info("{:.1f} s: swallowed {}", Time::UnscaledNow(), thing.Owner().Path());
+        }
+    });
+}
+
+void Playthrough::WatchCamera() {
+    const Ref<CameraManager> director = RM::cameraManager;
+    const Ref<Camera> shot = director ? director->GetCurrentTarget() : nullptr;
+    if (shot != _shot || _scene != Scenes::ActiveName()) {
+        _shot = shot;
+        _scene = Scenes::ActiveName();
+        _lastProgress = _restingSince = Time::UnscaledNow();
+        _shotSeen = false;
+    }
+
+    const bool moving = director && director->GetMoving() && !director->GetIsAlwaysMoving();
+    if (moving || (RM::sceneManager && RM::sceneManager->GetIsLoadingScene()))
+        _restingSince = Time::UnscaledNow();
+    if (Time::UnscaledNow() - _restingSince > SETTLING_SECONDS && !std::exchange(_shotSeen, true)) {
+        Photograph(director ? fmt::format("shot{}", director->GetIndex()) : "screen");
+        if (onShot)
+            onShot();
+    }
+}
+
+void Playthrough::Photograph(std::string_view label) {
+    if (options.shotsFolder.empty())
+        return;
+    std::filesystem::create_directories(options.shotsFolder);
+    Graphics::Capture().SavePng(options.shotsFolder / fmt::format("{:03}-{}-{}.png", _pictures++, _scene, label));
+}
+
+double Playthrough::WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _began).count();
+}
+
+double Playthrough::PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+bool Playthrough::Judge(const std::function<void()>& play, const std::function<std::string()>& moreFields) {
+    bool won = true;
+    try {
+        play();
+    } catch (const std::exception& loss) {
+        Log::Print(Log::Level::Error, loss.what());
+        won = false;
+    }
+
+    const std::uint64_t hash = HashBodies();
+    const bool ok = won && _session.Errors() == 0;
+    fmt::print(R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, )"
+               R"("peakMiB": {:.0f}, "stateHash": "{:016x}"{}}})"
+               "\n",
+               ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), PeakMiB(), hash,
+               moreFields ? ", " + moreFields() : "");
+    return ok;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "playtest/Session.h"
+
+#include <chrono>
+#include <functional>
+
+class Camera;
+class FallState;
+
+/// A session in which the game is played. It watches every frame, takes the pictures of `--shots`, and gives the
+/// verdict.
+class Playthrough {
+public:
+    explicit Playthrough(const Options& options, Session::Pictures pictures = Session::Pictures::IfAsked);
+
+    /// Starts as the game's `--scene` does, or with the title cards if the name is empty.
+    void Begin(const std::string& scene);
+
+    void RunFrame();
+    void RunFor(float seconds);
+
+    /// When a thing was last swallowed, or the camera shot or the scene last changed, in unscaled game seconds.
+    float LastProgress() const { return _lastProgress; }
+    double WallSeconds() const;
+    static double PeakMiB();
+
+    /// Does nothing without `--shots`.
+    void Photograph(std::string_view label);
+
+    /// Runs `play`, which throws if it loses, and prints the closing line of JSON with `moreFields` in it.
+    bool Judge(const std::function<void()>& play, const std::function<std::string()>& moreFields = {});
+
+    const Options& options;
+    /// Called once the camera has come to rest on each new shot.
+    std::function<void()> onShot;
+
+private:
+    void WatchSwallowing();
+    void WatchCamera();
+
+    Session _session;
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+    std::set<Ref<FallState>> _swallowed;
+    std::string _scene;
+    Ref<Camera> _shot;
+    float _lastProgress = 0;
+    float _restingSince = 0;
+    bool _shotSeen = false;
+    int _pictures = 0;
+};

@@ -1,0 +1,30 @@
+#include "core/boot/Boot.h"
+#include "core/save/DataManager.h"
+#include "platform/scene/Scenes.h"
+#include "playtest/Playthrough.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/robot/Robot.h"
+
+#include <fmt/core.h>
+
+bool RunStory(const Options& options) {
+    constexpr float CREDITS_SECONDS = 10;
+    Playthrough playthrough(options);
+    int completed = 0;
+
+    const auto play = [&] {
+        playthrough.Begin("");
+        Robot robot(playthrough);
+        robot.PressFor("OnPressButtonNewGame");
+        for (const std::string& scene : Boot::DeliveryScenes()) {
+            robot.PressOnUntil([&] { return Scenes::ActiveName() == scene; });
+            robot.PlayLevel();
+            if (DataManager::GetCurrentDelivery() != completed + 1)
+                throw Stall(fmt::format("{} was left, but the save has not moved on.", scene));
+            ++completed;
+        }
+        robot.PressOnUntil([] { return Scenes::ActiveName() == "scn_credits"; });
+        playthrough.RunFor(CREDITS_SECONDS);
+    };
+    return playthrough.Judge(play, [&] { return fmt::format(R"("deliveries": {})", completed); });
+}

@@ -1,0 +1,211 @@
+#include "playtest/robot/Hand.h"
+
+#include "core/RM.h"
+#include "hole/HoleMovement.h"
+#include "hole/input/HolePositionRaycast.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "playtest/Options.h"
+
+namespace {
+
+constexpr float PRESS_SECONDS = 0.08f;
+
+Vector2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+/// A mouse or a finger: it grips the hole and drags it.
+class DraggingHand : public Hand {
+public:
+    using Hand::Hand;
+
+    void Steer(Vector3 goal) override {
+        if (_gripping && HasSlipped())
+            LetGo();
+        if (!_gripping)
+            Grip();
+        _aim = MoveTowards(_aim, WithY(goal, 0), DRAG_SPEED * Time::UnscaledDelta());
+        MoveTo(OnScreen(_aim + _gripOffset));
+        _nextFrame();
+    }
+
+    void LetGo() override {
+        if (!std::exchange(_gripping, false))
+            return;
+        if (Distance(_point, _gripPoint) < NO_TAP_PIXELS) { // A finger lifted this near would count as a tap.
+            MoveTo(_gripPoint + Vector2(NO_TAP_PIXELS, 0));
+            _nextFrame();
+        }
+        Send(false);
+        _nextFrame();
+    }
+
+    void Press(Vector2 point) override {
+        LetGo();
+        MoveTo(point);
+        _nextFrame();
+        Send(true);
+        Wait(PRESS_SECONDS);
+        Send(false);
+        _nextFrame();
+    }
+
+protected:
+    static Vector2 OnScreen(Vector3 point) {
+        return glm::clamp(Vector2(RM::mainCamera->WorldToScreenPoint(point)), Vector2(1), ScreenSize() - 1.0f);
+    }
+
+    Vector2 _point{};
+    bool _gripping = false;
+
+private:
+    static constexpr float DRAG_SPEED = 9; ///< Units of ground a second.
+    static constexpr float NO_TAP_PIXELS = 14;
+    static constexpr float SLIP_DISTANCE = 0.25f, SLIP_SECONDS = 1.5f;
+
+    virtual void Send(bool pressed) = 0;
+    virtual void SendMove() = 0;
+
+    void MoveTo(Vector2 point) {
+        _point = point;
+        SendMove();
+    }
+
+    void Grip() {
+        _aim = WithY(RM::holePos, 0);
+        _gripPoint = OnScreen(RM::holePos);
+        const Ray ray = RM::mainCamera->ScreenPointToRay(_gripPoint);
+        _gripOffset = ray.At(Plane().Raycast(ray).value_or(0)) - _aim;
+        _slipping = 0;
+        MoveTo(_gripPoint);
+        Send(true);
+        _gripping = true;
+        _nextFrame();
+    }
+
+    /// The hole no longer goes where the hand means it to, as after a camera move.
+    bool HasSlipped() {
+        const bool off = Distance(WithY(RM::holeMovement->GetCurrentTarget(), 0), _aim) > SLIP_DISTANCE;
+        _slipping = off ? _slipping + Time::UnscaledDelta() : 0;
+        return _slipping > SLIP_SECONDS;
+    }
+
+    Vector3 _aim{}, _gripOffset{};
+    Vector2 _gripPoint{};
+    float _slipping = 0;
+};
+
+class MouseHand final : public DraggingHand {
+public:
+    using DraggingHand::DraggingHand;
+
+    void Launch() override {
+        Input::Send(InputEvent::Mouse(MouseButton::Right, true));
+        Wait(PRESS_SECONDS);
+        Input::Send(InputEvent::Mouse(MouseButton::Right, false));
+        _nextFrame();
+    }
+
+    bool PressPause() override {
+        for (const bool pressed : {true, false}) {
+            Input::Send(InputEvent::Key(KeyCode::Escape, pressed));
+            Wait(PRESS_SECONDS);
+        }
+        return true;
+    }
+
+private:
+    void Send(bool pressed) override { Input::Send(InputEvent::Mouse(MouseButton::Left, pressed)); }
+    void SendMove() override { Input::Send(InputEvent::MouseMove(_point)); }
+};
+
+class TouchHand final : public DraggingHand {
+public:
+    using DraggingHand::DraggingHand;
+
+    void Launch() override { Press(OnScreen(RM::holePos)); }
+    bool PressPause() override { return false; }
+
+private:
+    static constexpr int FINGER = 0;
+
+    void Send(bool pressed) override {
+        Input::Send(pressed ? InputEvent::TouchBegin(FINGER, _point) : InputEvent::TouchEnd(FINGER, _point));
+    }
+    void SendMove() override {
+        if (_gripping)
+            Input::Send(InputEvent::TouchMove(FINGER, _point));
+    }
+};
+
+class GamepadHand final : public Hand {
+public:
+    explicit GamepadHand(std::function<void()> nextFrame) : Hand(std::move(nextFrame)) {
+        Input::Send(InputEvent::GamepadConnected(PAD));
+    }
+
+    void Steer(Vector3 goal) override {
+        const Vector3 right = Normalized(WithY(RM::mainCamera->Owner().Right(), 0));
+        const Vector3 offset = goal - RM::holePos;
+        Push(Vector2(Dot(offset, right), Dot(offset, Cross(right, Vec3::UP))) / FULL_PUSH_DISTANCE);
+    }
+
+    void LetGo() override { Push({}); }
+
+    void Press(Vector2 point) override {
+        const float unit = ScreenSize().y;
+        const auto offset = [&] { return (point - Vector2(RM::raycast->GetCursorPosition())) / unit; };
+        Push({0.5f, 0}); // Only a deliberate push makes the pad the device in use.
+        for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+            Push(offset() / FULL_PUSH_SCREENS);
+            time += Time::UnscaledDelta();
+            steady = Length(offset()) < ON_TARGET_SCREENS ? steady + Time::UnscaledDelta() : 0;
+        }
+        LetGo();
+        Tap(GamepadControl::Action1);
+    }
+
+    void Launch() override { Tap(GamepadControl::Action1); }
+
+    bool PressPause() override {
+        Tap(GamepadControl::Command);
+        return true;
+    }
+
+private:
+    static constexpr int PAD = 0;
+    static constexpr float FULL_PUSH_DISTANCE = 1.5f; ///< The stick eases off when the hole is nearer than this.
+    static constexpr float FULL_PUSH_SCREENS = 0.25f, ON_TARGET_SCREENS = 0.015f; ///< In heights of the screen.
+    static constexpr float STEADY_SECONDS = 0.1f, LONGEST_AIM = 5;
+
+    /// `wanted` is the deflection that the game is to see, beyond the dead zone.
+    void Push(Vector2 wanted) {
+        const Vector2 deflection = Normalized(wanted) * Lerp(Gamepad::DEAD_ZONE, 1, Length(wanted));
+        Input::Send(InputEvent::GamepadStick(PAD, Stick::Left, deflection));
+        _nextFrame();
+    }
+
+    void Tap(GamepadControl control) {
+        for (const float value : {1.0f, 0.0f}) {
+            Input::Send(InputEvent::GamepadButton(PAD, control, value));
+            Wait(PRESS_SECONDS);
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Hand> Hand::For(InputKind input, std::function<void()> nextFrame) {
+    if (input == InputKind::Gamepad)
+        return std::make_unique<GamepadHand>(std::move(nextFrame));
+    if (input == InputKind::Touch)
+        return std::make_unique<TouchHand>(std::move(nextFrame));
+    return std::make_unique<MouseHand>(std::move(nextFrame));
+}
+
+void Hand::Wait(float seconds) const {
+    for (float time = 0; time < seconds; time += Time::UnscaledDelta())
+        _nextFrame();
+}

@@ -1,0 +1,296 @@
+#include "playtest/robot/Robot.h"
+
+#include "core/RM.h"
+#include "core/flow/SceneManager.h"
+#include "hole/FallState.h"
+#include "hole/HoleScale.h"
+#include "interface/pause/NuvOptionsMenu.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "playtest/Playthrough.h"
+#include "playtest/robot/Hand.h"
+#include "playtest/robot/Route.h"
+#include "playtest/robot/Sight.h"
+#include "presentation/camera/CameraManager.h"
+
+namespace {
+
+/// What the buttons that lead onwards call, the most pressing first.
+constexpr const char* ONWARD_OPERATIONS[] = {
+    "OnPressYesButton", "OnPressedCloseButton", "OnPressContinue",   "OnNextInput",
+    "EndAnim",          "OnPressDoneButton",    "OnPressCloseButton"};
+
+constexpr float PATIENCE = 90;         ///< Seconds with no progress that make a stall.
+constexpr float LOOK_INTERVAL = 0.4f;  ///< Seconds between looks for a button.
+constexpr float READING_SECONDS = 1;   ///< Between seeing a button and pressing it.
+constexpr float LEAD_SECONDS = 0.25f;  ///< How far ahead of a moving thing it aims.
+constexpr float JIGGLE_SECONDS = 0.9f; ///< For each position under a thing that has not fallen.
+constexpr int JIGGLES = 5;
+constexpr float LONGEST_ATTEMPT = 10; ///< Seconds.
+
+// What makes a target less inviting, as extra distance.
+constexpr float MISFIT_COST = 60, FAILURE_COST = 12, OPTIONAL_COST = 2, WHIM_COST = 2;
+
+float HoleRadius() {
+    return std::max(RM::holeScale->GetTransformScale(), 0.01f);
+}
+
+float HoleDistanceTo(Vector3 point) {
+    return Length(WithY(point - RM::holePos, 0));
+}
+
+/// Below 1 if it looks as if it fits.
+float Fit(const SceneObject& object) {
+    return Sight::SizeOf(object).radius / HoleRadius();
+}
+
+bool IsLoading() {
+    return RM::sceneManager && RM::sceneManager->GetIsLoadingScene();
+}
+
+std::string DescribeWhatIsLeft() {
+    if (!RM::holeScale)
+        return "";
+    std::string text =
+        fmt::format("\nShot {}; the hole is at ({:.1f}, {:.1f}) with radius {:.2f}{}. Left:", Robot::Shot(),
+                    RM::holePos.x, RM::holePos.z, HoleRadius(), Sight::CanSteer() ? "" : ", and held");
+    for (const Ref<FallState> thing : World::FindAll<FallState>()) {
+        const Ref<Rigidbody> body = thing->GetRigidbody();
+        if (thing->GetInHole() || !body || (body->isKinematic && thing->freezeUntilCamera > Robot::Shot()))
+            continue;
+        const Vector3 at = Sight::MiddleOf(thing->Owner());
+        text += fmt::format("\n  {} at ({:.1f}, {:.1f}, {:.1f}), radius {:.2f}{}{}{}", thing->Owner().Path(), at.x,
+                            at.y, at.z, Sight::SizeOf(thing->Owner()).radius, thing->winOnCollected ? ", needed" : "",
+                            body->isKinematic ? ", frozen" : "", Sight::IsOnScreen(WithY(at, 0)) ? "" : ", off screen");
+    }
+    return text;
+}
+
+} // namespace
+
+Robot::Robot(Playthrough& playthrough)
+    : _playthrough(playthrough),
+      _hand(Hand::For(playthrough.options.input, [&playthrough] { playthrough.RunFrame(); })),
+      _random(~playthrough.options.seed) {}
+
+Robot::~Robot() = default;
+
+int Robot::Shot() {
+    return RM::cameraManager ? RM::cameraManager->GetIndex() : 0;
+}
+
+void Robot::PlayLevel() {
+    const std::string scene = Scenes::ActiveName();
+    _avoided.clear();
+    PressOnUntil(Sight::CanSteer);
+    if (const Route* route = Route::For(scene))
+        route->play(*this);
+    _avoided.clear();
+    SweepUntil([&] { return IsLoading() || Scenes::ActiveName() != scene; });
+    _hand->LetGo();
+}
+
+void Robot::PressOnUntil(const Condition& done) {
+    Repeat("pressing on", done, [&] { Idle(); });
+}
+
+void Robot::QuitToTitle() {
+    const auto press = [&](const char* operation) {
+        const std::optional<Vector2> point = Sight::PressPointFor(operation);
+        if (point)
+            _hand->Press(*point);
+        return point.has_value();
+    };
+    const auto atTitle = [] {
+        return Scenes::ActiveName() == "titlescreen" && !IsLoading() && !RM::pauseMenu->GetIsPaused();
+    };
+    Repeat("quitting to the title", atTitle, [&] {
+        if (!RM::pauseMenu->GetIsPaused() || Scenes::ActiveName() == "titlescreen")
+            press("OnPressNoButton") || _hand->PressPause() || press("PauseGame");
+        else
+            press("OnPressQuit") || press("OnPressOptionsButton") || press("OnPressCloseEncyclopediaButton") ||
+                _hand->PressPause();
+        _playthrough.RunFor(1);
+    });
+}
+
+void Robot::SweepUntil(const Condition& done) {
+    Repeat("swallowing", done, [&] { Attempt(Sight::CanSteer() ? ChooseTarget(INFINITE) : nullptr, done); });
+}
+
+void Robot::SweepUntilShot(int index) {
+    SweepUntil([index] { return Shot() >= index; });
+}
+
+void Robot::SweepWhatFits() {
+    SweepUntil([&] {
+        const Ref<FallState> next = Sight::CanSteer() ? ChooseTarget(1) : nullptr;
+        return Sight::CanSteer() && (!next || _failures[next] > 1);
+    });
+}
+
+void Robot::Swallow(const std::string& name) {
+    Ref<FallState> target;
+    bool found = false;
+    const Condition done = [&] { return found && (!target || target->GetInHole()); };
+    Repeat(fmt::format("going for '{}'", name), done, [&] {
+        if (const Ref<SceneObject> object = found ? nullptr : World::Find(name)) {
+            target = *object->Get<FallState>();
+            found = true;
+        }
+        if (!Sight::CanSteer())
+            Idle();
+        else if (target && Sight::IsInPlay(*target) && Fit(target->Owner()) < 1 && _failures[target] < 2)
+            Attempt(target, done);
+        else
+            Attempt(ChooseTarget(INFINITE), done);
+    });
+}
+
+void Robot::Visit(const std::string& name, const Condition& done) {
+    constexpr float SWEEP_RATE = 2.5f, WIDEN_RATE = 0.7f; // Radians a second.
+    const float phase = _random.Range(0, 2 * PI);
+    float time = 0;
+    Repeat(fmt::format("visiting '{}'", name), done, [&] {
+        const Ref<SceneObject> object = World::Find(name);
+        if (!object || !Sight::CanSteer())
+            return Idle();
+        const Vector3 middle = Sight::MiddleOf(*object);
+        if (time > 0 || HoleDistanceTo(middle) < HoleRadius())
+            time += Time::Delta();
+        const float angle = phase + time * SWEEP_RATE;
+        _hand->Steer(middle +
+                     Vector3(std::cos(angle), 0, std::sin(angle)) * (std::sin(time * WIDEN_RATE) * HoleRadius()));
+    });
+}
+
+void Robot::SteerUntil(const std::function<Vector3()>& goal, const Condition& done) {
+    Repeat("steering", done, [&] { Sight::CanSteer() ? _hand->Steer(goal()) : Idle(); });
+}
+
+void Robot::WaitUntil(const Condition& done) {
+    Repeat("waiting", done, [&] { Idle(); });
+}
+
+void Robot::Press(const std::string& buttonName) {
+    PressWhenFound(buttonName, [&] {
+        const Ref<SceneObject> button = World::Find(buttonName);
+        return button ? Sight::PressPoint(*button) : std::nullopt;
+    });
+}
+
+void Robot::PressFor(const std::string& operation) {
+    PressWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
+}
+
+void Robot::PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+    const Condition pressed = [&] { return !IsLoading() && PressOnceSettled(label, find); };
+    Repeat(fmt::format("looking for the button '{}'", label), pressed, [&] { Idle(); });
+}
+
+bool Robot::PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+    if (!find())
+        return false;
+    _hand->LetGo();
+    _playthrough.RunFor(READING_SECONDS);
+    const std::optional<Vector2> point = find();
+    if (point) {
+        _playthrough.Photograph(label);
+        _hand->Press(*point);
+    }
+    return point.has_value();
+}
+
+void Robot::Launch() {
+    _hand->Launch();
+}
+
+void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {
+    const float began = Time::UnscaledNow();
+    while (!done()) {
+        if (Time::UnscaledNow() - std::max(began, _playthrough.LastProgress()) > PATIENCE) {
+            _playthrough.Photograph("stalled");
+            throw Stall(fmt::format("Stalled in {} while {}.{}", Scenes::ActiveName(), doing, DescribeWhatIsLeft()));
+        }
+        if (!PressWhatIsWaiting())
+            act();
+    }
+}
+
+bool Robot::PressWhatIsWaiting() {
+    if (Time::UnscaledNow() < _nextLookAtScreen || IsLoading())
+        return false;
+    _nextLookAtScreen = Time::UnscaledNow() + LOOK_INTERVAL;
+    return std::ranges::any_of(ONWARD_OPERATIONS, [&](const char* operation) {
+        return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
+    });
+}
+
+void Robot::Idle() {
+    _hand->LetGo();
+    _playthrough.RunFrame();
+}
+
+Ref<FallState> Robot::ChooseTarget(float largestFit) {
+    if (std::exchange(_holeScaleAtFailure, RM::holeScale->GetScale()) != RM::holeScale->GetScale())
+        for (auto& entry : _failures)
+            entry.second = std::max(entry.second - 1, 0);
+
+    Ref<FallState> best;
+    float lowestCost = INFINITE;
+    World::ForEachRunning<FallState>([&](FallState& thing) {
+        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()))
+            return;
+        const float fit = Fit(thing.Owner());
+        const float cost = HoleDistanceTo(Sight::MiddleOf(thing.Owner())) + MISFIT_COST * std::max(fit - 0.9f, 0.0f) +
+                           FAILURE_COST * static_cast<float>(_failures[thing]) +
+                           (thing.winOnCollected ? 0 : OPTIONAL_COST) + WHIM_COST * _random.Value();
+        if (fit <= largestFit && cost < lowestCost) {
+            lowestCost = cost;
+            best = thing;
+        }
+    });
+    return best;
+}
+
+void Robot::Attempt(Ref<FallState> target, const Condition& done) {
+    if (!target)
+        return Idle();
+
+    const float began = Time::Now();
+    Vector3 offset = Jiggle(target->Owner(), 0);
+    float timeUnder = 0;
+    for (int jiggles = 0; target && Sight::IsInPlay(*target) && Sight::CanSteer() && !done();) {
+        if (jiggles > JIGGLES || Time::Now() - began > LONGEST_ATTEMPT) {
+            ++_failures[target];
+            return;
+        }
+        const Rigidbody& body = *target->GetRigidbody();
+        const Vector3 middle = body.WorldCenterOfMass();
+        const bool under = HoleDistanceTo(middle) < HoleRadius();
+        if (under || jiggles > 0)
+            timeUnder += Time::Delta();
+        if (timeUnder > JIGGLE_SECONDS) {
+            timeUnder = 0;
+            offset = Jiggle(target->Owner(), ++jiggles);
+        }
+        _hand->Steer(middle + offset + (under ? Vec3::ZERO : body.Velocity() * LEAD_SECONDS));
+        if (Time::Scale() == 0)
+            return;
+    }
+    _playthrough.RunFrame();
+}
+
+Vector3 Robot::Jiggle(const SceneObject& target, int count) {
+    const Vector2 wobble = _random.InsideUnitCircle() * HoleRadius();
+    if (count == 0)
+        return Vector3(wobble.x, 0, wobble.y) * 0.15f;
+
+    // A long thing tips in when one end has nothing under it; a tall one when the rim trips it.
+    const Vector3 along = WithY(Sight::SizeOf(target).longAxis, 0);
+    const float reach = HoleRadius() * _random.Range(0.5f, 0.95f) * (count % 2 ? 1.0f : -1.0f);
+    if (Length(along) > 0.5f && count < JIGGLES - 1)
+        return Normalized(along) * reach + Vector3(wobble.x, 0, wobble.y) * 0.1f;
+    return Normalized(Vector3(wobble.x, 0, wobble.y)) * reach;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/math/Random.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+class FallState;
+class Hand;
+class Playthrough;
+class SceneObject;
+
+/// The robot got nowhere for too long. The text says what it was doing, and what was left where.
+class Stall final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A player. It may read the world, and acts only through its `Hand`; the game cannot tell that it is there.
+///
+/// Each call plays on until it has done what it says, or throws `Stall`. Meanwhile the robot presses whatever holds the
+/// game up: cards, dialogue, the phone. Objects are given by name or by the end of their path, and need not exist yet.
+class Robot {
+public:
+    using Condition = std::function<bool()>;
+
+    explicit Robot(Playthrough& playthrough);
+    ~Robot();
+
+    /// Follows the level's route, if it has one, then swallows what is left until the game moves on.
+    void PlayLevel();
+    /// Presses on through menus, dialogue and results.
+    void PressOnUntil(const Condition& done);
+    /// Opens the pause menu, and leaves by it.
+    void QuitToTitle();
+
+    // The steps of a route.
+
+    /// Swallows whatever fits, nearest first.
+    void SweepUntil(const Condition& done);
+    void SweepUntilShot(int index);
+    /// Until nothing is in play that looks as if it fits.
+    void SweepWhatFits();
+    /// Goes after that thing, and after whatever fits while it does not.
+    void Swallow(const std::string& name);
+    /// Keeps the hole moving about under the object.
+    void Visit(const std::string& name, const Condition& done);
+    /// Keeps steering to wherever `goal` says, for a step that the others cannot express.
+    void SteerUntil(const std::function<Vector3()>& goal, const Condition& done);
+    /// Stands still.
+    void WaitUntil(const Condition& done);
+    void Press(const std::string& buttonName);
+    /// Presses the button that calls that operation.
+    void PressFor(const std::string& operation);
+    void Launch();
+    /// Sweeps do not go for things of that name, until `StopAvoiding`.
+    void Avoid(const std::string& name) { _avoided.insert(name); }
+    void StopAvoiding(const std::string& name) { _avoided.erase(name); }
+
+    static int Shot();
+    /// From 0 to 1, by the robot's own seed.
+    float Chance() { return _random.Value(); }
+
+private:
+    /// Repeats `act`, which must let time pass.
+    void Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act);
+    bool PressWhatIsWaiting();
+    void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
+    bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);
+    void Idle();
+
+    Ref<FallState> ChooseTarget(float largestFit);
+    void Attempt(Ref<FallState> target, const Condition& done);
+    Vector3 Jiggle(const SceneObject& target, int count);
+
+    Playthrough& _playthrough;
+    std::unique_ptr<Hand> _hand;
+    RandomGenerator _random;
+    std::set<std::string> _avoided;
+    std::map<Ref<FallState>, int> _failures; ///< One is forgiven each time that the hole grows.
+    float _holeScaleAtFailure = 0;
+    float _nextLookAtScreen = 0;
+};
