@@ -145,6 +145,16 @@ Asset& ContentStore::LoadAsset(const TypeInfo& type, std::string_view name, cons
     return ReadAsset(type, Entry(type.folder, name, askedAt), name);
 }
 
+std::vector<Asset*> ContentStore::LoadSet(const TypeInfo& type, const Node& setName) {
+    const std::string path = fmt::format("{}/{}{}", type.folder, setName.AsString(), SET_ENDING);
+    if (!HasFile(path))
+        setName.Fail(fmt::format("there is no file content/{}", path));
+    std::vector<Asset*> assets;
+    for (const Node& entry : Document(path).Entries())
+        assets.push_back(&ReadAsset(type, entry, fmt::format("{}/{}", setName.AsString(), entry.Key())));
+    return assets;
+}
+
 Asset& ContentStore::LoadAssetInPlace(const TypeInfo& type, const Node& node) {
     return ReadAsset(type, node, "");
 }

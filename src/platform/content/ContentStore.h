@@ -33,6 +33,8 @@ public:
 
     SceneObject& LoadTemplate(std::string_view name, const Node* askedAt);
     Asset& LoadAsset(const TypeInfo& type, std::string_view name, const Node* askedAt);
+    /// Every entry of the set file that the node names, in the file's order.
+    std::vector<Asset*> LoadSet(const TypeInfo& type, const Node& setName);
     /// An asset written where it is used. Every instance of a template shares it.
     Asset& LoadAssetInPlace(const TypeInfo& type, const Node& node);
 

@@ -81,13 +81,18 @@ std::vector<Object*> Reader::ReadReferences(const Node& node, const std::type_in
             continue;
         }
         const std::string& text = item.AsString();
-        const SceneObject& group = FindObject(item.WithText(text.substr(0, text.size() - WILDCARD.size())));
+        const Node group = item.WithText(text.substr(0, text.size() - WILDCARD.size()));
+        const TypeInfo* type = TypeInfo::Find(cppType);
         const std::size_t before = found.size();
-        for (const Ref<SceneObject> child : group.Children()) {
-            if (cppType == typeid(SceneObject))
-                found.push_back(child.Get());
-            else if (const TypeInfo* type = TypeInfo::Find(cppType))
-                std::ranges::copy(child->GetAllInChildren(*type, Search::All), std::back_inserter(found));
+        if (type && type->kind == TypeInfo::Kind::Asset) {
+            std::ranges::copy(PerRun<ContentStore>().LoadSet(*type, group), std::back_inserter(found));
+        } else {
+            for (const Ref<SceneObject> child : FindObject(group).Children()) {
+                if (cppType == typeid(SceneObject))
+                    found.push_back(child.Get());
+                else if (type)
+                    std::ranges::copy(child->GetAllInChildren(*type, Search::All), std::back_inserter(found));
+            }
         }
         if (found.size() == before)
             item.Fail(fmt::format("'{}' stands for nothing", text));
