@@ -97,22 +97,19 @@ void Robot::PressOnUntil(const Condition& done) {
 
 void Robot::QuitToTitle() {
     const auto press = [&](const char* operation) {
-        const std::optional<Vector2> point = Sight::PressPointFor(operation);
-        if (point)
-            _hand->Press(*point);
-        return point.has_value();
+        return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
     };
-    const auto atTitle = [] {
-        return Scenes::ActiveName() == "titlescreen" && !IsLoading() && !RM::pauseMenu->GetIsPaused();
-    };
-    Repeat("quitting to the title", atTitle, [&] {
-        if (!RM::pauseMenu->GetIsPaused() || Scenes::ActiveName() == "titlescreen")
-            press("OnPressNoButton") || _hand->PressPause() || press("PauseGame");
-        else
-            press("OnPressQuit") || press("OnPressOptionsButton") || press("OnPressCloseEncyclopediaButton") ||
-                _hand->PressPause();
-        _playthrough.RunFor(1);
-    });
+    for (const float began = Time::UnscaledNow(); Scenes::ActiveName() != "titlescreen" || IsLoading();) {
+        if (Time::UnscaledNow() - began > PATIENCE)
+            GiveUp("quitting to the title");
+        if (press("OnPressQuit")) {
+            _playthrough.RunFor(READING_SECONDS);
+            press("OnPressYesButton");
+        } else if (!press("OnPressNoButton") &&
+                   !(RM::pauseMenu && RM::pauseMenu->GetIsPaused() && press("OnPressOptionsButton")))
+            _hand->PressPause() || press("PauseGame");
+        _playthrough.RunFor(3 * READING_SECONDS);
+    }
 }
 
 void Robot::SweepUntil(const Condition& done) {
@@ -209,13 +206,16 @@ void Robot::Launch() {
 void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {
     const float began = Time::UnscaledNow();
     while (!done()) {
-        if (Time::UnscaledNow() - std::max(began, _playthrough.LastProgress()) > PATIENCE) {
-            _playthrough.Photograph("stalled");
-            throw Stall(fmt::format("Stalled in {} while {}.{}", Scenes::ActiveName(), doing, DescribeWhatIsLeft()));
-        }
+        if (Time::UnscaledNow() - std::max(began, _playthrough.LastProgress()) > PATIENCE)
+            GiveUp(doing);
         if (!PressWhatIsWaiting())
             act();
     }
+}
+
+void Robot::GiveUp(const std::string& doing) {
+    _playthrough.Photograph("stalled");
+    throw Stall(fmt::format("Stalled in {} while {}.{}", Scenes::ActiveName(), doing, DescribeWhatIsLeft()));
 }
 
 bool Robot::PressWhatIsWaiting() {

@@ -70,6 +70,7 @@ public:
 private:
     /// Repeats `act`, which must let time pass.
     void Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act);
+    [[noreturn]] void GiveUp(const std::string& doing);
     bool PressWhatIsWaiting();
     void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);

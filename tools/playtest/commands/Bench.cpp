@@ -1,0 +1,95 @@
+#include "core/boot/Boot.h"
+#include "platform/base/Time.h"
+#include "platform/render/Graphics.h"
+#include "playtest/Playthrough.h"
+#include "playtest/bench/BoxBench.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/robot/Robot.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr int DRAWS_PER_SHOT = 9;
+
+struct Figures {
+    double realTimeFactor = INFINITE, loadSeconds = 0, drawMs = 0;
+    int drawCalls = 0, triangles = 0;
+
+    void KeepWorst(const Figures& other) {
+        realTimeFactor = std::min(realTimeFactor, other.realTimeFactor);
+        loadSeconds = std::max(loadSeconds, other.loadSeconds);
+        drawMs = std::max(drawMs, other.drawMs);
+        drawCalls = std::max(drawCalls, other.drawCalls);
+        triangles = std::max(triangles, other.triangles);
+    }
+
+    std::string Json() const {
+        return fmt::format(R"("realTimeFactor": {:.0f}, "loadSeconds": {:.3f}, "drawCalls": {}, "triangles": {}, )"
+                           R"("drawMs": {:.1f})",
+                           realTimeFactor, loadSeconds, drawCalls, triangles, drawMs);
+    }
+};
+
+/// The load is from the title, with none of the level's files read yet. The playing includes the robot's thinking.
+Figures MeasureHeadless(const Options& options, const std::string& scene) {
+    Playthrough playthrough(options);
+    playthrough.Begin("titlescreen");
+    playthrough.RunFor(1);
+
+    const double beforeLoad = playthrough.WallSeconds();
+    playthrough.Begin(scene);
+    const double loaded = playthrough.WallSeconds(), gameSecondsBefore = Time::UnscaledNow();
+    Robot(playthrough).PlayLevel();
+    return {.realTimeFactor = (Time::UnscaledNow() - gameSecondsBefore) / (playthrough.WallSeconds() - loaded),
+            .loadSeconds = loaded - beforeLoad};
+}
+
+/// The worst of the level's camera shots, each as the player first sees it.
+Figures MeasureDrawing(const Options& options, const std::string& scene) {
+    Figures worst;
+    Playthrough playthrough(options, Session::Pictures::Always);
+    playthrough.onShot = [&] {
+        std::array<double, DRAWS_PER_SHOT> seconds{};
+        for (double& duration : seconds) {
+            const double before = playthrough.WallSeconds();
+            Graphics::Draw();
+            duration = playthrough.WallSeconds() - before;
+        }
+        std::ranges::sort(seconds);
+        const DrawStats stats = Graphics::Stats();
+        worst.KeepWorst(
+            {.drawMs = 1000 * seconds[DRAWS_PER_SHOT / 2], .drawCalls = stats.drawCalls, .triangles = stats.triangles});
+    };
+    playthrough.Begin(scene);
+    Robot(playthrough).PlayLevel();
+    return worst;
+}
+
+std::vector<std::string> DeliveryScenes(const Options& options) {
+    const Session session(options);
+    return Boot::DeliveryScenes();
+}
+
+} // namespace
+
+bool RunBench(const Options& options) {
+    const std::vector<std::string> scenes = DeliveryScenes(options);
+    std::vector<Figures> figures;
+    for (const std::string& scene : scenes)
+        figures.push_back(MeasureHeadless(options, scene));
+    const double headlessMiB = Playthrough::PeakMiB();
+
+    Figures worst;
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        figures[i].KeepWorst(MeasureDrawing(options, scenes[i]));
+        fmt::print("{}: {}\n", scenes[i], figures[i].Json());
+        worst.KeepWorst(figures[i]);
+    }
+
+    const double over500 = MeasureBoxes(500).Ratio(), over2000 = MeasureBoxes(2000).Ratio();
+    fmt::print(R"({{"overBullet500": {:.2f}, "overBullet2000": {:.2f}, {}, "peakMiB": {:.0f}}})"
+               "\n",
+               over500, over2000, worst.Json(), headlessMiB);
+    return true;
+}
