@@ -13,4 +13,6 @@ public:
 
     /// The first active one, if any.
     static Ref<NuvCharacterLookTarget> GetTargetByID(std::string_view id);
+    /// For developers: one id a line.
+    static std::string GetAvailableIDs();
 };

@@ -3,7 +3,7 @@
 #include "dialogue/NuvDialogItem.h"
 #include "platform/content/Asset.h"
 
-/// A conversation: its steps in order, and what it sets up when it starts.
+/// A conversation: its steps in order, and what it sets up when it starts (docs/authoring/dialogue.md).
 class NuvDialogBlock final : public Asset {
 public:
     enum class SpecialCase { UseContextSet, SkipIntro, PlayIntro };
@@ -26,4 +26,11 @@ public:
     /// Carries out what must happen even when the conversation is skipped: scene changes and events, and context swaps.
     void ForceSceneChangeIfAvailable();
     static void ForceSceneChangeRecursive(Ref<NuvDialogBlock> block);
+
+    /// Fails if the block leads back to itself.
+    void Read(const Node& node, Reader& reader);
+
+private:
+    void PlayIntro() const;
+    bool ChainsTo(const NuvDialogBlock& goal, std::vector<const NuvDialogBlock*>& visited) const;
 };

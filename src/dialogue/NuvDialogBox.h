@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class NuvDialogActor;
 class NuvDialogBoxActor;
 class Renderer;
 class StyledText;
@@ -22,7 +23,7 @@ public:
     Ref<SceneObject> offscreenTalkerUI; ///< An arrow to a speaker outside the picture.
 
     void ShowDialogBox();
-    /// And the letterbox.
+    /// And the letterbox. A read-out that this cuts short still reports its end.
     void HideDialogBox();
     bool GetIsShowing() const { return _isShowing; }
     void SetDialogItem(const NuvDialogItem& newItem);
@@ -38,8 +39,13 @@ public:
 private:
     void OnStart() override;
 
+    void ShowSpeaker(Ref<NuvDialogActor> actor);
+    void ClearSpeaker();
+
     bool _isShowing = false;
     Vector3 _nextGraphicStartScale = Vec3::ONE;
+    RoutineHandle _nextGraphicEase;
     Vector3 _offscreenTalkerUIStartScale = Vec3::ONE;
     std::string _lastActorName;
+    std::string _lastLanguage; ///< Of the name on the plate.
 };

@@ -12,13 +12,14 @@ class NuvCharacterLookTarget;
 class NuvDialogActor;
 
 /// The figure that stands for one actor in one context, with a close-up shot of its own.
+/// The close-up looks along the object's +z, so the figure is turned round to face it.
 class NuvDialogCharacter final : public Component {
 public:
     /// Where the speaker stands, for the dialogue box's arrow.
     enum class ScreenType { Default, OffscreenLeft, OffscreenRight };
 
     Ref<NuvDialogActor> associatedActor;
-    Ref<SceneObject> character; ///< Shown only while `context` is the actor's current one.
+    Ref<SceneObject> character; ///< Shown only while `context` is the actor's current one. Empty for a mere voice.
     std::string context = "DEFAULT";
     ScreenType _screenType = ScreenType::Default;
 
@@ -31,6 +32,7 @@ public:
     float customEaseSpeed = 10;
     bool _offsetCamWithMousePos = true;
 
+    bool Matches(Ref<NuvDialogActor> actor, const std::string& newContext) const;
     /// Becomes the speaker, and answers true, if it stands for that actor in that context; else it listens.
     bool TryShowActor(Ref<NuvDialogActor> actor, const std::string& newContext);
     void TrySetSpeaker(Ref<NuvDialogActor> actor, const std::string& newContext);
@@ -46,12 +48,21 @@ public:
     void SetBTCToCut();
     void SetBTCToEase();
     Vector3 GetCameraLookPosition() const;
+    float GetCameraDist() const;
+    Ref<Animator> GetAnimator() const { return _animator; }
+    /// Names the object after its actor and context.
+    void UpdateName();
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    void Setup();
+    void BuildCloseUp();
     void UpdateCameraPos();
+    void AimCloseUp();
+    void ChooseMove();
+    bool IsTalking() const;
 
     Ref<ButtonToCam> _btc;
     Ref<Camera> _cam;

@@ -5,13 +5,16 @@
 #include "presentation/sound/MusicTrack.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+class Node;
 class NuvCharacterContextSet;
 class NuvDelivery;
 class NuvDialogActor;
 class NuvDialogBlock;
+class Reader;
 
 /// One step of a conversation. Its type says which of the fields count.
 struct NuvDialogItem {
@@ -43,6 +46,8 @@ struct NuvDialogItem {
     };
 
     static constexpr char SEPARATOR = '|'; ///< Between the pages of a line.
+    /// How content writes `SEPARATOR`, since there a bar stands between languages.
+    static constexpr std::string_view PAGE_BREAK = " // ";
 
     Type type = Type::Dialog;
     Ref<NuvDialogActor> actor; ///< Who speaks, looks, changes context or is animated.
@@ -50,7 +55,8 @@ struct NuvDialogItem {
 
     // Dialog
     std::string localizationID;
-    std::string overrideText = "Example text"; ///< Used when there is no term.
+    std::string overrideText = "Example text";       ///< Used when there is no term and no translation.
+    std::map<std::string, std::string> translations; ///< Of a line written in its block, by language.
     bool waitForInput = true;
     std::string processedText; ///< The text of one page, in the copies made by `NuvDialogBlock::GetProcessedItems`.
 
@@ -98,7 +104,7 @@ struct NuvDialogItem {
     float fadeTime = 2;
 
     /// Carries out the step. Waiting is the runner's job.
-    void Enter();
+    void Enter() const;
     void DoLookAction() const;
 
     std::string GetUnprocessedLocalizedString() const;
@@ -106,4 +112,8 @@ struct NuvDialogItem {
     std::vector<std::string> GetDialogParts() const;
     int GetDialogPartsCount() const;
     std::string GetLocalizedString(int index) const;
+    /// For tools: marks a line that has no term.
+    std::string GetEditorPreviewString() const;
+
+    void Read(const Node& node, Reader& reader);
 };

@@ -7,6 +7,7 @@
 class NuvDialogBlock;
 class NuvDialogBox;
 class NuvDialogCharacter;
+struct NuvDialogItem;
 
 /// Plays one conversation at a time. It lives with the HUD; any scene load ends the conversation.
 class NuvDialogSystem final : public Component {
@@ -45,12 +46,16 @@ private:
 
     void OnBlockStart();
     void OnBlockComplete();
+    void Finish();
+    void Begin(Ref<NuvDialogBlock> block);
+    void PrepareWait(NuvDialogItem& item);
     Routine PlayDialogBlock(Ref<NuvDialogBlock> block, std::function<void()> onComplete);
 
     Ref<NuvDialogBlock> _activeBlock;
     Ref<NuvDialogBox> _currentDialogBox;
     Ref<NuvDialogCharacter> _currentCharacter;
     std::function<void()> _currentOnCompleteAction;
+    int _endedBlocks = 0; ///< Lets a block's routine notice that one of its own items has ended or replaced it.
     float _waitTimer = 0; ///< Seconds left on the current item.
     bool _isWaitingForInput = false;
     bool _isTextReading = false;

@@ -33,16 +33,6 @@ std::string Trimmed(std::string_view text) {
     return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::vector<std::string> SplitAtBars(std::string_view text) {
-    std::vector<std::string> pieces;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('|', start), text.size());
-        pieces.push_back(Trimmed(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 class TermTable {
 public:
     struct Term {
@@ -76,7 +66,7 @@ private:
 
     void AddTerm(const Node& entry, const std::string& id) {
         const std::vector<std::string>& languages = Localization::Languages();
-        std::vector<std::string> texts = SplitAtBars(entry.IsNull() ? "" : entry.AsString());
+        std::vector<std::string> texts = Localization::SplitAtBars(entry.IsNull() ? "" : entry.AsString());
         if (texts.size() > languages.size())
             faults.push_back(fmt::format("{}: '{}' has more texts than there are languages", entry.Where(), id));
         texts.resize(languages.size());
@@ -107,6 +97,16 @@ bool Localization::SetLanguage(std::string_view language) {
         return false;
     choice.current = index;
     return true;
+}
+
+std::vector<std::string> Localization::SplitAtBars(std::string_view text) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('|', start), text.size());
+        pieces.push_back(Trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return pieces;
 }
 
 bool Localization::HasTerm(std::string_view term) {

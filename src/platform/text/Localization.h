@@ -14,6 +14,9 @@ const std::string& CurrentLanguage();
 /// A name that is not one of `Languages` changes nothing, and gives false.
 bool SetLanguage(std::string_view language);
 
+/// The texts of "English | Spanish", trimmed.
+std::vector<std::string> SplitAtBars(std::string_view text);
+
 bool HasTerm(std::string_view term);
 /// In the current language, or in the first where that is missing. Nothing for an unknown term.
 std::optional<std::string> Find(std::string_view term);

@@ -1,0 +1,27 @@
+#include "dialogue/TextingTemplate.h"
+
+#include "dialogue/NuvDialogActor.h"
+#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/TextingManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Register.h"
+#include "platform/scene/World.h"
+
+REGISTER_COMPONENT(TextingTemplate, FIELDS(block, rightActor, leftActor, endingEvent, quackBackChance),
+                   OPERATIONS(StartConversation));
+
+void TextingTemplate::OnStart() {
+    if (const Ref<Renderer> renderer = Get<Renderer>())
+        renderer->SetEnabled(false);
+    if (const Ref<Collider> collider = Get<Collider>())
+        collider->SetEnabled(false);
+}
+
+void TextingTemplate::StartConversation() {
+    TextingManager& phone = *World::Find<TextingManager>();
+    if (phone.GetIsOpen())
+        return;
+    phone.SetQuackBackChance(quackBackChance);
+    phone.StartConversation(block, rightActor, leftActor, Owner(), endingEvent);
+}
