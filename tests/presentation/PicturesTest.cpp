@@ -1,6 +1,5 @@
 // What the player sees. Set SINKWELL_PICTURES to a folder to keep the pictures.
 
-#include "hole/HoleContents.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "presentation/StageTest.h"
@@ -148,4 +147,18 @@ TEST_F(Pictures, AFallingCrateHasAShadowRaisesDustAndSmokes) {
     smoke.followsHole = smoke.startActive = true;
     RunFor(3);
     EXPECT_GT(Change(dusty, Photograph("smoke")), 0.01f);
+}
+
+TEST_F(Pictures, ACutsceneShowsBarsUntilItEnds) {
+    OpenLevel();
+    const Image before = Graphics::Capture();
+    Named<GameCutscene>("Reveal").OnPlay();
+    RunFor(1.5f);
+    const Image during = Photograph("cutscene");
+    for (const int y : {3, during.height - 4})
+        EXPECT_LT(Brightness(during.At(during.width / 2, y)), 0.2f) << y;
+
+    RunFor(3);
+    const Image after = Graphics::Capture();
+    EXPECT_NEAR(Brightness(after.At(after.width / 2, 3)), Brightness(before.At(before.width / 2, 3)), 0.05f);
 }
