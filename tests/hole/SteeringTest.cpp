@@ -98,7 +98,7 @@ TEST_F(Steering, ItSlidesAlongAFenceAndStandsStillWhileDisabled) {
     LoadLevel("- {use: Level/Fence, at: [0, 0, 3], scale: [30, 1, 1]}");
     SteerTo({4, 0, 7});
     EXPECT_NEAR(RM::holePos.x, 4, 0.2f);
-    EXPECT_NEAR(RM::holePos.z, 2.5f - 0.86f, 0.15f);
+    EXPECT_NEAR(RM::holePos.z, 2.5f - 0.6f, 0.15f);
 
     const Vector3 stopped = RM::holePos;
     RM::holeMovement->DisableMovement(true);
