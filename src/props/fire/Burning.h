@@ -2,8 +2,19 @@
 
 #include "platform/scene/Component.h"
 
-/// Adding this to a swallowable sets it alight.
+class ParticleSystem;
+
+/// Adding this to a swallowable sets it alight, for good. Once it has burned through, the components beside it are sent
+/// "SpawnObject" and "OnBurned" in every frame.
 class Burning final : public Component {
 public:
     float lifetime = 1.5f; ///< Seconds until it has burned.
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void SetIntensity(float intensity) const;
+
+    Ref<ParticleSystem> fireParticles;
+    float lifetimer = 0;
 };

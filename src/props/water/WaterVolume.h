@@ -2,15 +2,23 @@
 
 #include "platform/scene/Component.h"
 
-/// A pool, tagged "water", that shrinks as the hole drinks from it.
+/// A pool, tagged "water", that shrinks as the hole drinks from it. Its scale is its size, in the hole's own measure.
 class WaterVolume final : public Component {
 public:
     Ref<SceneObject> itemToSpawn; ///< Hidden in the pool until that is gone; optional.
-    float launchForce = 4;
-    float scaleTime = 1.5f; ///< Seconds.
+    float launchForce = 4;        ///< The item's upward impulse.
+    float scaleTime = 1.5f;       ///< Seconds.
     bool dontScaleDown = false;
     bool fillHole = true;
 
+    /// What would be left goes too, if that is smaller than the hole.
     void Drain(float amount);
     void SpawnObject();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void Splash() const;
+
+    float targetScale = 0;
 };

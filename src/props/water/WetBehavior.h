@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
+
+class Material;
 
 /// Darkens an object while it is wet.
 class WetBehavior final : public Component {
@@ -11,4 +16,15 @@ public:
 
     /// One frame's or step's worth of water.
     void AddWet();
+
+private:
+    struct WetPiece {
+        Ref<Material> material;
+        Color startColor;
+    };
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    std::vector<WetPiece> pieces;
 };

@@ -1,0 +1,56 @@
+#include "levels/fireworks/FireworksCrowTrigger.h"
+
+#include "core/RM.h"
+#include "hole/FallState.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Register.h"
+#include "presentation/camera/CameraManager.h"
+
+REGISTER_COMPONENT(FireworksCrowTrigger, FIELDS(crows));
+
+namespace {
+
+constexpr float DELAY_BEFORE_CROWS_CRY = 0.1f;
+constexpr Vector2 UPWARD_SPEED{2, 4};
+constexpr float BACKWARD_SPEED = 2, TUMBLE_TORQUE = 5;
+
+void KnockOff(SceneObject& crow) {
+    if (const Ref<Animation> kick = crow.Get<Animation>())
+        kick->StopAll();
+    crow.Get<FallState>()->UnPin();
+    Rigidbody& body = *crow.Get<Rigidbody>();
+    body.isKinematic = false;
+    body.AddForce({0, Random::Range(UPWARD_SPEED), -BACKWARD_SPEED}, ForceMode::VelocityChange);
+    body.AddTorque(Random::OnUnitSphere() * TUMBLE_TORQUE);
+}
+
+} // namespace
+
+void FireworksCrowTrigger::OnHit() {
+    if (std::exchange(wasHit, true))
+        return;
+    StopAllRoutines();
+    for (const Ref<SceneObject> crow : crows)
+        KnockOff(*crow);
+    Audio::Play("Crow");
+    RM::cameraManager->NextCamera();
+    Get<Collider>()->SetEnabled(false);
+}
+
+void FireworksCrowTrigger::OnFireworkExplode() {
+    Log::Info("Crows heard firework");
+    if (!wasHit)
+        StartRoutine(KickRoutine());
+}
+
+Routine FireworksCrowTrigger::KickRoutine() {
+    for (const Ref<SceneObject> crow : crows) {
+        co_await Seconds(DELAY_BEFORE_CROWS_CRY);
+        if (const Ref<Animation> kick = crow->Get<Animation>())
+            kick->PlayDefault();
+    }
+}

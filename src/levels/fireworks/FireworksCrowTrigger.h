@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+/// A row of crows that kick at every firework, until one hits them off their perch.
+class FireworksCrowTrigger final : public Component {
+public:
+    std::vector<Ref<SceneObject>> crows; ///< Swallowables, each with an `Animation` whose first clip is the kick.
+
+    void OnHit();
+    void OnFireworkExplode();
+
+private:
+    Routine KickRoutine();
+
+    bool wasHit = false;
+};
