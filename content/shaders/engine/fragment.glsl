@@ -60,15 +60,25 @@ bool InOpening(vec2 ground) {
     return dot(offset, offset) < uOpening.w * uOpening.w;
 }
 
-// Whether the line of sight to this point crosses the ground inside the opening.
+vec3 LineOfSight() {
+    return mix(uCameraForward.xyz, vWorld - uCameraPosition.xyz, uCameraPosition.w);
+}
+
+// Where the line of sight to this point crosses the ground.
+vec2 GroundInSight() {
+    vec3 sight = LineOfSight();
+    return vWorld.xz - sight.xz * ((vWorld.y - uOpening.y) / sight.y);
+}
+
 bool SeenThroughOpening() {
-    vec3 sight = mix(uCameraForward.xyz, vWorld - uCameraPosition.xyz, uCameraPosition.w);
-    return sight.y < 0.0 && InOpening(vWorld.xz - sight.xz * ((vWorld.y - uOpening.y) / sight.y));
+    return LineOfSight().y < 0.0 && InOpening(GroundInSight());
 }
 
 void main() {
 #ifdef CUT_BY_OPENING
-    if (InOpening(vWorld.xz) && vWorld.y < uOpening.y + 0.3) discard;
+    // Paths and rugs are cut as if they had no thickness, so that their edge hides under the lip.
+    float height = vWorld.y - uOpening.y;
+    if (height < 0.3 && InOpening(abs(height) < 0.055 ? GroundInSight() : vWorld.xz)) discard;
 #endif
     vec4 color = Shade();
     color.rgb = mix(color.rgb, uFogTarget.rgb, clamp(vFog, 0.0, 1.0) * uFogTarget.a);

@@ -5,7 +5,8 @@ uniform float _TrimDarkenAmount = 0.42;
 uniform float _BurnAmount = 0;
 
 vec4 Shade() {
-    vec2 offset = vWorld.xz - uOpening.xz;
+    // The quad floats above any path or rug, and the band is drawn as if it lay on the ground.
+    vec2 offset = GroundInSight() - uOpening.xz;
     float width = min(0.05 + 0.055 * uOpening.w, 0.5 * uOpening.w);
     float outside = length(offset) - uOpening.w;
 
