@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,26 @@ public:
     /// Looks steeply up.
     void OnLaunch();
     void Reset();
+    void SetNewBoredTarget();
+    void UpdateBoredLook();
 
 private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    std::optional<Vector3> FindInterest() const;
+    bool CanSee(Vector3 point) const;
+    Vector3 Wobbled(Vector3 point) const;
+    void TurnHead();
+
+    Vector3 _currentTarget{}; ///< Smoothed: where the head really points.
+    Vector3 _boredTarget{}, _currentBoredOffset{};
+    std::optional<Quaternion> _origHeadRot;
+    float _noiseSeed = 0;
+    float _timer = 0, _lookTimerMax = 1;
     Ref<SceneObject> _targetOverride;
     Ref<NuvCharacterLookTarget> _characterLookTarget;
 };
+
+/// Marks a head. It does nothing.
+class HeadLook final : public Component {};
