@@ -1,0 +1,119 @@
+#include "core/deliveries/NuvDelivery.h"
+#include "core/flow/SceneManager.h"
+#include "core/save/DataManager.h"
+#include "dialogue/DialogueTest.h"
+#include "dialogue/NuvDialogActor.h"
+#include "dialogue/NuvDialogCharacter.h"
+#include "dialogue/TextingManager.h"
+#include "interface/pause/NuvOptionsMenu.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/Localization.h"
+#include "platform/text/StyledText.h"
+
+namespace {
+
+constexpr int DELIVERY_COUNT = 6;
+
+/// The conversations that the game ships, in its own scenes.
+class Story : public DialogueTest {
+protected:
+    void SetUp() override {
+        Restart();
+        Enter("titlescreen");
+    }
+
+    void EnterHubBefore(int delivery) {
+        DataManager::SetCurrentDelivery(delivery);
+        Enter("underground");
+    }
+
+    /// Clicks every other frame.
+    [[nodiscard]] bool MashUntil(const std::function<bool()>& done) {
+        for (int clicks = 0; clicks < 2000 && !done(); ++clicks)
+            Click();
+        return done();
+    }
+
+    void PauseAndResume() {
+        PressKey(KeyCode::Escape);
+        ASSERT_TRUE(RM::pauseMenu->GetIsPaused());
+        RunFor(1);
+        PressKey(KeyCode::Escape);
+        ASSERT_FALSE(RM::pauseMenu->GetIsPaused());
+    }
+
+    void QuitToTitle() {
+        PressKey(KeyCode::Escape);
+        Press("QUITKEY");
+        Press("YESKEY");
+        ASSERT_TRUE(Reaches("titlescreen"));
+        EXPECT_FALSE(IsRunning() || Box().GetIsShowing() || Box().GetLetterboxShowing());
+        EXPECT_FALSE(RM::textingManager->GetIsOpen() || Named("Phone/Backdrop").IsActive());
+    }
+};
+
+TEST_F(Story, ANewGameOpensOnThePhoneWhichSurvivesQuittingPausingAndMashing) {
+    for (const int clicksBeforeQuitting : {0, 25, 70, 400}) {
+        RunFor(8);
+        Press("Main/NewGame");
+        ASSERT_TRUE(Reaches("scn_first_house"));
+        ASSERT_TRUE(RM::textingManager->GetIsOpen());
+        for (int i = 0; i < clicksBeforeQuitting; ++i)
+            Click();
+        PauseAndResume();
+        if (clicksBeforeQuitting < 400)
+            QuitToTitle();
+    }
+    ASSERT_TRUE(MashUntil([] { return RM::textingManager->GetIsShowingCloseButton(); }));
+    EXPECT_FALSE(RM::levelSettings->GetIsPlaying());
+    RunFor(0.5f);
+    Press("Handset/Close");
+    EXPECT_TRUE(MashUntil([] { return RM::levelSettings->GetIsPlaying(); }));
+    EXPECT_FALSE(IsHoleHeld());
+}
+
+TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
+    for (int next = 1; next < DELIVERY_COUNT; ++next) {
+        SCOPED_TRACE(next);
+        EnterHubBefore(next);
+        ASSERT_TRUE(MashUntil(IsRunning));
+        PauseAndResume();
+        ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
+        for (int i = 1; i < DELIVERY_COUNT - 1; ++i) {
+            const std::string& customer = DataManager::GetDeliveryData(i)->actor->name;
+            EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
+        }
+        EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(next)->scene));
+    }
+}
+
+TEST_F(Story, QuittingAtAnyLineOfTheHubLeavesItToBePlayedAgain) {
+    EnterHubBefore(2);
+    for (int clicks = 0; clicks < 70; clicks += 9) {
+        ASSERT_TRUE(RunUntil(IsRunning));
+        for (int i = 0; i < clicks; ++i)
+            Click();
+        QuitToTitle();
+        RunFor(8);
+        Press("Main/Continue");
+        ASSERT_TRUE(Reaches("underground"));
+    }
+    EXPECT_TRUE(MashUntil([] { return !IsRunning(); }));
+}
+
+TEST_F(Story, EveryPageFitsInEveryLanguage) {
+    StyledText& boxText = *Box().dialogText;
+    StyledText& bubbleText = Named<StyledText>("Handset/Received/Text");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const std::string& name : Content::List("dialogue")) {
+            StyledText& text = name == "opening" ? bubbleText : boxText;
+            for (const NuvDialogItem& page : Content::Load<NuvDialogBlock>(name)->GetProcessedItems()) {
+                text.SetText(page.processedText);
+                EXPECT_GT(text.FitScale(), 0.85f) << page.processedText;
+            }
+        }
+    }
+}
+
+} // namespace
