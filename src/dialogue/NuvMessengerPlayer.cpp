@@ -3,11 +3,22 @@
 #include "core/RM.h"
 #include "dialogue/NuvDialogBlock.h"
 #include "dialogue/NuvDialogSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/CameraManager.h"
 
 REGISTER_COMPONENT(NuvMessenger);
 REGISTER_COMPONENT(NuvMessengerPlayer, FIELDS(onBlockComplete), OPERATIONS(PlayBlock, OnMessageComplete));
+
+namespace {
+
+/// A follow shot, such as a speaker's close-up, never arrives, and so does not count.
+bool IsCameraOnItsWay() {
+    const Ref<Camera> target = RM::cameraManager->GetCurrentTarget();
+    return RM::cameraManager->GetMoving() && !(target && target->Owner().HasTag(CameraManager::FOLLOW_TAG));
+}
+
+} // namespace
 
 void NuvMessengerPlayer::PlayBlock(Ref<NuvDialogBlock> block) {
     _playMessageRoutine.Stop();
@@ -15,8 +26,7 @@ void NuvMessengerPlayer::PlayBlock(Ref<NuvDialogBlock> block) {
 }
 
 Routine NuvMessengerPlayer::PlayMessageRoutine(Ref<NuvDialogBlock> block) {
-    // A follow shot, such as a speaker's close-up, never arrives.
-    while (RM::cameraManager->GetMoving() && !RM::cameraManager->GetIsAlwaysMoving())
+    while (IsCameraOnItsWay())
         co_await NextFrame();
     RM::nuvDialogSystem->StartBlock(block, [self = Ref(this)] {
         if (self)

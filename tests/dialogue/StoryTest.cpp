@@ -44,8 +44,8 @@ protected:
 
     void QuitToTitle() {
         PressKey(KeyCode::Escape);
-        Press("QUITKEY");
-        Press("YESKEY");
+        Press("QuitTab/Key");
+        Press("Answers/Accept");
         ASSERT_TRUE(Reaches("titlescreen"));
         EXPECT_FALSE(IsRunning() || Box().GetIsShowing() || Box().GetLetterboxShowing());
         EXPECT_FALSE(RM::textingManager->GetIsOpen() || Named("Phone/Backdrop").IsActive());
