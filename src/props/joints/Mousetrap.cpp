@@ -60,6 +60,9 @@ void Mousetrap::FlingLure() {
     // Or the bait would lose its collider when the trap falls down the hole.
     if (const Ref<FallState> trap = Get<FallState>())
         trap->UpdateColliders();
+    // A trap on the rim has lent the bait its layer.
+    if (const Ref<FallState> swallowable = bait.Get<FallState>(); swallowable && !swallowable->GetRespectHole())
+        swallowable->RespectGround();
 
     Rigidbody& body = *bait.Get<Rigidbody>();
     body.isKinematic = false;
