@@ -18,6 +18,14 @@ std::string TermOf(const std::string& id) {
     return "Inventory/" + id;
 }
 
+/// Of the smallest ball with that centre that holds the mesh.
+float DiameterAbout(Vector3 center, const Mesh& mesh) {
+    float radius = 0.001f;
+    for (const Vertex& vertex : mesh.vertices)
+        radius = std::max(radius, Length(vertex.position - center));
+    return 2 * radius;
+}
+
 } // namespace
 
 void NuvInventoryItem::Read(const Node& node, Reader& reader) {
@@ -58,12 +66,12 @@ SceneObject& NuvInventoryItem::CreateProp(SceneObject& parent) const {
         return World::Instantiate(prop, parent.Position(), parent.Rotation(), parent);
 
     Mesh& mesh = Models::Merged(model);
-    const Bounds& bounds = mesh.LocalBounds();
-    const float fit = 1 / std::max(Length(bounds.Size()), 0.001f);
+    const Vector3 center = mesh.LocalBounds().center;
+    const float fit = 1 / DiameterAbout(center, mesh);
     SceneObject& instance = World::Create(itemName, parent);
     SceneObject& fitted = World::Create("Model", instance);
     fitted.SetLocalScale(Vec3::ONE * fit);
-    fitted.SetLocalPosition(-bounds.center * fit);
+    fitted.SetLocalPosition(-center * fit);
     fitted.Add<MeshRenderer>().mesh = mesh;
     return instance;
 }
