@@ -37,10 +37,10 @@ protected:
 TEST_F(Drawing, ThePictureAgreesWithTheCamerasConversionsEvenForMirroredThings) {
     Load(R"(
 - {name: Eye, at: [3, 6, -9], turn: [30, -15, 0], Camera: {clear: Color, viewport: [0.2, 0.1, 0.8, 0.7]}}
-- {name: Red, at: [-3, 0, 1], model: test_cube, MeshRenderer: {material: Unlit, color: "#ff0000"}}
+- {name: Red, at: [-3, 0, 1], model: picture_cube, MeshRenderer: {material: Unlit, color: "#ff0000"}}
 - {name: Green, at: [4, 0, 0], scale: [-1, 1, 1], QuadRenderer: {size: 2, material: Unlit, color: "#00ff00"}}
-- {name: Flat, scale: 0, model: test_cube}
-- {name: Lost, at: [inf, 0, 0], model: test_cube}
+- {name: Flat, scale: 0, model: picture_cube}
+- {name: Lost, at: [inf, 0, 0], model: picture_cube}
 )");
     for (const auto& [name, color] : {std::pair{"Red", Color::RED}, {"Green", Color::GREEN}}) {
         const Vector3 point = Named<Camera>("Eye").WorldToScreenPoint(Named<Renderer>(name).WorldBounds().center);
@@ -63,10 +63,10 @@ TEST_F(Drawing, SeeThroughThingsSortByOrderThenDistanceThenFile) {
 
 TEST_F(Drawing, CopiesShareADrawCallUntilAPropertyOtherThanColourDiffers) {
     LoadFlat(R"(
-- {name: A, at: [-3, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
-- {name: B, at: [0, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
-- {name: C, at: [3, 0, 0], model: test_cube, MeshRenderer: {material: Unlit, color: "#00ff00"}}
-- {name: OutOfSight, at: [30, 0, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+- {name: A, at: [-3, 0, 0], model: picture_cube, MeshRenderer: {material: Unlit}}
+- {name: B, at: [0, 0, 0], model: picture_cube, MeshRenderer: {material: Unlit}}
+- {name: C, at: [3, 0, 0], model: picture_cube, MeshRenderer: {material: Unlit, color: "#00ff00"}}
+- {name: OutOfSight, at: [30, 0, 0], model: picture_cube, MeshRenderer: {material: Unlit}}
 )");
     Named<Renderer>("A").GetMaterial()->SetColor(Color::RED);
     EXPECT_THAT(Pixel(20, 55), Shows(Color::RED));
@@ -100,9 +100,9 @@ TEST_F(Drawing, AnInterfaceFarFromTheOriginDrawsExactlyAsAtItAndOverTheScene) {
 
 TEST_F(Drawing, ShadowsTintOnlyTheGroundAndOnlyOnce) {
     LoadFromAbove(R"(
-- {name: Post, at: [1, 0, 0], scale: [1, 4, 1], model: test_cube}
-- {name: Second, at: [0, 0, 0], scale: [1, 4, 1], model: test_cube}
-- {name: OutOfSight, at: [-7, 0, 3], scale: [1, 6, 1], model: test_cube}
+- {name: Post, at: [1, 0, 0], scale: [1, 4, 1], model: picture_cube}
+- {name: Second, at: [0, 0, 0], scale: [1, 4, 1], model: picture_cube}
+- {name: OutOfSight, at: [-7, 0, 3], scale: [1, 6, 1], model: picture_cube}
 )");
     const Color shade = Pixel(75, 50);
     EXPECT_THAT(shade, Shows(Atmosphere().shadeColor * 1.08f));
@@ -116,9 +116,9 @@ TEST_F(Drawing, ShadowsTintOnlyTheGroundAndOnlyOnce) {
 TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
     LoadFromAbove(R"(
 - {name: Opening, scale: 2.5, GroundOpening: {radius: 0.8}}
-- {name: Post, at: [-3, 0, 0], scale: [1, 9, 1], model: test_cube}
+- {name: Post, at: [-3, 0, 0], scale: [1, 9, 1], model: picture_cube}
 - {name: Blob, at: [0, 0.001, 0], QuadRenderer: {size: 7, facing: Up, material: Blob, color: "#ff0000", properties: {_Softness: 0}}}
-- {name: Sinking, at: [0, -1.1, 0], model: test_cube, MeshRenderer: {material: Unlit}}
+- {name: Sinking, at: [0, -1.1, 0], model: picture_cube, MeshRenderer: {material: Unlit}}
 )");
     EXPECT_THAT(Pixel(50, 50), Shows(Color::WHITE));
     EXPECT_THAT(Pixel(50, 68), Shows(Color::BLACK));

@@ -5,14 +5,15 @@
 #include "platform/render/Screen.h"
 #include "support/WorldTest.h"
 
-/// A world that is really drawn, offscreen, at 100 by 100 pixels. It has the model "test_cube": white, one unit wide.
+/// A world that is really drawn, offscreen, at 100 by 100 pixels. It has the model "picture_cube": white, one unit
+/// wide.
 class PictureTest : public WorldTest {
 protected:
     PictureTest() {
         settings.video = EngineSettings::Video::Offscreen;
         settings.width = settings.height = 100;
         Restart();
-        Content::AddFile("models/test_cube.model", "model test_cube\n  box #ffffff 1\n");
+        Content::AddFile("models/picture_cube.model", "model picture_cube\n  box #ffffff 1\n");
     }
 
     /// Draws a new picture, and gives one pixel of it.
