@@ -23,6 +23,9 @@ protected:
     }
 
     void EnterHubBefore(int delivery) {
+        // Only the arrival matters here, so an empty level stands in for the real one.
+        const std::string& scene = DataManager::GetDeliveryData(delivery)->scene;
+        Content::AddFile(fmt::format("scenes/levels/{}.yaml", scene), "- {use: Test/Level}");
         DataManager::SetCurrentDelivery(delivery);
         Enter("underground");
     }

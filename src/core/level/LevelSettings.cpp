@@ -50,9 +50,10 @@ void CreateIfMissing(const std::string& name) {
         Utils::CreateObjectFromResources(name, name);
 }
 
-bool IsDialogBoxShowing() {
+/// A conversation may ask for the card before its own box has opened.
+bool IsDialogUnderWay() {
     const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
-    return box && box->GetIsShowing();
+    return box && (box->GetIsShowing() || RM::nuvDialogSystem->GetIsDialogSystemRunning());
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void LevelSettings::ForcePlayLocationIntro() {
 }
 
 Routine LevelSettings::LocationDisplayRoutine() {
-    while (IsDialogBoxShowing())
+    while (IsDialogUnderWay())
         co_await NextFrame();
     co_await Seconds(locationDisplayDelay);
     RM::calendar->StartAnim(locationType);
