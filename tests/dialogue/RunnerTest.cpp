@@ -1,6 +1,9 @@
 #include "core/flow/SceneManager.h"
 #include "core/save/DataManager.h"
 #include "dialogue/DialogueTest.h"
+#include "dialogue/NuvCharacterLookTarget.h"
+#include "dialogue/NuvCharacterManager.h"
+#include "dialogue/NuvDialogActor.h"
 #include "dialogue/NuvMessengerPlayer.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "platform/animation/Animator.h"
@@ -169,7 +172,8 @@ TEST_F(Conversation, AnEmptySceneNameLoadsAndSavesNothing) {
 TEST_F(Conversation, PlayIntroPutsTheCardBetweenTwoBlocks) {
     RM::levelSettings->startLevelOnDisplayComplete = false;
     RM::levelSettings->invokeEventOnDisplayComplete = true;
-    Play("{specialCases: PlayIntro, items: [{Nell: before | antes}], playBlockAfterIntro: {items: [{Tib: after | luego}]}}");
+    Play("{specialCases: PlayIntro, items: [{Nell: before | antes}], playBlockAfterIntro: {items: [{Tib: after | "
+         "luego}]}}");
     RunFor(3);
     EXPECT_FALSE(Named("LocationCard/Card").IsActive());
     TurnPage();
@@ -191,6 +195,26 @@ TEST_F(Conversation, AMessengerWaitsForTheCameraButNotForACloseUp) {
     EXPECT_TRUE(Named("Bell").IsActive());
     messenger.PlayBlock(Write("- Tib: again | otra vez"));
     EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(Conversation, APauseStopsTheReadOutAndLeavesTheHoleHeldUntilTheEnd) {
+    Play("- Nell: A line that is long enough to be caught in the middle. | Una frase.");
+    PressKey(KeyCode::Escape);
+    RunFor(5);
+    EXPECT_TRUE(Runner().GetIsTextReading());
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(IsHoleHeld());
+    TurnPage();
+    EXPECT_FALSE(IsHoleHeld());
+}
+
+TEST_F(Conversation, DevelopersCanListWhatASceneOffers) {
+    const Ref<NuvDialogActor> otis = Content::Load<NuvDialogActor>("Otis");
+    EXPECT_EQ(NuvCharacterManager::GetAvailableContextInfo(otis), "Available Contexts:\nDEFAULT\nAWAKE\n");
+    EXPECT_EQ(NuvCharacterManager::GetAvailableAnimations(otis), "Available Animations:\nIdle\nTalk\n");
+    EXPECT_EQ(NuvCharacterManager::GetAvailableShotIDs(), "Available Shots:\nWide\n");
+    EXPECT_EQ(NuvCharacterManager::GetAvailableSceneEventIDs(), "Available Events:\nRing\nArrive\n");
+    EXPECT_EQ(NuvCharacterLookTarget::GetAvailableIDs(), "Sky\n");
 }
 
 TEST_F(DialogueTest, FaultyScriptsAreRefusedWithTheirLine) {
