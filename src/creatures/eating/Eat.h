@@ -1,24 +1,30 @@
 #pragma once
 
+#include "creatures/Likes.h"
 #include "platform/audio/CueName.h"
 #include "platform/scene/Component.h"
-
-#include <string>
-#include <vector>
 
 /// A creature's appetite: it eats what it touches and likes.
 class Eat final : public Component {
 public:
-    std::vector<std::string> likesTags;
+    Likes likesTags;
     bool scaleUpOnEat = false;
-    float scaleAmount = 0;
+    float scaleAmount = 0; ///< Added to each axis at every meal.
     float massAddAmount = 0.35f;
     CueName eatSound;
     bool moveCameraOnEat = false;
     int moveCameraOnEatNumber = 0; ///< Meals until `onEatCompleteEvent`.
     EventList onEatCompleteEvent;
-    int addExtraMassOnEatNumber = 999999;
+    int addExtraMassOnEatNumber = 999999; ///< Meals until it gains `extraMass`, once.
     float extraMass = 1;
 
     void TryToEat(SceneObject& other);
+    void ScaleUp();
+    Routine Destroy(Ref<SceneObject> object, float delay);
+
+private:
+    void OnContactEnter(const Contact& contact) override;
+
+    void CountMeal();
+    void OnDestroyOther(SceneObject& other);
 };
