@@ -28,10 +28,17 @@ InterfaceTest::InterfaceTest() {
 
 void InterfaceTest::AddStory() {
     Content::AddFile("deliveries/test_story.set.yaml", R"(
-first: {index: 0, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
-second: {index: 1, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
-third: {index: 2, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
-fourth: {index: 3, scene: test_green, nextScene: test_green, earnsRaccoonXP: true}
+first: {index: 0, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: First, inventory: test_a/*}
+second: {index: 1, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Second, inventory: test_b/*}
+third: {index: 2, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Third, inventory: [test_a/mug]}
+fourth: {index: 3, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Fourth, inventory: store/*}
+)");
+    Content::AddFile("items/test_a.set.yaml", "{mug: junk_mug, duck: junk_duck, boot: junk_boot}");
+    Content::AddFile("items/test_b.set.yaml", "{cone: junk_cone, gnome: {prop: /Test/Ornament, propScaleFactor: 0.8}}");
+    Content::AddFile("templates/Test/Ornament.yaml", "model: junk_gnome");
+    Content::AddFile("texts/test_items.yaml", R"(
+Inventory/test_a: {mug: Mug | Taza, mug_desc: a | a, duck: Duck | Pato, duck_desc: b | b, boot: Boot | Bota, boot_desc: c | c}
+Inventory/test_b: {cone: Cone | Cono, cone_desc: d | d, gnome: Gnome | Gnomo, gnome_desc: e | e}
 )");
     Content::AddFile("templates/DeliveryEditor.yaml", R"(
 NuvDeliveryEditor: {deliveryList: [test_story/first, test_story/second, test_story/third, test_story/fourth]}

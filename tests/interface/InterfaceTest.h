@@ -4,7 +4,8 @@
 #include "support/WorldTest.h"
 
 /// A test of the real "hud" scene, worked by the events that a device sends. The story is four short deliveries, all
-/// played in the scene "test_green".
+/// played in the scene "test_green". Their ledger reads: mug, duck, boot; cone, gnome; the mug again; the store's
+/// goods.
 class InterfaceTest : public WorldTest {
 protected:
     InterfaceTest();

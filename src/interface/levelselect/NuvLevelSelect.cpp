@@ -41,6 +41,16 @@ constexpr float THUMB_ANIMATE_TIME = 0.15f;
 constexpr Vector3 CLOSED_POSITION{0, -15, 0};
 constexpr Vector3 CHARACTER_SQUASH{0.9f, 0.75f * 0.9f, 0.9f};
 
+/// Fills the frame with the middle of a picture of any shape, without stretching it.
+void ShowCropped(Renderer& frame, Texture& picture) {
+    const Vector2 zoom = Vector2(frame.WorldBounds().Size()) / Vector2(picture.image.width, picture.image.height);
+    const Vector2 share = zoom / std::max(zoom.x, zoom.y);
+    const Ref<Material> material = frame.GetMaterial();
+    material->SetTexture("_MainTex", picture);
+    material->SetTextureScale("_MainTex", share);
+    material->SetTextureOffset("_MainTex", (1.0f - share) / 2.0f);
+}
+
 } // namespace
 
 void NuvLevelSelect::OnStart() {
@@ -183,9 +193,9 @@ void NuvLevelSelect::ShowCharacter(int deliveryIndex) {
 void NuvLevelSelect::ShowThumbnail(const NuvDelivery& delivery) {
     const Ref<Material> picture = levelThumbRenderer->GetMaterial();
     if (delivery.levelThumbnail)
-        picture->SetTexture("_MainTex", delivery.levelThumbnail);
+        ShowCropped(*levelThumbRenderer, *delivery.levelThumbnail);
     else if (postcard)
-        picture->SetTexture("_MainTex", postcard->Photograph(delivery));
+        ShowCropped(*levelThumbRenderer, *postcard->Photograph(delivery));
 
     _setThumbRoutine.Stop();
     _setThumbRoutine = VrinEasing::RunEase(*this, 0.0f, 1.0f, THUMB_ANIMATE_TIME, EaseType::EaseOutQuad,

@@ -295,6 +295,9 @@ void NuvOptionsMenu::OnPressEncyclopediaButton() {
 }
 
 void NuvOptionsMenu::OnPressCloseEncyclopediaButton() {
+    CloseEncyclopedia();
+    if (!_isPaused) // A scene opened it.
+        return;
     if (IsOnResults() || IsOnTitleScreen())
         PauseGame();
     else
