@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/motion/SpringVector3.h"
-#include "platform/audio/Cue.h"
+#include "platform/audio/CueName.h"
 #include "platform/scene/Component.h"
 
 class ParticleSystem;
