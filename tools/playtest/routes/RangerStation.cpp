@@ -1,0 +1,57 @@
+#include "core/RM.h"
+#include "levels/ranger/ChickenJumper.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+
+namespace {
+
+constexpr float CIRCLE_RADIUS = 1.4f, CIRCLE_LEAD_DEGREES = 45;
+constexpr float RUN_UP = 3.5f, ARRIVED = 0.8f;
+
+Robot::Condition HenHasLeft(const std::string& contraption) {
+    return [jumper = World::Find(contraption + "/Perch")->Get<ChickenJumper>()] { return jumper->GetHasJumped(); };
+}
+
+/// Round and round it, the way that the arrows point.
+void TwistSignpost(Robot& robot) {
+    const Vector3 post = World::Find("Signpost")->Position();
+    robot.SteerUntil(
+        [&] {
+            return post + Euler(0, CIRCLE_LEAD_DEGREES, 0) * Normalized(WithY(RM::holePos - post, 0)) * CIRCLE_RADIUS;
+        },
+        HenHasLeft("Signpost"));
+}
+
+void PressAlarm(Robot& robot) {
+    robot.Visit("Alarm/Pole/Touch", HenHasLeft("Alarm"));
+}
+
+/// To and fro through it, at full tilt.
+void FlipSwing(Robot& robot) {
+    const SceneObject& swing = *World::Find("Swing");
+    float side = -1;
+    const auto end = [&] { return swing.Position() + swing.Forward() * (side * RUN_UP); };
+    robot.SteerUntil(
+        [&] {
+            if (Length(WithY(RM::holePos - end(), 0)) < ARRIVED)
+                side = -side;
+            return end();
+        },
+        HenHasLeft("Swing"));
+}
+
+const Route ROUTE("scn_ranger_station", [](Robot& robot) {
+    robot.SweepUntilShot(2);
+    robot.Swallow("Rattler");
+
+    std::vector gags{TwistSignpost, PressAlarm, FlipSwing};
+    while (!gags.empty()) {
+        const auto next = gags.begin() + RoundToInt(robot.Chance() * static_cast<float>(gags.size() - 1));
+        (*next)(robot);
+        gags.erase(next);
+    }
+    robot.WaitUntil([] { return Robot::Shot() == 3; });
+});
+
+} // namespace
