@@ -139,7 +139,8 @@ void FrogBehavior::StickTongueTo(SceneObject& other) {
     tongueTip->SetPosition(other.Position());
 
     _spring = Owner().Add<SpringJoint>();
-    _spring->autoConfigureConnectedAnchor = false; // From pivot to pivot.
+    _spring->autoConfigureConnectedAnchor = false;
+    _spring->connectedAnchor = Vec3::ZERO; // From pivot to pivot.
     _spring->enableCollision = true;
     _spring->spring = springVal;
     _spring->damper = springDamp;

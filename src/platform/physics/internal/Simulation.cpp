@@ -213,6 +213,9 @@ void Simulation::Refresh(Fixture& fixture) {
 }
 
 void Simulation::Reweigh(Body& body) {
+    // Weighing marks every changed field as seen, but only a refresh acts on the kinematic flag.
+    if (body.IsOutOfDate())
+        _staleBodies.Add(body);
     const Vector3 center = body.Center();
     body.Weigh();
     // Bullet keeps contact points relative to the centre of mass.
