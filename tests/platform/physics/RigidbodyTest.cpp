@@ -141,6 +141,17 @@ TEST_F(RigidbodyTest, OnlyKinematicBodiesRideOnASimulatedParent) {
     EXPECT_THAT(Named<Collider>("Held").WorldBounds().center, IsNear(Vector3(4, 9, 0), 0.001f));
 }
 
+TEST_F(RigidbodyTest, ABodyMadeKinematicAsItsColliderGoesStaysPut) {
+    Load("- {name: Snack, at: [0, 5, 0], Rigidbody: {}, BoxCollider: {}}");
+    RunFrames(5);
+    BodyOf("Snack").isKinematic = true;
+    Named<Collider>("Snack").SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({{0, 9, 0}, Vec3::DOWN})); // A query brings the world up to date between steps.
+    const Vector3 held = Named("Snack").Position();
+    RunFrames(50);
+    EXPECT_EQ(Named("Snack").Position(), held);
+}
+
 TEST_F(RigidbodyTest, ASleeperFallsWhenItsSupportGoesInAnyWay) {
     const std::function<void()> ways[] = {
         [] { Named("Crate").SetLayer(Layers::Named("Fall")); },
