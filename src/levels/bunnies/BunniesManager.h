@@ -5,7 +5,9 @@
 #include <vector>
 
 class Animator;
+class CheckForNumberOfBunnies;
 class FallState;
+class FracturedObject;
 class GameCutscene;
 class ParticleSystem;
 
@@ -13,17 +15,32 @@ class ParticleSystem;
 class BunniesManager final : public Component {
 public:
     Ref<GameCutscene> orgyCutscene;
-    Ref<SceneObject> orgyCutsceneHolder; ///< Follows the hole.
-    Ref<SceneObject> holeCutscenePosition;
+    Ref<SceneObject> orgyCutsceneHolder;   ///< Follows the hole.
+    Ref<SceneObject> holeCutscenePosition; ///< Where the hole heads for.
+
+    // The carrot house. Headquarters has none.
     Ref<SceneObject> carrotHouseHolder;
     Ref<ParticleSystem> carrotHouseBreakParticles;
-    Ref<Animator> carrotHouseAnimator;
+    Ref<FracturedObject> carrotHouseFrac;
+    Ref<Animator> carrotHouseAnimator;            ///< Takes the trigger "Earthquake".
     std::vector<Ref<FallState>> freezeFallStates; ///< Frozen until the collapse.
     std::vector<Ref<SceneObject>> setInactiveOnExplode;
     EventList _onBreak;
 
     /// The cutscene lasts until `OnOrgySequenceComplete`.
     void OnPlayOrgyCutscene();
-    void OnOrgySequenceComplete();
+    void OnOrgySequenceComplete() { _waitForOrgyComplete = false; }
     void StartEarthquake();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Routine CutsceneRoutine();
+    Routine EarthquakeRoutine();
+    Routine TremorRoutine();
+    void Collapse();
+
+    Ref<CheckForNumberOfBunnies> _buns;
+    bool _waitForOrgyComplete = true;
 };

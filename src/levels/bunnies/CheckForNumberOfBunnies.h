@@ -35,6 +35,11 @@ public:
     void OnCompleteEvent() { onCompleteEvent.Invoke(); }
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Routine HideKidsRoutine();
+
     int _currentBunnySet = 0; ///< How many sets are cleared.
     int _numBunniesCollected = 0;
     bool _waitForCutscene = false;
