@@ -10,7 +10,8 @@
 #include "platform/scene/Register.h"
 #include "props/breakables/CleanupAfterSpawn.h"
 
-REGISTER_COMPONENT(CoffeeMug, FIELDS(groundBreakTolerance, breakTolerance, delayBeforeBreakable, breakParticles),
+REGISTER_COMPONENT(CoffeeMug,
+                   FIELDS(groundBreakTolerance, breakTolerance, delayBeforeBreakable, breakParticles, breakSound),
                    OPERATIONS(SetBreakable, Break));
 
 void CoffeeMug::OnStart() {
@@ -30,7 +31,7 @@ void CoffeeMug::Break() {
     constexpr float SHARD_SECONDS = 3;
     if (std::exchange(_broken, true))
         return;
-    Audio::Play("Wood Break");
+    Audio::Play(breakSound);
     breakParticles->Play();
     breakParticles->Owner().SetParent(nullptr);
     breakParticles->Owner().Add<CleanupAfterSpawn>().SelfDestruct(SHARD_SECONDS);

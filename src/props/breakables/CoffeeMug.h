@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/CueName.h"
 #include "platform/scene/Component.h"
 
 class ParticleSystem;
@@ -11,6 +12,7 @@ public:
     float breakTolerance = 9;       ///< Against anything else.
     float delayBeforeBreakable = 1; ///< Seconds, for the scene to settle.
     Ref<ParticleSystem> breakParticles;
+    CueName breakSound{"Wood Break"};
 
     void SetBreakable() { _breakable = true; }
     void Break();
