@@ -290,6 +290,7 @@ void FallState::Pin() {
 void FallState::UnPin() {
     if (!_pin)
         return;
+    _pin->SetEnabled(false); // A further step in this frame must find it free.
     std::exchange(_pin, nullptr)->DestroyComponent();
     Log::Info("removed pin");
 }

@@ -1,38 +1,49 @@
 #pragma once
 
 #include "platform/audio/CueName.h"
+#include "platform/math/Color.h"
 #include "platform/math/Curve.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
 
+class FallState;
 class ParticleSystem;
 class Renderer;
+class Rigidbody;
 class Spline;
 
-/// A physics drone that hovers towards a target, and can be stunned and broken.
+/// A swallowable drone that hovers towards a target, takes its heading, and can be stunned and broken.
 class QuadcopterBehavior final : public Component {
 public:
-    enum class MovementType { Targeted, Direct };
+    enum class MovementType { Targeted, Direct }; ///< Whether scripts or the player's remote move the target.
     enum class TravelType { Teleport, Animate, Fly };
 
-    bool isPowered = false;
+    static constexpr const char* SFX_HONK = "Quadcopter Honk";
+
+    // Flight
+    bool isPowered = false; ///< It flies once the rotors have spun up, which takes a second.
     MovementType moveType = MovementType::Targeted;
     Ref<SceneObject> currentTarget;
     Ref<SceneObject> heldObject; ///< Carried by fixed joints; optional.
     float hoverHeight = 4;       ///< Held while there is no target.
-    float hoverSpring = 100, hoverDamp = 10, hoverMaxForce = 10;
-    float movementSpeed = 5, movementSpeedMax = 10, movementSpeedMaxForce = 40, movementSpeedGain = 5;
+    float hoverSpring = 100, hoverDamp = 10;
+    float hoverMaxForce = 10; ///< It sinks unless this exceeds 1.2 times its weight.
+    /// The `Steering` of both its position and its heading.
+    float movementSpeed = 5, movementSpeedMax = 10, movementSpeedGain = 5, movementSpeedMaxForce = 40;
     float directMovementSpeed = 0.05f; ///< Units per physics step at full input.
 
-    std::vector<Ref<Renderer>> fanbladeRenderer;
+    // Looks
+    std::vector<Ref<Renderer>> fanbladeRenderer; ///< The blur that stands in for the blades at speed.
     std::vector<Ref<SceneObject>> fanbladeTransforms;
-    Curve fanbladeRotationCurve, fanbladeRendererCurve; ///< Spin and opacity by power, 0..1.
-    float fanbladeRotationSpeed = 10;
-    Ref<ParticleSystem> groundParticleSystem, dustParticleSystem, honkParticles;
+    Curve fanbladeRotationCurve, fanbladeRendererCurve; ///< The blades' spin and the blur's opacity by power, 0..1.
+    float fanbladeRotationSpeed = 10;                   ///< Degrees in a sixtieth of a second.
+    Ref<ParticleSystem> groundParticleSystem, honkParticles;
+    Ref<ParticleSystem> dustParticleSystem; ///< Optional.
 
-    Ref<SceneObject> tail, arm; ///< Knocked off when it breaks.
-    bool useAlternativeBrokenPieces = false;
+    // Breaking
+    Ref<SceneObject> tail, arm;              ///< Bodies that are knocked off; optional.
+    bool useAlternativeBrokenPieces = false; ///< The whole drone is swapped for `brokenPieces` instead.
     std::vector<Ref<SceneObject>> brokenPieces, originalPieces;
     float explodeForce = 5;
     std::vector<Ref<ParticleSystem>> breakParticles;
@@ -40,15 +51,44 @@ public:
     bool canBeDestroyedByPolaroid = true;
     bool isBroken = false;
 
+    // A stun eases `hoverMaxForce` to the first value, spins the target, and breaks the drone below the last.
     float _qHoverMaxForceOnStun = 30, _qStunEaseTime = 1, _stunSpinSpeed = 20, _stunBreakOnYPos = 2;
 
+    /// Moves the current target to the destination, and the drone after it. Run it on your own component. `Fly` ends
+    /// long before the drone arrives; the other two leave it kinematic unless `releaseAfterTravel`. Only `Animate`
+    /// takes a path.
     Routine Travel(TravelType type, Ref<SceneObject> destination, Ref<Spline> path, bool releaseAfterTravel,
                    bool useRotation);
-    void StopAllTravel();
-    void UpdateDirectControlTarget(Vector3 controlAxis, float axisYRot);
+    /// Ends an animated travel where the drone is.
+    void StopAllTravel() { ++_travelStops; }
+    /// Moves a `Direct` drone's target along its own axes, and turns it by `axisYRot` degrees.
+    void UpdateDirectControlTarget(Vector3 controlAxis, float axisYRot) const;
     /// Does nothing once it is broken.
     void OnBreak();
     void Stun();
-    void Honk();
+    void Honk() { Honk(SFX_HONK); }
     void Honk(const CueName& sfxName);
+    /// Shows the remote of a `Direct` drone.
+    void Setup() const;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void SpinRotors() const;
+    void SetRotorAlpha(float alpha) const;
+    void SteerTowards(const SceneObject& target) const;
+    static Routine AnimateRoutine(Ref<QuadcopterBehavior> drone, Ref<SceneObject> destination, Ref<Spline> path,
+                                  bool useRotation);
+    std::vector<Ref<SceneObject>> DetachPieces();
+    Routine BreakRoutine();
+    Routine StunRoutine();
+
+    Ref<Rigidbody> _r;
+    float poweredAmount = 0;
+    Color groundParticleStartColor;
+    bool _stunned = false;
+    int _travelStops = 0;
 };

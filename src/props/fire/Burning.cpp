@@ -5,6 +5,7 @@
 #include "hole/FallState.h"
 #include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(Burning, FIELDS(lifetime));
@@ -15,6 +16,7 @@ constexpr float MIN_PARTICLES = 20, MAX_PARTICLES = 50;
 constexpr float MIN_LIFETIME = 0.4f, MAX_LIFETIME = 0.8f, LIFETIME_SPREAD = 0.14f;
 constexpr float MIN_SIZE = 0.5f, MAX_SIZE = 1.5f, SIZE_SPREAD = 0.175f;
 constexpr float MIN_RADIUS = 0.5f, MAX_RADIUS = 1;
+constexpr float FLAME_REACH = 0.75f; ///< Of the way to the corners of the object.
 } // namespace
 
 void Burning::OnStart() {
@@ -24,6 +26,15 @@ void Burning::OnStart() {
     fireParticles->Play();
     if (const Ref<FallState> fallState = Get<FallState>())
         SetIntensity(InverseLerp(MIN_SCALE, MAX_SCALE, fallState->shadowScale));
+    if (const Ref<Collider> collider = Get<Collider>())
+        Engulf(collider->WorldBounds());
+}
+
+void Burning::Engulf(const Bounds& bounds) const {
+    SceneObject& fire = fireParticles->Owner();
+    fire.SetPosition(bounds.center);
+    if (const float scale = fire.WorldScale().x; scale > 0)
+        fireParticles->radius = Length(bounds.extents) * FLAME_REACH / scale;
 }
 
 void Burning::SetIntensity(float intensity) const {

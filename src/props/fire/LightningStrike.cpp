@@ -42,7 +42,8 @@ Ref<SceneObject> LightningStrike::NearestConductor(bool includeSelf) const {
     float nearestSquared = maxDist;
     for (const Ref<SceneObject> conductor : World::FindAllWithTag("conductor")) {
         const Ref<LightningStrike> other = conductor->Get<LightningStrike>();
-        if ((other && other->target == Owner()) || (!includeSelf && conductor == Owner()))
+        const bool feedsThis = (other && other->target == Owner()) || std::ranges::count(_upstream, conductor) > 0;
+        if (feedsThis || (!includeSelf && conductor == Owner()))
             continue;
         if (const float squared = LengthSquared(conductor->Position() - Owner().Position()); squared < nearestSquared) {
             nearest = conductor;
@@ -59,11 +60,14 @@ void LightningStrike::Strike(Ref<SceneObject> conductor) {
     Log::Info("Strike!!");
     line->SetEnabled(true);
     DrawArc();
-    if (const Ref<LightningStrike> other = target->Get<LightningStrike>()) {
-        other->RefillEnergy();
+    if (target->Get<LightningStrike>())
         Log::Info("Filling other!");
-    } else {
-        target->Add<LightningStrike>();
+
+    LightningStrike& next = target->GetOrAdd<LightningStrike>();
+    next.RefillEnergy();
+    if (&next != this) {
+        next._upstream = _upstream;
+        next._upstream.push_back(Owner());
     }
 }
 

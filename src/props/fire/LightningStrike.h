@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 class LineRenderer;
 
 /// An arc to the nearest object tagged "conductor", which gets an arc of its own in turn. Each strike refills the
@@ -26,4 +28,5 @@ private:
     float currentTime = 1;
     Ref<LineRenderer> line;
     Ref<SceneObject> target;
+    std::vector<Ref<SceneObject>> _upstream; ///< Striking back at any of these would keep the chain alive for ever.
 };

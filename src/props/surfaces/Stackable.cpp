@@ -1,0 +1,5 @@
+#include "props/surfaces/Stackable.h"
+
+#include "platform/scene/Register.h"
+
+REGISTER_COMPONENT(Stackable);

@@ -1,0 +1,142 @@
+#include "MachineTest.h"
+#include "hole/substances/Water.h"
+#include "hole/substances/WaterAnimation.h"
+#include "platform/content/Content.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/ColorOverlay.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/Register.h"
+#include "presentation/camera/ButtonToCam.h"
+#include "presentation/camera/CameraManager.h"
+#include "props/fire/Burning.h"
+#include "props/fire/LightningStrike.h"
+#include "props/rockets/Rocket.h"
+#include "props/rockets/RocketProjectile.h"
+
+namespace {
+
+class Fireworks : public MachineTest {
+protected:
+    Ref<Rocket> WatchRocket() {
+        Rocket& rocket = Named<Rocket>("Firework");
+        rocket.onRocketExplode.Add(rocket, [this] { ++explosions; });
+        return rocket;
+    }
+    void FireFrom(Vector3 point) {
+        World::Instantiate(Content::Template("Props/Rocket"), point, Quaternion());
+        RunFor(1);
+    }
+
+    int explosions = 0;
+};
+INSTANTIATE_TEST_SUITE_P(Fps, Fireworks, testing::Values(30, 144), testing::PrintToStringParamName());
+
+TEST_P(Fireworks, ALitRocketThatIsSwallowedComesOutAsAFirework) {
+    LoadLevel("- {use: Machines/Firework, at: [3, 0, 0]}");
+    const Ref<Rocket> rocket = WatchRocket();
+    rocket->Light();
+    ASSERT_TRUE(Swallow("Firework"));
+    EXPECT_FALSE(Audio::IsPlaying("Fuse"));
+
+    ASSERT_TRUE(RunUntil([] { return bool(World::Find<RocketProjectile>()); }));
+    const Ref<SceneObject> firework = World::Find<RocketProjectile>()->Owner();
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }));
+    EXPECT_GT(firework->Position().y, 15);
+    EXPECT_GT(ColorOverlay::Current().a, 0.5f);
+    RunFor(4.2f);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_FALSE(rocket || firework || World::Find("Burst"));
+}
+
+TEST_P(Fireworks, OneLitByAFlameTakesOffByItselfAndKicksWhatItHits) {
+    LoadLevel(R"(
+        - {use: Test/Cube, at: [3, 0, 0], tag: flammable}
+        - {use: Machines/Firework, at: [3, 0.6, 0]}
+        - {name: RocketGoal, at: [5, 4, 0], SphereCollider: 1, Rigidbody: {useGravity: false}})");
+    const Ref<Rocket> rocket = WatchRocket();
+    EXPECT_TRUE(rocket->GetLit());
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 5));
+    EXPECT_TRUE(RunUntil([] { return SpeedOf("RocketGoal") > 1.9f; }, 1));
+    EXPECT_TRUE(Audio::IsPlaying("Fireworks Explode"));
+}
+
+TEST_P(Fireworks, WaterPutsOneOutUnlessItIsElectrified) {
+    for (const bool electric : {false, true}) {
+        LoadLevel("- {use: Water/Effects}\n- {use: Machines/Firework, at: [3, 0, 0]}");
+        const Ref<Rocket> rocket = WatchRocket();
+        RM::holeContents->SetWater(true);
+        RM::water->GetWaterAnimation()->SetElectricity(electric);
+        rocket->Light();
+        SteerTo({3, 0, 0});
+        RunFor(2);
+        EXPECT_FALSE(rocket->GetLit());
+        EXPECT_EQ(explosions, electric ? 1 : 0);
+    }
+}
+
+TEST_P(Fireworks, HitsReachTheSetPieces) {
+    LoadLevel(R"(
+        - {name: Lamp, active: false}
+        - {at: [-4, 4, 3], BoxCollider: {isTrigger: true}, HQVentTrigger: {onVentHit: Lamp.SetActive(true)}}
+        - {at: [0, 4, 3], BoxCollider: {isTrigger: true}, FireworksCrowTrigger: {crows: Crow}}
+        - {name: Crow, use: Test/Cube, at: [0, 5, 3], FallState: {isPinned: true}}
+        - {at: [4, 4, 3], BoxCollider: {}, FireworksOverlook: {platform: Deck, chunk1: A, chunk2: B, overlookProps: Bench}}
+        - {name: Deck, at: [4, 6, 3], Rigidbody: {isKinematic: true}}
+        - {name: A, Rigidbody: {isKinematic: true}}
+        - {name: B, Rigidbody: {isKinematic: true}}
+        - {name: Bench, Rigidbody: {isKinematic: true}})");
+    const Ref<ButtonToCam> near = RM::cameraManager->GetCameras()[0];
+    RM::cameraManager->SetGameCameras({near, near, near, near});
+
+    FireFrom({-4, 1, 3});
+    EXPECT_TRUE(Named("Lamp").IsActive());
+    FireFrom({0, 1, 3});
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+    EXPECT_LT(At("Crow").z, 2.5f);
+    FireFrom({4, 1, 3});
+    EXPECT_TRUE(Named<Rigidbody>("A").isKinematic) << "too early";
+
+    RM::cameraManager->NextCamera();
+    for (const char* part : {"A", "B", "Bench"}) {
+        EXPECT_TRUE(Named<Rigidbody>(part).isKinematic) << part;
+        FireFrom({4, 1, 3});
+        EXPECT_FALSE(Named<Rigidbody>(part).isKinematic) << part;
+    }
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 3);
+}
+
+} // namespace
+
+/// Counts the messages of a fire.
+class BurnCounter final : public Component {
+public:
+    int burns = 0;
+    void OnBurned() { ++burns; }
+};
+REGISTER_COMPONENT(BurnCounter, OPERATIONS(OnBurned));
+
+TEST_P(Fireworks, WhatCatchesFireSaysSoInEveryFrameOnceItHasBurned) {
+    LoadLevel("- {use: Garden/Crate, name: Crate, at: [3, 0, 0], BurnCounter: {}}");
+    Named<FallState>("Crate").OnFlareHit();
+    RunFor(1.4f);
+    EXPECT_GT(Named<ParticleSystem>("Fire Particles").ParticleCount(), 5);
+    const int& burns = Named<BurnCounter>("Crate").burns;
+    EXPECT_EQ(burns, 0);
+    ASSERT_TRUE(RunUntil([&] { return burns > 0; }, 0.25f));
+    RunFrames(3);
+    EXPECT_EQ(burns, 4);
+}
+
+TEST_P(Fireworks, LightningRunsAlongConductorsInReachAndDiesWithItsSource) {
+    Load(R"(
+- {name: Coil, LightningStrike: {}}
+- {name: A, tag: conductor, at: [1.5, 0, 0]}
+- {name: B, tag: conductor, at: [3.4, 0, 0]}
+- {name: Far, tag: conductor, at: [5.5, 0, 0]})");
+    RunFor(0.9f);
+    EXPECT_EQ(Named<LightningStrike>("A").GetTarget().Get(), &Named("B"));
+    EXPECT_FALSE(Named("Far").Get<LightningStrike>());
+    RunFor(2.5f);
+    EXPECT_TRUE(World::FindAll<LightningStrike>().empty());
+    EXPECT_FALSE(Named<LineRenderer>("A").IsEnabled());
+}
