@@ -1,3 +1,4 @@
+#include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
 
@@ -13,6 +14,10 @@ const Route ROUTE("scn_campground", [](Robot& robot) {
     robot.Swallow(fireFirst ? "Fire" : "Cob");
     robot.Swallow(fireFirst ? "Cob" : "Fire");
     robot.SweepUntilShot(2);
+
+    // The win does not need this: gas in the burning hole sets the trailer alight.
+    robot.Swallow("Gas");
+    robot.Visit("Trailer", [] { return World::Find("Blaze") || !World::Find("Column"); });
 });
 
 } // namespace
