@@ -73,7 +73,8 @@ Routine BunnySequence::AddBunnies() {
     RM::cameraManager->Shake();
     Audio::Play("Tremor");
 
-    for (int setIndex = _counter->GetCurrentBunnySetIndex(); setIndex < SetCount(); ++setIndex) {
+    // Sets that were cleared together still get a wave each, since each wave moves the camera on.
+    for (int setIndex = 0; setIndex < SetCount(); ++setIndex) {
         co_await WaveRoutine(setIndex);
         if (setIndex + 1 < SetCount())
             co_await InterludeRoutine(setIndex);

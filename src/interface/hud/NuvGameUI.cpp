@@ -151,8 +151,11 @@ void NuvGameUI::SetHoleUI(bool vis, bool animate) {
 
 void NuvGameUI::SetNewHoleObject(Ref<SceneObject> newHoleObj, bool goingIn) {
     Filming::SetFilmed(holeObj, false);
-    if (holeObj && !newHoleObj)
+    if (holeObj && !newHoleObj) {
         holeObj->Get<FallState>()->freezeUntilCamera = 0;
+        // It may not be leaving the hole. Dropped from where it was filmed, it would pass for something in the air.
+        holeObj->SetPosition(WithY(holeObj->Position(), FallState::FLOOR_Y_POS));
+    }
     holeObj = newHoleObj;
     SetRingFilled(static_cast<bool>(holeObj));
     if (!holeObj)

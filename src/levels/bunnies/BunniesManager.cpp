@@ -42,17 +42,16 @@ void BunniesManager::OnUpdate() {
 }
 
 void BunniesManager::OnPlayOrgyCutscene() {
-    StartRoutine(CutsceneRoutine());
-}
-
-Routine BunniesManager::CutsceneRoutine() {
     _waitForOrgyComplete = true;
     orgyCutscene->OnPlay();
     RM::holeMovement->DisableMovement(true);
     RM::holeMovement->SetCurrentTarget(holeCutscenePosition->Position());
-    while (_waitForOrgyComplete)
-        co_await NextFrame();
+}
 
+void BunniesManager::OnOrgySequenceComplete() {
+    // At once: a frame later, stopping would hand back a hole that the next cutscene has already taken.
+    if (!std::exchange(_waitForOrgyComplete, false))
+        return;
     orgyCutscene->OnStop();
     if (_buns->behavior == CheckForNumberOfBunnies::LevelBehavior::Normal)
         RM::cameraManager->NextCamera();

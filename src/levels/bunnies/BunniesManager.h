@@ -29,18 +29,17 @@ public:
 
     /// The cutscene lasts until `OnOrgySequenceComplete`.
     void OnPlayOrgyCutscene();
-    void OnOrgySequenceComplete() { _waitForOrgyComplete = false; }
+    void OnOrgySequenceComplete();
     void StartEarthquake();
 
 private:
     void OnStart() override;
     void OnUpdate() override;
 
-    Routine CutsceneRoutine();
     Routine EarthquakeRoutine();
     Routine TremorRoutine();
     void Collapse();
 
     Ref<CheckForNumberOfBunnies> _buns;
-    bool _waitForOrgyComplete = true;
+    bool _waitForOrgyComplete = false; ///< The cutscene is playing.
 };
