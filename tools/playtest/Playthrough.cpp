@@ -18,20 +18,7 @@ namespace {
 
 constexpr float SETTLING_SECONDS = 1.2f;
 
-/// FNV-1a over every body's pose. A pose that is not a number is an error.
-std::uint64_t HashBodies() {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const Ref<Rigidbody> body : World::FindAll<Rigidbody>(Search::All)) {
-        const Vector3 p = body->Owner().Position();
-        const Quaternion q = body->Owner().Rotation();
-        for (const float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
-            if (std::isnan(value))
-                Log::Error("The pose of '{}' is NaN", body->Owner().Path());
-            hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
-        }
-    }
-    return hash;
-}
+constexpr std::uint64_t FNV_BASIS = 0xcbf29ce484222325, FNV_PRIME = 0x100000001b3;
 
 } // namespace
 
@@ -51,6 +38,7 @@ void Playthrough::Begin(const std::string& scene) {
 void Playthrough::RunFrame() {
     _session.RunFrame();
     WatchSwallowing();
+    WatchBodies();
     WatchCamera();
 }
 
@@ -65,6 +53,20 @@ void Playthrough::WatchSwallowing() {
             _lastProgress = Time::UnscaledNow();
             Log::Info("{:.1f} s: swallowed {}", Time::UnscaledNow(), thing.Owner().Path());
         }
+    });
+}
+
+void Playthrough::WatchBodies() {
+    std::uint64_t hash = FNV_BASIS;
+    World::ForEachRunning<Rigidbody>([&](const Rigidbody& body) {
+        const Vector3 p = body.Owner().Position();
+        const Quaternion q = body.Owner().Rotation();
+        for (const float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+            if (std::isnan(value))
+                Log::Error("The pose of '{}' is NaN", body.Owner().Path());
+            hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * FNV_PRIME;
+        }
+        _stateHash = hash;
     });
 }
 
@@ -114,12 +116,11 @@ bool Playthrough::Judge(const std::function<void()>& play, const std::function<s
         won = false;
     }
 
-    const std::uint64_t hash = HashBodies();
     const bool ok = won && _session.Errors() == 0;
     fmt::print(R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, )"
                R"("peakMiB": {:.0f}, "stateHash": "{:016x}"{}}})"
                "\n",
-               ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), PeakMiB(), hash,
+               ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), PeakMiB(), _stateHash,
                moreFields ? ", " + moreFields() : "");
     return ok;
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void WatchSwallowing();
+    void WatchBodies();
     void WatchCamera();
 
     Session _session;
@@ -49,4 +50,5 @@ private:
     float _restingSince = 0;
     bool _shotSeen = false;
     int _pictures = 0;
+    std::uint64_t _stateHash = 0; ///< Of the poses in the last frame that had bodies.
 };

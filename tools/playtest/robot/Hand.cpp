@@ -26,6 +26,8 @@ public:
             LetGo();
         if (!_gripping)
             Grip();
+        if (!RM::mainCamera) // The scene ended under the hand.
+            return;
         _aim = MoveTowards(_aim, WithY(goal, 0), DRAG_SPEED * Time::UnscaledDelta());
         MoveTo(OnScreen(_aim + _gripOffset));
         _nextFrame();

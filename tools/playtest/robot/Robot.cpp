@@ -110,10 +110,17 @@ void Robot::QuitToTitle() {
             _hand->PressPause() || press("PauseGame");
         _playthrough.RunFor(3 * READING_SECONDS);
     }
+    PressOnUntil([] { return Time::Scale() > 0; });
 }
 
 void Robot::SweepUntil(const Condition& done) {
     Repeat("swallowing", done, [&] { Attempt(Sight::CanSteer() ? ChooseTarget(INFINITE) : nullptr, done); });
+}
+
+void Robot::SweepFor(float seconds) {
+    const float end = Time::UnscaledNow() + seconds;
+    SweepUntil([end] { return Time::UnscaledNow() >= end; });
+    _hand->LetGo();
 }
 
 void Robot::SweepUntilShot(int index) {

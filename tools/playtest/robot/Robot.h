@@ -44,6 +44,7 @@ public:
 
     /// Swallows whatever fits, nearest first.
     void SweepUntil(const Condition& done);
+    void SweepFor(float seconds);
     void SweepUntilShot(int index);
     /// Until nothing is in play that looks as if it fits.
     void SweepWhatFits();
