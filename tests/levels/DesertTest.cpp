@@ -1,0 +1,80 @@
+#include "levels/desert/DesertTree.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Rigidbody.h"
+#include "presentation/sound/MusicManager.h"
+#include "props/fire/Burning.h"
+#include "support/LevelTest.h"
+
+using Desert = LevelTest;
+
+TEST_F(Desert, AColumnOfFireBurnsTheTreeWhichShedsItsLeavesOneByOne) {
+    LoadLevel(R"(
+        - {use: Attachments/FireColumn}
+        - {use: Test/Cube, name: Ember, tag: fire, at: [-3, 0, 0]}
+        - {use: Test/Cube, name: Straw, tag: flammable, at: [0, 0, 3]}
+        - name: Tree
+          use: Nature/BareTree
+          at: [4, 0, 3]
+          FallState: {freezeUntilCamera: 9}
+          DesertTree: {leaves: [Left, Right]}
+          children:
+            - {use: Test/Cube, name: Left, at: [-1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+            - {use: Test/Cube, name: Right, at: [1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+        )");
+    RM::musicManager->SetMusic(MusicTrack::kiln);
+    ASSERT_TRUE(Swallow("Ember"));
+    ASSERT_TRUE(Swallow("Straw"));
+    EXPECT_FALSE(Named<DesertTree>("Tree").released);
+    Audio::StopMusic(0); // The column started it too.
+    SteerTo({4, 0, 3}, 0.2f);
+
+    SceneObject &left = Named("Left"), &right = Named("Right");
+    ASSERT_TRUE(RunUntil([&] { return !left.Parent(); }));
+    const float firstShedAt = Time::Now();
+    EXPECT_TRUE(Audio::IsPlaying("mus_kiln"));
+    EXPECT_LT(left.Get<Rigidbody>()->Velocity().x, -0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !right.Parent(); }));
+    EXPECT_NEAR(Time::Now() - firstShedAt, 0.34f, 0.04f);
+
+    // The tree is told that it has burned in every frame, which must not throw the leaves again.
+    RunFor(2);
+    for (const SceneObject* leaf : {&left, &right}) {
+        EXPECT_EQ(leaf->GetAll<Burning>().size(), 1u);
+        EXPECT_LT(leaf->Position().y, 1);
+    }
+}
+
+TEST_F(Desert, TheSpiritThrowsWhatFallsOnItAgainAndAgainButLetsDetailsPass) {
+    LoadLevel(R"(
+        - name: Spirit
+          at: [5, 0, 0]
+          BoxCollider: {size: [4, 2, 4], isTrigger: true}
+          SpiritLaunchObjects: {throwSpirit: Figure}
+          children: [{name: Figure, Animation: {clips: test_spirit}}]
+        - {use: Test/Ball, name: Toy, at: [4, 1.5, 0], Rigidbody: {mass: 1}, FallState: {detailObject: false}}
+        - {use: Test/Ball, name: Detail, at: [6, 1.5, 0], Rigidbody: {mass: 1}, FallState: {detailObject: true}}
+        )");
+    const Rigidbody& toy = Named<Rigidbody>("Toy");
+    for (int throws = 0; throws < 2; ++throws) {
+        ASSERT_TRUE(RunUntil([&] { return toy.Velocity().y < -1; }));
+        ASSERT_TRUE(RunUntil([&] { return toy.Velocity().y > 1; }));
+        EXPECT_TRUE(Named<Animation>("Spirit/Figure").IsPlaying("throw"));
+    }
+    EXPECT_LT(Named("Detail").Position().y, 0.5f);
+
+    Named("Toy").Destroy();
+    RunFor(3);
+    EXPECT_TRUE(Named<Animation>("Spirit/Figure").IsPlaying("idle"));
+}
+
+TEST_F(Desert, ASpiritPopsUpAndThenGoes) {
+    Load("- {name: Spirit, Animation: {clips: test_spirit}, HoleSpiritAnim: {}}");
+    const Ref<SceneObject> spirit = Named("Spirit");
+    RunFor(0.9f);
+    EXPECT_EQ(spirit->Position().y, 0);
+    RunFor(4.9f);
+    EXPECT_NEAR(spirit->Position().y, 1, 0.01f);
+    RunFor(0.3f);
+    EXPECT_FALSE(spirit);
+}
