@@ -318,8 +318,10 @@ void FallState::OnFlareHit() {
 }
 
 void FallState::ReturnToLevel() {
-    if (_inHole)
+    if (_inHole) {
+        RM::holeContents->LetGo(Owner());
         SetInHole(false);
+    }
     SetColliders(true);
     RespectGround();
     _rigidbody->SetVelocity(Vec3::ZERO);
@@ -333,8 +335,8 @@ void FallState::MoveToOriginalPosition() {
 
 Routine FallState::Respawn() {
     const Vector3 alternate = respawnInfo.alternateSpawnLocation;
-    Owner().SetPose(alternate != Vec3::ZERO ? alternate : _originalPosition, _originalRotation);
     ReturnToLevel();
+    Owner().SetPose(alternate != Vec3::ZERO ? alternate : _originalPosition, _originalRotation);
 
     RM::respawnParticles->Owner().SetPosition(Owner().Position());
     RM::respawnParticles->Emit(5);

@@ -99,7 +99,7 @@ public:
     void RemoveShadow();
     Ref<FakeShadow> GetFakeShadow() const { return _fakeShadow; }
 
-    /// Makes it an ordinary object of the level again, whether or not it was swallowed.
+    /// Makes it an ordinary object of the level again, whether or not it was swallowed. Place it afterwards.
     void ReturnToLevel();
     void MoveToOriginalPosition();
     Routine Respawn();

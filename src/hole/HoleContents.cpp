@@ -164,6 +164,11 @@ void HoleContents::RemoveDirectlyFromContents(Ref<SceneObject> object) {
     Forget(object);
 }
 
+void HoleContents::LetGo(Ref<SceneObject> object) {
+    if (Forget(object))
+        RM::abilitiesManager->SetLaunch(_water || !_contents.empty(), GetTopObject(), false);
+}
+
 void HoleContents::ShrinkFor(const FallState& leaving) {
     if (leaving.dontScaleHole)
         return;

@@ -32,6 +32,8 @@ public:
     void Combine(const std::vector<Ref<SceneObject>>& objects, Ref<SceneObject> combination);
     /// Takes it off the stack and shrinks the hole, but neither throws it out nor changes the win count.
     void RemoveDirectlyFromContents(Ref<SceneObject> object);
+    /// Only takes it off the stack, if it is there: for something that has left by itself.
+    void LetGo(Ref<SceneObject> object);
     void Reset();
 
     bool Contains(Ref<SceneObject> object) const;

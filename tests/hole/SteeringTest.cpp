@@ -90,6 +90,12 @@ TEST_F(Steering, TheDeviceUsedLastSteers) {
 
     Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
     RunFor(0.5f);
+    const Vector3 parked = RM::holePos;
+    Input::Send(InputEvent::MouseMove({100, 100}));
+    RunFor(0.5f);
+    EXPECT_EQ(RM::raycast->GetScheme(), ControlScheme::PhoneSpoofWithMouse);
+    EXPECT_LT(HoleDistanceTo(parked), 0.1f) << "a nudge of the mouse moved it";
+
     SteerTo({-2, 0, 0});
     EXPECT_LT(HoleDistanceTo({-2, 0, 0}), 0.15f);
 }
@@ -158,6 +164,43 @@ TEST_F(Steering, TheGamepadsCursorPressesWhatItIsOver) {
     Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
     press();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Steering, TheGamepadHonksAToyOnceForEachPress) {
+    LoadLevel("- {name: Horn, at: [0, 1, 0], BoxCollider: {size: 4}, Honker: {}}");
+    Input::Send(InputEvent::GamepadConnected(0));
+    for (int press = 0; press < 2; ++press) {
+        Input::Send(InputEvent::GamepadButton(0, GamepadControl::Action1, 1));
+        RunFrames(3);
+        EXPECT_LT(Named("Horn").LocalScale().y, 0.95f);
+        RunFor(0.5f);
+        EXPECT_EQ(Named("Horn").LocalScale(), Vec3::ONE);
+        Input::Send(InputEvent::GamepadButton(0, GamepadControl::Action1, 0));
+        RunFrames(2);
+    }
+}
+
+TEST_F(Steering, BlockerRaysKeepTheTargetClearOfAFence) {
+    LoadLevel("- {use: Level/Fence, at: [0, 0, 3], scale: [30, 1, 1]}");
+    RM::holeMovement->_useRaycastBlocker = true;
+    SteerTo({2, 0, 2.2f});
+    EXPECT_LT(HoleDistanceTo({2, 0, 2.5f - 1}), 0.15f);
+}
+
+TEST_F(Steering, AClickOrATapShorterThanAFrameStillCounts) {
+    fps = 30;
+    LoadLevel("- {name: Bell, at: [4, 1, 2], layer: Button, BoxCollider: {}, RecordingButton: {}}");
+    const RecordingButton& bell = Named<RecordingButton>("Bell");
+    const Vector2 on = OnScreen(bell.Owner().Position());
+    Input::Send(InputEvent::MouseMove(on));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, false));
+    RunFrames(3);
+    Input::Send(InputEvent::TouchBegin(0, on));
+    Input::Send(InputEvent::TouchEnd(0, on));
+    RunFrames(3);
+    EXPECT_EQ(bell.presses, 2);
+    EXPECT_EQ(bell.releases, 2);
 }
 
 } // namespace

@@ -149,6 +149,19 @@ TEST_F(CameraMoves, TheOutroRisesAndASecondDirectorKeepsOutOfIt) {
     EXPECT_THAT(Eye(), IsAt(PlaceOf("Front") + Vec3::UP * 30.0f));
 }
 
+TEST_F(CameraMoves, TheIntroSweepsInFromTheLeftAndALevelsOutroOnlyLeavesAMark) {
+    OpenStage();
+    Named("Director").Send("PlayIntroLevel");
+    RunFrames();
+    EXPECT_THAT(Eye(), IsAt(PlaceOf("Front") + Vec3::LEFT * 30.0f));
+    Settle();
+    Named("Director").Send("PlayOutroLevel");
+    RunFor(1);
+    EXPECT_THAT(Eye(), IsAt(PlaceOf("Front")));
+    EXPECT_THAT(PlaceOf("New Cam"), IsAt(Eye() + Vec3::RIGHT * 30.0f));
+    EXPECT_FALSE(Named<Camera>("New Cam").IsEnabled());
+}
+
 TEST_F(CameraMoves, AShakeSequenceSwellsAndDiesWithoutMovingTheHolder) {
     OpenStage();
     const auto widestIn = [&](int frames) {
@@ -208,6 +221,20 @@ TEST_F(CameraWalls, CollideOnlyWhileTheCameraRestsAndUntilDisabled) {
 }
 
 using CameraReactions = StageTest;
+
+TEST_F(CameraWalls, AreAwayWhileInactiveAndCatchUpWithTheCameraAfterwards) {
+    OpenStage();
+    const SceneObject& wall = Named("CameraBoundNear");
+    RM::cameraBounds->SetisActive(false);
+    EXPECT_FALSE(wall.IsActive());
+    Director().NextCamera();
+    Settle();
+    RM::cameraBounds->SetisActive(true);
+    RunFrames(3);
+    EXPECT_TRUE(wall.IsActive());
+    EXPECT_EQ(wall.Layer(), Layer::Sky);
+    EXPECT_NEAR(wall.Position().y, 0, 0.01f);
+}
 
 TEST_F(CameraReactions, CollidersAndChildrenFollowTheIndexUnlessLocked) {
     OpenStage();

@@ -1,3 +1,4 @@
+#include "creatures/head/HeadLookAt.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -6,6 +7,7 @@
 #include "presentation/StageTest.h"
 #include "presentation/capture/MeshBaker.h"
 #include "presentation/capture/NewsroomTrailerManager.h"
+#include "props/drones/QuadcopterBehavior.h"
 
 class CaptureRigs : public StageTest {
 protected:
@@ -25,6 +27,54 @@ TEST_F(CaptureRigs, TheNewsroomStepsRoundItsShots) {
         Press(key);
         EXPECT_EQ(Director().GetLastBTC(), Ref(Shot(shot))) << shot;
     }
+}
+
+TEST_F(CaptureRigs, TheNewsroomsKeysTurnHeadsOpenTheHoleAndFireItsAction) {
+    LoadScene("camera_level");
+    Add(R"(
+- {name: Host, HeadLookAt: {headJoint: self}}
+- {name: Guest, HeadLookAt: {headJoint: self}}
+- {name: Lures, children: [{name: Screen}, {name: AtGuest}, {name: AtHost}, {name: Handset}]}
+- {use: Flying/Drone, at: [-4, 0, 4]}
+- name: Newsroom
+  TeleportHole: {destination: [2, 0, 2]}
+  NewsroomTrailerManager:
+    {headLookAtRaccoon: Host, headLookAtGuest: Guest, lookTargetTV: Screen, lookTargetGuest: AtGuest,
+     lookTargetRaccoon: AtHost, lookTargetPhone: Handset, startTeleport: self, resetRot: self, quadcopter: Drone/Body}
+)");
+    const auto watched = [] {
+        std::string text;
+        for (const Ref<SceneObject> lure : Named("Lures").Children())
+            text += lure->IsActive() ? fmt::format("{}:{} ", lure->Name(), lure->Tag()) : "";
+        for (const char* head : {"Host", "Guest"})
+            text += Named<HeadLookAt>(head).lookAtHole ? "hole " : "";
+        return text;
+    };
+    const std::pair<KeyCode, const char*> steps[] = {{KeyCode::Alpha8, "Screen:cloud "},
+                                                     {KeyCode::Alpha9, "AtGuest:cloud "},
+                                                     {KeyCode::Alpha4, "AtGuest:cloud Handset:fly "},
+                                                     {KeyCode::Alpha0, "Handset:fly hole "},
+                                                     {KeyCode::Alpha5, "AtHost:fly hole "},
+                                                     {KeyCode::Alpha6, "hole hole "}};
+    for (const auto& [key, wanted] : steps) {
+        Press(key);
+        EXPECT_EQ(watched(), wanted);
+    }
+
+    Press(KeyCode::Return);
+    ASSERT_TRUE(RunUntil([] { return RM::levelSettings->GetIsPlaying(); }));
+    Input::Send(InputEvent::GamepadConnected(0));
+    using enum NewsroomTrailerManager::ButtonAction;
+    for (const auto action : {TeleportHole, ResetRotation, BlowUpQuadcopter}) {
+        Named<NewsroomTrailerManager>("Newsroom").bAction = action;
+        for (const float value : {1.0f, 0.0f}) {
+            Input::Send(InputEvent::GamepadButton(0, GamepadControl::Action3, value));
+            RunFor(0.2f);
+        }
+    }
+    EXPECT_THAT(WithY(RM::holePos, 0), IsAt({2, 0, 2}));
+    EXPECT_NEAR(Named("Newsroom").EulerAngles().y, 230, 0.1f);
+    EXPECT_FALSE(Named<QuadcopterBehavior>("Drone/Body").isPowered);
 }
 
 TEST_F(CaptureRigs, ThePuppetCoughsAndChangesPoseAndShot) {

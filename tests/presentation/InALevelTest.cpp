@@ -5,6 +5,7 @@
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "interface/effects/NuvScreenFade.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/DepthOfField.h"
 #include "presentation/StageTest.h"
@@ -102,6 +103,28 @@ TEST_F(InALevel, TheEndingFliesItsPathAndLeavesTheLevel) {
     EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Flyover")));
     RunFor(0.2f);
     EXPECT_EQ(Director().GetLastBTC(), Ref(Shot("Side")));
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "camera_stage"; }));
+}
+
+TEST_F(InALevel, TheEndingMayRollCreditsToItsOwnMusicAndLeadAnywhere) {
+    Add(R"(
+- name: Credits
+  CreditsScreen: {creditsBox: Names, creditsText: Names, creditsStart: Low, creditsEnd: High, preCreditDelay: 0.1}
+  children: [{name: Names, StyledText: {text: Everybody}}, {name: Low}, {name: High, at: [0, 10, 0]}]
+)");
+    auto& ending = Named<HubCollectFrittleShotCutscene>("Ending");
+    ending.playCredits = ending.setMusic = true;
+    ending.cutsceneMusic = MusicTrack::farewell;
+    ending.nextScene = "camera_stage";
+    Shot("Flyover").pathTime = 30;
+    const Vector3 before = RM::holePos;
+    ending.OnPlayCutscene();
+    RunFor(2.1f);
+    EXPECT_NEAR(PlaceOf("Names").y, 2, 0.1f);
+    EXPECT_TRUE(Audio::IsPlaying("mus_farewell"));
+    EXPECT_THAT(RM::holePos, IsAt(before));
+
+    ending.OnCutsceneEnd();
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "camera_stage"; }));
 }
 

@@ -4,6 +4,8 @@
 #include "platform/render/Renderer.h"
 #include "presentation/StageTest.h"
 #include "presentation/animation/AnimEventHandler.h"
+#include "presentation/cameraControls/CameraMoveButton.h"
+#include "presentation/cameraControls/RoomTransitionTrigger.h"
 
 using testing::ElementsAre;
 
@@ -133,4 +135,19 @@ TEST_F(Movers, ArrowsPulseAndSpinBackAndABusChangesRooms) {
     EXPECT_THAT(Named("Arrow").Forward(), IsAt(Vec3::FORWARD));
     EXPECT_GT(Named("Arrow").LocalScale().x, 1.1f);
     EXPECT_THAT(PlaceOf("Bus"), IsAt(PlaceOf("Depot")));
+}
+
+TEST_F(Movers, ArrowsHideTogetherAndARoomSwapperToggles) {
+    Load(R"(
+- {name: Left}
+- {name: Right}
+- {name: Rooms, CamNavButtons: {navButtons: [Left, Right]}, RoomSwapper: {}}
+)");
+    for (const bool state : {false, true}) {
+        Named<CamNavButtons>("Rooms").SetNavButtons(state);
+        Named("Rooms").Send("SwapLevel");
+        EXPECT_EQ(Named("Left").IsActive(), state);
+        EXPECT_EQ(Named("Right").IsActive(), state);
+        EXPECT_EQ(Named<RoomSwapper>("Rooms").atOriginalPosition, state);
+    }
 }

@@ -162,3 +162,23 @@ TEST_F(Pictures, ACutsceneShowsBarsUntilItEnds) {
     const Image after = Graphics::Capture();
     EXPECT_NEAR(Brightness(after.At(after.width / 2, 3)), Brightness(before.At(before.width / 2, 3)), 0.05f);
 }
+
+TEST_F(Pictures, TheGameOverSignComesTogetherOutOfNothing) {
+    OpenStage();
+    const Image empty = Photograph("sign_0");
+    Add(R"(
+- name: Sign
+  at: [0, 7, -10]
+  turn: [35, 0, 0]
+  QuadRenderer: {size: [6, 2], color: red, material: Effects/Displaced}
+  GameOverCutsceneManager: {gameOverRenderer: self, playMusicAfter: false}
+)");
+    EXPECT_LT(Change(empty, Photograph("sign_1")), 0.005f);
+    Named("Sign").Send("GameOver");
+    RunFor(1);
+    const float torn = Change(empty, Photograph("sign_2"));
+    RunFor(2);
+    const float whole = Change(empty, Photograph("sign_3"));
+    EXPECT_GT(torn, 0.02f);
+    EXPECT_GT(whole, torn * 1.2f);
+}

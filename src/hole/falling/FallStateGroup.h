@@ -6,7 +6,7 @@
 class FallStateGroup final : public Component {
 public:
     float growth = 1;          ///< Multiplies each one's `scaleModifier`.
-    int freezeUntilCamera = 0; ///< For those that have none of their own.
+    int freezeUntilCamera = 0; ///< For those that have none of their own, nor from a nearer group.
 
 private:
     void OnCreate() override;

@@ -198,7 +198,13 @@ void HolePositionRaycast::SteerByDrag(const InputData& input) {
 void HolePositionRaycast::SteerByPointer(const InputData& input) {
     if (input.type == TouchType::Up)
         TryLaunch();
-    OnHoleDrag(_activeCamera->ScreenPointToRay(input.touchPos));
+    if (_scheme != ControlScheme::Gamepad) {
+        OnHoleDrag(_activeCamera->ScreenPointToRay(input.touchPos));
+        return;
+    }
+    // The stick pushes the hole itself. A target at its cursor would pull the hole away once another device is touched.
+    RM::holeMovement->UpdateMoveHole();
+    RM::holeMovement->StopMoving();
 }
 
 void HolePositionRaycast::OnHoleStartControl(const Ray& ray) {

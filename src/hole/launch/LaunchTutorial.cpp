@@ -29,8 +29,8 @@ void LaunchTutorial::OnUpdate() {
 }
 
 bool LaunchTutorial::UnlockersReady() const {
-    return std::ranges::all_of(unlockers,
-                               [](Ref<SceneObject> unlocker) { return unlocker->Position().y <= SWALLOWED_Y_POS; });
+    return std::ranges::all_of(
+        unlockers, [](Ref<SceneObject> unlocker) { return !unlocker || unlocker->Position().y <= SWALLOWED_Y_POS; });
 }
 
 Routine LaunchTutorial::Show() {

@@ -26,12 +26,12 @@ Routine ObjectRespawner::RespawnRoutine(Ref<SceneObject> object) {
         co_await NextFrame();
     co_await Seconds(respawnTime);
 
-    object->SetPose(spawnPoint->Position(), spawnPoint->Rotation());
     object->SetActive(true);
     body->isKinematic = false;
     body->SetVelocity(Vec3::ZERO);
     if (const Ref<FallState> fallState = object->Get<FallState>())
         fallState->ReturnToLevel();
+    object->SetPose(spawnPoint->Position(), spawnPoint->Rotation());
     if (const Ref<AIBehavior> mind = object->Get<AIBehavior>()) {
         mind->currentState = State::Wander;
         mind->SetChaseGoal(nullptr);

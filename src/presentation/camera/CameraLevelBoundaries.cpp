@@ -83,9 +83,9 @@ SceneObject& CameraLevelBoundaries::BuildWall(Side side) {
 
     MeshCollider& collider = wall.Add<MeshCollider>();
     collider.mesh = boundaryMesh;
-    collider.oneWay = true; // The player looks and points through the near one.
     collider.material = SLIPPERY_AND_BOUNCY;
-    collider.oneWay = true; // What a move has left outside the picture can still come in.
+    // The player points through the near one, and what a move has left outside the picture can still come in.
+    collider.oneWay = true;
     return wall;
 }
 

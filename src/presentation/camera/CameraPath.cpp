@@ -79,6 +79,7 @@ void CameraPath::SwingGaze() {
     focus.targetPos = _endLook->GetTarget();
     focus.apertureValue = _endLook->apertureValue;
 
+    Tween::StopAll(_pathLookTarget);
     _pathLookTarget->SetPosition(_startLook->GetTarget());
     Tween::MoveTo(_pathLookTarget, focus.targetPos, _lookTime).Eased(EaseType::EaseInOutSine);
 }

@@ -9,7 +9,7 @@ class Renderer;
 /// The shop's game over: a sign that settles into view, and a door that slams shut. Times are in seconds.
 class GameOverCutsceneManager final : public Component {
 public:
-    Ref<Renderer> gameOverRenderer; ///< Its material's "_DisplaceAmount" goes from 1 to 0.
+    Ref<Renderer> gameOverRenderer; ///< Its "_DisplaceAmount" goes from 1 to 0: give it `Effects/Displaced`.
     CueName sfxOnStart;
     float preGameOverDelay = 0.25f;
     float gameOverTime = 2.5f;
