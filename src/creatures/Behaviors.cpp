@@ -2,9 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/Layer.h"
+#include "core/util/Utils.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/World.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Behaviors {
 
@@ -36,12 +37,10 @@ bool TestLineOfSight(const SceneObject& source, const SceneObject& dest, LayerMa
     return false;
 }
 
-Ref<SceneObject> FindClosestTarget(const SceneObject& object, std::string_view tag) {
-    const std::vector<Ref<SceneObject>> tagged = World::FindAllWithTag(tag);
-    const auto closest = std::ranges::min_element(tagged, {}, [&](Ref<SceneObject> candidate) {
-        return LengthSquared(candidate->Position() - object.Position());
-    });
-    return closest == tagged.end() ? nullptr : *closest;
+Ref<SceneObject> FindClosestTarget(SceneObject& object, std::string_view tag) {
+    if (!tag.empty() && object.HasTag(tag))
+        return object;
+    return Utils::FindClosestTransformWithTag(object, tag);
 }
 
 } // namespace Behaviors

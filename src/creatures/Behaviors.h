@@ -15,7 +15,7 @@ bool IsGrounded(const SceneObject& object);
 /// A ball as large as its collider meets something solid on the way down.
 bool IsGroundedSphereCast(const SceneObject& object);
 bool TestLineOfSight(const SceneObject& source, const SceneObject& dest, LayerMask layers);
-/// It may be `object` itself. A tie goes to the older object.
-Ref<SceneObject> FindClosestTarget(const SceneObject& object, std::string_view tag);
+/// `object` itself, if it has the tag. A tie goes to the older object.
+Ref<SceneObject> FindClosestTarget(SceneObject& object, std::string_view tag);
 
 } // namespace Behaviors

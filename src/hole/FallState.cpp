@@ -239,6 +239,16 @@ void FallState::UpdateColliders() {
     _colliders = Owner().GetAllInChildren<Collider>();
 }
 
+void FallState::ComeLoose() {
+    const Ref<SceneObject> parent = Owner().Parent();
+    Owner().SetParent(nullptr);
+    if (const Ref<FallState> carrier = parent ? parent->GetInParent<FallState>() : nullptr)
+        carrier->UpdateColliders();
+    // A carrier that lies over the hole has lent its layer to all its parts.
+    if (!_respectHole)
+        RespectGround();
+}
+
 void FallState::SetColliders(bool on) {
     if (std::exchange(_collidersOn, on) == on)
         return;

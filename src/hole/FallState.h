@@ -84,6 +84,8 @@ public:
 
     /// Call after attaching or detaching parts.
     void UpdateColliders();
+    /// Parts it from a swallowable that it has been riding in or on, whose fall then no longer affects it.
+    void ComeLoose();
     void SetColliders(bool on);
 
     /// Kinematic until `Unfreeze`. Merely making the body kinematic lasts only until the next step.

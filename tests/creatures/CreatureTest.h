@@ -1,31 +1,18 @@
 #pragma once
 
 #include "creatures/ai/AIBehavior.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
-#include "platform/physics/Rigidbody.h"
-#include "support/LevelTest.h"
+#include "support/TwoRateLevelTest.h"
 
-/// A level test that is run at a low and at a high frame rate.
-class CreatureTest : public LevelTest, public testing::WithParamInterface<int> {
+/// A level with creatures to watch and to hunt.
+class CreatureTest : public TwoRateLevelTest {
 protected:
-    CreatureTest() { fps = static_cast<float>(GetParam()); }
-
     /// Adds a template to the running level, so that a test sees its life from the start.
     static SceneObject& Spawn(const std::string& path, Vector3 position, float turn = 0) {
         return World::Instantiate(Content::Template(path), position, Euler(0, turn, 0));
     }
 
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
     static float Gap(std::string_view a, std::string_view b) { return Length(WithY(At(a) - At(b), 0)); }
-
-    /// Calls `look` after every frame.
-    void Watch(float seconds, const std::function<void()>& look) {
-        for (float time = 0; time < seconds; time += 1 / fps) {
-            RunFrames();
-            look();
-        }
-    }
 
     /// Follows it with an unhurried hand, which aims at where it was a moment ago. False if it gets away.
     [[nodiscard]] bool Hunt(Ref<SceneObject> prey, float seconds = 20) {
@@ -49,7 +36,3 @@ protected:
         return caught;
     }
 };
-
-#define CREATURE_SUITE(Name)                                                                                           \
-    using Name = CreatureTest;                                                                                         \
-    INSTANTIATE_TEST_SUITE_P(Fps, Name, testing::Values(30, 144), testing::PrintToStringParamName())

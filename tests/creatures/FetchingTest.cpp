@@ -1,9 +1,11 @@
 #include "CreatureTest.h"
 #include "creatures/carrying/BuryObject.h"
 #include "creatures/carrying/HoldObj.h"
+#include "creatures/eating/Eat.h"
 #include "creatures/eating/FrittleEater.h"
 
-CREATURE_SUITE(Fetching);
+using Fetching = CreatureTest;
+AT_BOTH_RATES(Fetching);
 
 TEST_P(Fetching, ADogBuriesABoneWhichTheHoleOnlyGetsWithTheMound) {
     LoadLevel(R"(
@@ -34,6 +36,30 @@ TEST_P(Fetching, ADogFetchesABoneToTheHole) {
     ASSERT_TRUE(RunUntil([&] { return !dog.IsHoldingObject(); }, 20));
     EXPECT_LT(HoleDistanceTo(At("Bone")), 2);
     EXPECT_TRUE(Named("Bone").HasTag("bone"));
+}
+
+TEST_P(Fetching, WhatRestsAHairUnderTheGroundIsStillLungedAtAndTongued) {
+    LoadLevel(R"(
+        - {use: Creatures/Dog, at: [-5, 0.15, 5], AIBehavior: {currentState: Sleep, likesTag: "0"}}
+        - {use: Creatures/Frog, at: [5, 0.15, 5], AIBehavior: {currentState: Sleep, likesTag: "0"}}
+        - {use: Test/Cube, name: Bone, at: [-5, -0.01, 3.5], FallState: {freezeUntilCamera: 1}}
+        - {use: Test/Cube, name: Grub, at: [5, -0.01, 3], FallState: {freezeUntilCamera: 1}})");
+    Named("Bone").SetTag("bone");
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying("Dog Bark"); }, 1));
+    Named("Grub").SetTag("fly");
+    EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying("Frog Tongue"); }, 1));
+}
+
+TEST_P(Fetching, AnEaterCanPutOffTheEndOfAMealThatMayBeGoneByThen) {
+    Load("- {name: Eater, Eat: {}}\n- {name: Meal}\n- {name: Stolen}");
+    Eat& eater = Named<Eat>("Eater");
+    for (const char* meal : {"Meal", "Stolen"})
+        eater.StartRoutine(eater.Destroy(Named(meal), 1));
+    Named("Stolen").Destroy();
+    RunFor(0.9f);
+    EXPECT_TRUE(World::Find("Meal"));
+    RunFor(0.2f);
+    EXPECT_FALSE(World::Find("Meal"));
 }
 
 TEST_P(Fetching, ADogInLineMakesItsRehearsedJump) {

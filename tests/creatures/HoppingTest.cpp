@@ -3,12 +3,21 @@
 #include "creatures/Stunnable.h"
 #include "creatures/eating/AnimalDie.h"
 #include "creatures/head/HeadLookAt.h"
+#include "dialogue/NuvCharacterLookTarget.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Renderer.h"
 #include "props/flight/HoverStabilizer.h"
 
 // Whatever gets swallowed here is tagged "pet", since the hole breeds what is tagged "bunny".
-CREATURE_SUITE(Hopping);
+class Hopping : public CreatureTest {
+protected:
+    /// Degrees between the head's aim and that point, once it has had time to turn.
+    float AimError(Vector3 point) {
+        RunFor(1.5f);
+        return Angle(Named("Figure/Head").Forward(), point - At("Figure/Head"));
+    }
+};
+AT_BOTH_RATES(Hopping);
 
 TEST_P(Hopping, EverySwallowableSpeciesCanBeCaughtWithAnUnhurriedHand) {
     for (const char* species : {"Bunny", "BunnyKid", "Dog", "Cat", "Mouse", "Muncher", "Leaper", "Chicken", "Crow",
@@ -105,24 +114,40 @@ TEST_P(Hopping, AHeadFollowsTheHoleUnlessSomethingMattersMore) {
         - {name: Nut, tag: nut, at: [3, 1, 5], active: false}
         - {name: Bell, at: [-3, 2, 4]}
         - {name: Behind, at: [0, 1, 9], HeadLook: {}})");
-    const auto aimError = [&](Vector3 point) {
-        RunFor(1.5f);
-        return Angle(Named("Head").Forward(), point - At("Head"));
-    };
     for (const float x : {5.0f, -5.0f}) {
         SteerTo({x, 0, 1});
-        EXPECT_LT(aimError({x, 1.6f, 1}), 10);
+        EXPECT_LT(AimError({x, 1.6f, 1}), 10);
     }
     Named("Nut").SetActive(true);
-    EXPECT_LT(aimError(At("Nut")), 10);
+    EXPECT_LT(AimError(At("Nut")), 10);
 
     HeadLookAt& look = Named<HeadLookAt>("Marmot");
     look.SetTargetOverride(Named("Bell"));
-    EXPECT_LT(aimError(At("Bell")), 10);
+    EXPECT_LT(AimError(At("Bell")), 10);
     look.SetTargetOverride(Named("Behind"));
-    EXPECT_LT(aimError(At("Head") + Vec3::BACK), 25) << "it is bored by what it cannot see";
+    EXPECT_LT(AimError(At("Head") + Vec3::BACK), 25) << "it is bored by what it cannot see";
     look.OnLaunch();
     EXPECT_GT(Named("Head").Forward().y, 0.95f);
+}
+
+TEST_P(Hopping, AConversationOutranksTheHoleButNotAnOrderWithOrWithoutASolver) {
+    for (const char* aiming : {"", ", AimSolver: {chain: [Figure, Head]}, HeadLookAt: {aimIK: self}"}) {
+        SCOPED_TRACE(aiming);
+        LoadLevel(fmt::format(R"(
+            - {{use: Creatures/Marmot, at: [0, 0.15, 6], turn: 180{}}}
+            - {{name: Speaker, at: [4, 1, 4], NuvCharacterLookTarget: {{lookID: speaker}}}}
+            - {{name: Bell, at: [-3, 2, 4]}})",
+                              aiming));
+        HeadLookAt& look = Named<HeadLookAt>("Marmot");
+        look.SetCharacterLookTarget(NuvCharacterLookTarget::GetTargetByID("speaker"));
+        EXPECT_LT(AimError(At("Speaker")), 10);
+        EXPECT_EQ(Angle(Named("Figure").Forward(), Vec3::BACK) > 15, bool(look.aimIK)) << "a solver shares the turn";
+        look.SetTargetOverride(Named("Bell"));
+        EXPECT_LT(AimError(At("Bell")), 10);
+        look.SetTargetOverride(nullptr);
+        look.SetCharacterLookTarget(nullptr);
+        EXPECT_LT(AimError({0, 1.6f, 0}), 10);
+    }
 }
 
 TEST_P(Hopping, WithoutAnAimerTheMindTurnsTheHeadAndAnAnimatorCanBeSteered) {

@@ -6,7 +6,8 @@
 #include "creatures/natures/AIController.h"
 #include "platform/render/Renderer.h"
 
-CREATURE_SUITE(SimpleMovers);
+using SimpleMovers = CreatureTest;
+AT_BOTH_RATES(SimpleMovers);
 
 TEST_P(SimpleMovers, AMouseChasesCheeseAndWandersWhenItIsGone) {
     LoadLevel(

@@ -14,7 +14,8 @@
 
 #include <set>
 
-CREATURE_SUITE(Species);
+using Species = CreatureTest;
+AT_BOTH_RATES(Species);
 
 TEST_P(Species, AFrogTonguesAFlyOutOfTheAirAndEatsIt) {
     LoadLevel("- {use: Creatures/Frog, at: [4, 0.15, 5], FrogBehavior: {stuckTillEat: true}}");

@@ -10,15 +10,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"
+#include "support/GamepadHand.h"
 
 namespace {
 
 constexpr float SETTLE_SECONDS = 0.6f;
-
-void PlugInGamepad() {
-    if (Input::Gamepads().empty())
-        Input::Send(InputEvent::GamepadConnected(0));
-}
 
 } // namespace
 
@@ -84,24 +80,11 @@ void InterfaceTest::Press(std::string_view name) {
     } else if (device == InputDevice::Touch) {
         click(InputEvent::TouchBegin(0, point), InputEvent::TouchEnd(0, point));
     } else {
-        SteerCursorTo(point);
+        EXPECT_TRUE(RunUntil([&] { return GamepadHand::SteerCursorTo(point); })) << "the cursor did not get there";
         click(InputEvent::GamepadButton(0, GamepadControl::Action1, 1),
               InputEvent::GamepadButton(0, GamepadControl::Action1, 0));
     }
     RunFor(SETTLE_SECONDS);
-}
-
-void InterfaceTest::SteerCursorTo(Vector2 point) {
-    constexpr float CLOSE_ENOUGH = 8, FULL_TILT_DISTANCE = 200, LEAST_TILT = 0.35f;
-    PlugInGamepad();
-    const bool arrived = RunUntil([&] {
-        const Vector2 way = point - Vector2(RM::raycast->GetCursorPosition());
-        const bool there = RM::raycast->GetScheme() == ControlScheme::Gamepad && Length(way) < CLOSE_ENOUGH;
-        const float tilt = there ? 0 : Clamp(Length(way) / FULL_TILT_DISTANCE, LEAST_TILT, 1);
-        Input::Send(InputEvent::GamepadStick(0, Stick::Left, Normalized(way) * tilt));
-        return there;
-    });
-    EXPECT_TRUE(arrived) << "the gamepad's cursor did not get there";
 }
 
 void InterfaceTest::PressKey(KeyCode key) {
@@ -111,7 +94,7 @@ void InterfaceTest::PressKey(KeyCode key) {
 }
 
 void InterfaceTest::PressPad(GamepadControl control) {
-    PlugInGamepad();
+    GamepadHand::PlugIn();
     Input::Send(InputEvent::GamepadButton(0, control, 1));
     Input::Send(InputEvent::GamepadButton(0, control, 0));
     RunFor(SETTLE_SECONDS);

@@ -29,5 +29,4 @@ protected:
 
 private:
     static void AddStory();
-    void SteerCursorTo(Vector2 point);
 };

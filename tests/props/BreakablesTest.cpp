@@ -1,10 +1,11 @@
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "props/ToyTest.h"
+#include "props/PropTest.h"
 #include "props/breakables/BreakApart.h"
 #include "props/breakables/Crate.h"
 #include "props/breakables/GlassBreak.h"
 
-using Breakables = ToyTest;
+using Breakables = PropTest;
 AT_BOTH_RATES(Breakables);
 
 TEST_P(Breakables, ALaunchedCrateBreaksOnLandingAndItsContentsCanBeSwallowed) {
@@ -66,6 +67,43 @@ TEST_P(Breakables, ACrateKeepsItsContentsInPlaceAndIsEmptyAfterAReset) {
         EXPECT_NEAR(At("Prize").x, -4, 0.5f);
         EXPECT_LT(Named<Rigidbody>("Prize").Velocity().y, 0.5f);
     }
+}
+
+TEST_P(Breakables, ACrateMayPlayItsDustOnceAndBeDestroyedButItsContentsStay) {
+    LoadLevel(R"(
+        - use: Toys/Crate
+          at: [4, 0, 3]
+          Crate: {contents: [Prize], playParticlesInstead: true, destroyAfterBreak: true}
+          change: {Dust: {ParticleSystem: {rate: 30}}}
+          children: [{use: Test/Cube, name: Prize, at: [0, 0.2, 0]}])");
+    const Ref<Crate> crate = Named<Crate>("Crate");
+    const Ref<ParticleSystem> dust = crate->breakParticles;
+    crate->Break();
+    EXPECT_EQ(dust->ParticleCount(), 0) << "no burst";
+    RunFor(0.3f);
+    EXPECT_FALSE(crate);
+    EXPECT_GT(dust->ParticleCount(), 3);
+    EXPECT_FALSE(dust->looping);
+    RunFor(2);
+    EXPECT_FALSE(dust);
+    EXPECT_TRUE(Swallow("Prize"));
+}
+
+TEST_P(Breakables, WhatACrateHeldStaysSolidWhenTheMendedCrateIsSwallowed) {
+    LoadLevel(R"(
+        - use: Toys/Crate
+          at: [3, 0, 0]
+          Crate: {contents: [Prize], hideContentsUntilBreak: false, numDebrisToSpawn: 0}
+          children: [{use: Test/Cube, name: Prize, at: [0, 0.2, 0]}])",
+              1.3f);
+    Crate& crate = Named<Crate>("Crate");
+    crate.Break();
+    Named("Prize").SetPosition({-5, 0, 5});
+    crate.ResetBreak();
+    crate.Owner().SetActive(true);
+    RunFor(1);
+    ASSERT_TRUE(Swallow("Crate"));
+    EXPECT_GT(At("Prize").y, -0.1f);
 }
 
 TEST_P(Breakables, AMugShattersOnTheGroundButNotOnATableNorInTheHole) {

@@ -1,6 +1,7 @@
-#include "MachineTest.h"
 #include "hole/substances/Water.h"
 #include "hole/substances/WaterAnimation.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/ColorOverlay.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/Register.h"
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/camera/CameraManager.h"
+#include "props/PropTest.h"
 #include "props/fire/Burning.h"
 #include "props/fire/LightningStrike.h"
 #include "props/rockets/Rocket.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-class Fireworks : public MachineTest {
+class Fireworks : public PropTest {
 protected:
     Ref<Rocket> WatchRocket() {
         Rocket& rocket = Named<Rocket>("Firework");
@@ -29,7 +31,7 @@ protected:
 
     int explosions = 0;
 };
-INSTANTIATE_TEST_SUITE_P(Fps, Fireworks, testing::Values(30, 144), testing::PrintToStringParamName());
+AT_BOTH_RATES(Fireworks);
 
 TEST_P(Fireworks, ALitRocketThatIsSwallowedComesOutAsAFirework) {
     LoadLevel("- {use: Machines/Firework, at: [3, 0, 0]}");
@@ -75,12 +77,24 @@ TEST_P(Fireworks, WaterPutsOneOutUnlessItIsElectrified) {
 }
 
 TEST_P(Fireworks, HitsReachTheSetPieces) {
+    Content::AddFile("animations/test_gull.animation", R"(
+animation test_gull
+  clip Sit 1 loop
+    Wing turn.z 0
+  clip Flinch 1.5 then Sit
+    Wing turn.z 0 30 0
+  clip Tumble 1 loop
+    Wing turn.z wave 60
+  on OnHit play Flinch
+  on OnFall play Tumble
+)");
     LoadLevel(R"(
         - {name: Lamp, active: false}
         - {at: [-4, 4, 3], BoxCollider: {isTrigger: true}, HQVentTrigger: {onVentHit: Lamp.SetActive(true)}}
         - {at: [0, 4, 3], BoxCollider: {isTrigger: true}, FireworksCrowTrigger: {crows: Crow}}
-        - {name: Crow, use: Test/Cube, at: [0, 5, 3], FallState: {isPinned: true}}
-        - {at: [4, 4, 3], BoxCollider: {}, FireworksOverlook: {platform: Deck, chunk1: A, chunk2: B, overlookProps: Bench}}
+        - {use: Creatures/Crow, at: [0, 5, 3], FallState: {isPinned: true}, AIBehavior: {currentState: Sleep}, remove: [Bird]}
+        - {at: [4, 4, 3], BoxCollider: {}, FireworksOverlook: {platform: Deck, chunk1: A, chunk2: B, overlookProps: Bench, seagAnim: Gull}}
+        - {name: Gull, Animator: test_gull, children: [{name: Wing}]}
         - {name: Deck, at: [4, 6, 3], Rigidbody: {isKinematic: true}}
         - {name: A, Rigidbody: {isKinematic: true}}
         - {name: B, Rigidbody: {isKinematic: true}}
@@ -97,12 +111,35 @@ TEST_P(Fireworks, HitsReachTheSetPieces) {
     EXPECT_TRUE(Named<Rigidbody>("A").isKinematic) << "too early";
 
     RM::cameraManager->NextCamera();
-    for (const char* part : {"A", "B", "Bench"}) {
+    for (const auto& [part, gull] : {std::pair{"A", "Flinch"}, {"B", "Flinch"}, {"Bench", "Tumble"}}) {
+        RunFor(2);
+        EXPECT_EQ(Named<Animator>("Gull").CurrentState(), "Sit");
         EXPECT_TRUE(Named<Rigidbody>(part).isKinematic) << part;
         FireFrom({4, 1, 3});
         EXPECT_FALSE(Named<Rigidbody>(part).isKinematic) << part;
+        EXPECT_EQ(Named<Animator>("Gull").CurrentState(), gull);
     }
     EXPECT_EQ(RM::cameraManager->GetIndex(), 3);
+}
+
+TEST_P(Fireworks, CrowsKickInTurnAtABurstAndHopAgainOnceTheyAreKnockedOff) {
+    LoadLevel(R"(
+        - {at: [0, 2, 3], BoxCollider: {isTrigger: true}, FireworksCrowTrigger: {crows: [First, Second]}}
+        - {name: First, use: Creatures/Crow, at: [-2, 3, 3], turn: 180, FallState: {isPinned: true}, AIBehavior: {currentState: Sleep}, remove: [Bird]}
+        - {name: Second, use: Creatures/Crow, at: [2, 3, 3], turn: 180, FallState: {isPinned: true}, AIBehavior: {currentState: Sleep}, remove: [Bird]})");
+    const auto plays = [](const char* crow, const char* clip) { return Named<Animation>(crow).IsPlaying(clip); };
+    World::Instantiate(Content::Template("Props/Rocket"), {6, 6, 3}, Quaternion()).Get<RocketProjectile>()->Explode();
+    ASSERT_TRUE(RunUntil([&] { return plays("First", "BirdKick"); }, 0.2f));
+    EXPECT_TRUE(Audio::IsPlaying("Crow"));
+    EXPECT_FALSE(plays("Second", "BirdKick"));
+    EXPECT_TRUE(RunUntil([&] { return plays("Second", "BirdKick"); }, 0.4f));
+
+    FireFrom({0, 1, 3});
+    for (const char* crow : {"First", "Second"}) {
+        EXPECT_GT(At(crow).z, 4) << crow << " flies backwards, as it faces";
+        EXPECT_FALSE(plays(crow, "BirdKick"));
+        EXPECT_TRUE(plays(crow, "Idle"));
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "MachineTest.h"
 #include "creatures/Stunnable.h"
 #include "finale/NuvQuadcopterController.h"
 #include "platform/geometry/Spline.h"
 #include "platform/physics/joints/FixedJoint.h"
 #include "platform/render/LineRenderer.h"
 #include "presentation/camera/CameraManager.h"
+#include "props/PropTest.h"
 #include "props/drones/HookGun.h"
 #include "props/drones/PropPlugIn.h"
 #include "props/drones/QuadcopterMover.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class FlyingProps : public MachineTest {
+class FlyingProps : public PropTest {
 protected:
     static QuadcopterBehavior& Drone() { return Named<QuadcopterBehavior>("Body"); }
 
@@ -26,7 +26,7 @@ protected:
         }
     }
 };
-INSTANTIATE_TEST_SUITE_P(Fps, FlyingProps, testing::Values(30, 144), testing::PrintToStringParamName());
+AT_BOTH_RATES(FlyingProps);
 
 TEST_P(FlyingProps, ADroneTakesOffHoversAndTravelsInEachWay) {
     LoadLevel(R"(
@@ -60,6 +60,23 @@ TEST_P(FlyingProps, ADroneTakesOffHoversAndTravelsInEachWay) {
         RunFor(1);
         ExpectHoveringAt(trip.goal, trip.heading);
     }
+}
+
+TEST_P(FlyingProps, AStoppedTravelReleasesTheDroneWhereItIs) {
+    LoadLevel(R"(
+        - {use: Flying/Drone, at: [3, 0, 2]}
+        - {name: Goal, at: [4, 4, 4], turn: 180}
+        - {name: Lane, Spline: {points: [[-6, 4, 0], [4, 4, 4]]}}
+        - {name: Sender, QuadcopterMover: {quadcopter: Body, goalTransform: Goal, travelType: Animate, path: Lane}})");
+    Named<QuadcopterMover>("Sender").Move();
+    RunFor(1);
+    const Vector3 stoppedAt = At("Body");
+    Drone().StopAllTravel();
+    RunFrames();
+    EXPECT_FALSE(Named<Rigidbody>("Body").isKinematic);
+    EXPECT_LT(Distance(At("Body"), stoppedAt), 0.1f);
+    RunFor(4);
+    ExpectHoveringAt(At("Goal"), Vec3::BACK);
 }
 
 TEST_P(FlyingProps, ALaunchedCameraStunsADroneWhichBreaksOnceAndCanBeSwallowed) {

@@ -1,11 +1,11 @@
 #include "core/Layer.h"
 #include "platform/physics/joints/HingeJoint.h"
 #include "platform/physics/joints/SpringJoint.h"
-#include "props/ToyTest.h"
+#include "props/PropTest.h"
 #include "props/cords/Drawstring.h"
 #include "props/cords/Sandbag.h"
 
-using JointedProps = ToyTest;
+using JointedProps = PropTest;
 AT_BOTH_RATES(JointedProps);
 
 TEST_P(JointedProps, AShelfHoldsItsLoadUntilItIsHitFromBelow) {

@@ -1,11 +1,12 @@
-#include "MachineTest.h"
 #include "core/buttons/Button.h"
+#include "platform/audio/AudioSource.h"
+#include "props/PropTest.h"
 #include "props/launchers/LauncherUnique.h"
 
 namespace {
 
-class Launchers : public MachineTest {};
-INSTANTIATE_TEST_SUITE_P(Fps, Launchers, testing::Values(30, 144), testing::PrintToStringParamName());
+using Launchers = PropTest;
+AT_BOTH_RATES(Launchers);
 
 TEST_P(Launchers, ACannonLandsItsShotOnTheMark) {
     LoadLevel("- {use: Machines/Cannon, at: [-3, 0, 3], turn: 90, LauncherUnique: {type: LaunchToPosition}}");
@@ -30,10 +31,23 @@ TEST_P(Launchers, ASequenceThrowsCopiesOneByOneAndWaitsAfterTheLast) {
     EXPECT_FALSE(Named("Shot").IsActive());
 }
 
+TEST_P(Launchers, AReusableSoundVoicesEveryLaunchButOneToAPosition) {
+    for (const bool toPosition : {false, true}) {
+        Restart();
+        LoadLevel(fmt::format("- {{use: Machines/Cannon, at: [-3, 0, 3], ReusableSound: {{}},"
+                              " LauncherUnique: {{reusableSound: self, type: {}}}}}",
+                              toPosition ? "LaunchToPosition" : "LaunchByVelocity"));
+        Named<LauncherUnique>("Cannon").LaunchUnique();
+        const Ref<AudioSource> voice = Named("Cannon").Get<AudioSource>();
+        EXPECT_EQ(voice && voice->IsPlaying(), !toPosition);
+        EXPECT_TRUE(Audio::IsPlaying("Cannon Thump"));
+    }
+}
+
 TEST_P(Launchers, APopperThrowsItsStockAndThenStaysPressed) {
     LoadLevel("- {use: Machines/Popper, at: [4, 0, 2]}");
     for (int press = 0; press < 7; ++press) {
-        ClickOn(At("Press") + Vec3::UP * 0.6f);
+        PressAt(At("Press") + Vec3::UP * 0.6f);
         RunFor(0.4f);
     }
     RunFor(2);
@@ -78,7 +92,7 @@ TEST_P(Launchers, ALaunchedToasterPopsItsToast) {
 TEST_P(Launchers, ADuckHonksAtEachPressKeepsItsSizeAndCanBeSwallowed) {
     LoadLevel("- {use: Machines/Duck, at: [3, 0, 0]}");
     for (int press = 0; press < 3; ++press) {
-        ClickOn(At("Duck") + Vec3::UP * 0.25f);
+        PressAt(At("Duck") + Vec3::UP * 0.25f);
         EXPECT_LT(Named("Duck").LocalScale().y, 0.97f);
     }
     EXPECT_TRUE(Audio::IsPlaying("Duck Squeak"));

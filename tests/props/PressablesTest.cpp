@@ -4,13 +4,13 @@
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
-#include "props/ToyTest.h"
+#include "props/PropTest.h"
 #include "props/buttons/ButtonTitleLetter.h"
 #include "props/buttons/ButtonTriggerEvent.h"
 #include "props/hacking/ButtonHack.h"
 #include "props/toys/Radio.h"
 
-using Pressables = ToyTest;
+using Pressables = PropTest;
 AT_BOTH_RATES(Pressables);
 
 TEST_P(Pressables, OnePressWorksEveryButtonOnAnObject) {
@@ -38,6 +38,25 @@ TEST_P(Pressables, OnePressWorksEveryButtonOnAnObject) {
 
     PressAt({3, 0.4f, 0});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nothing received Break")));
+}
+
+TEST_P(Pressables, ATwistIsAboutTheBodysOwnAxisOrANewOneAtEachPress) {
+    LoadLevel(R"(
+        - {name: Own, turn: 90, Rigidbody: {useGravity: false}, ButtonAddPhysics: {rigid: self, addTorque: true, torqueDir: [0, 0, 5], torqueAmt: 3, relativeTorque: true}}
+        - {name: Any, Rigidbody: {useGravity: false}, ButtonAddPhysics: {rigid: self, addTorque: true, randomTorqueDir: true, torqueAmt: 3}})");
+    const auto twist = [](const char* name) {
+        Named<Rigidbody>(name).SetAngularVelocity(Vec3::ZERO);
+        Named<Button>(name).Do();
+        return Named<Rigidbody>(name).AngularVelocity();
+    };
+    EXPECT_LT(Distance(twist("Own"), {3, 0, 0}), 0.01f);
+    const Vector3 first = twist("Any");
+    EXPECT_NEAR(Length(first), 3, 0.01f);
+    EXPECT_GT(Angle(first, twist("Any")), 1);
+
+    Named<Button>("Own").Do();
+    RunFor(0.1f);
+    EXPECT_NEAR(Length(Named<Rigidbody>("Own").AngularVelocity()), 3, 0.05f) << "presses do not add up";
 }
 
 TEST_P(Pressables, AnEventButtonHonoursItsLockItsDelayAndOnce) {
@@ -131,7 +150,7 @@ TEST_P(Pressables, TheOtherTurtlesSpinAndTossAndRestBetweenPresses) {
     EXPECT_EQ(CountNamed("Block") + CountNamed("Ball"), 2);
 }
 
-using SmallProps = ToyTest;
+using SmallProps = PropTest;
 AT_BOTH_RATES(SmallProps);
 
 TEST_P(SmallProps, ARadioFadesAsItFalls) {

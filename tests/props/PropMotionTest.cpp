@@ -1,10 +1,11 @@
-#include "MachineTest.h"
 #include "core/Globals.h"
 #include "core/Layer.h"
 #include "creatures/movers/Wander.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/joints/FixedJoint.h"
 #include "platform/render/MeshRenderer.h"
+#include "props/PropTest.h"
 #include "props/dragging/PhysicsWindow.h"
 #include "props/surfaces/SetPhysicMaterial.h"
 #include "props/walls/CollisionSpline.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-class PropMotion : public MachineTest {
+class PropMotion : public PropTest {
 protected:
     void DragCursor(Vector3 from, Vector3 to) {
         Input::Send(InputEvent::MouseMove(OnScreen(from)));
@@ -28,13 +29,13 @@ protected:
 
     bool clicked = false; ///< Whether a lock has been heard during a drag.
 };
-INSTANTIATE_TEST_SUITE_P(Fps, PropMotion, testing::Values(30, 144), testing::PrintToStringParamName());
+AT_BOTH_RATES(PropMotion);
 
 TEST_P(PropMotion, BlindsAreDraggedAsideAndOnlyThenDoesTheWindowOpen) {
     LoadLevel("- {use: Machines/Blinds, at: [0, 0, 4]}\n- {use: Machines/Hand}");
     PhysicsWindow& window = Named<PhysicsWindow>("Blinds");
     EXPECT_NEAR(At("Blind5").x, 0.1f, 0.05f);
-    ClickOn(At("Latch"));
+    PressAt(At("Latch"));
     EXPECT_FALSE(window.screenOpen);
 
     window.SetUnlock(false);
@@ -48,7 +49,7 @@ TEST_P(PropMotion, BlindsAreDraggedAsideAndOnlyThenDoesTheWindowOpen) {
     EXPECT_TRUE(window.open);
     EXPECT_EQ(Named<Rigidbody>("Puller").drag, 6);
 
-    ClickOn(At("Latch"));
+    PressAt(At("Latch"));
     RunFor(4);
     EXPECT_GT(Angle(Named("Screen").Up(), Vec3::UP), 85);
     EXPECT_GT(At("Blind0").x, 1.9f);
@@ -58,6 +59,15 @@ TEST_P(PropMotion, BlindsAreDraggedAsideAndOnlyThenDoesTheWindowOpen) {
 TEST_P(PropMotion, BlindsOpenAndCloseOnCueAndStirAtATouch) {
     LoadLevel("- {use: Machines/Blinds, at: [0, 0, 4]}");
     PhysicsWindow& window = Named<PhysicsWindow>("Blinds");
+    const float pinRest = window.lockPin->Position().y;
+    window.OnBlindsOpen();
+    EXPECT_TRUE(window.open);
+    EXPECT_FALSE(window.starParticles->IsPlaying());
+    RunFor(0.6f);
+    EXPECT_NEAR(window.lockPin->Position().y, pinRest + 0.1f, 0.01f);
+    RunFor(1);
+    EXPECT_NEAR(window.lockPin->Position().y, pinRest, 0.01f) << "the drawer has the last word";
+
     const RoutineHandle opening = window.StartRoutine(window.ForceOpen());
     EXPECT_TRUE(RunUntil([&] { return !opening; }, 4));
     EXPECT_TRUE(window.open);
@@ -202,7 +212,7 @@ TEST_P(PropMotion, TheDevelopersTestersDropShowAndMark) {
           RigidbodyDetective: {}
           PhysicsTester: {onMat: Unlit, offMat: Lit})");
     Globals::debugMode = true;
-    ClickOn(At("Cube") + Vec3::UP * 0.25f);
+    PressAt(At("Cube") + Vec3::UP * 0.25f);
     RunFor(0.2f);
     EXPECT_GT(At("Cube").y, 2);
     EXPECT_EQ(Named<MeshRenderer>("Cube").SharedMaterial().Get(), &Material::Standard("Unlit"));

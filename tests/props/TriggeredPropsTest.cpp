@@ -1,13 +1,14 @@
 #include "hole/HoleTriggerTop.h"
 #include "platform/physics/joints/HingeJoint.h"
-#include "props/ToyTest.h"
+#include "presentation/camera/CameraManager.h"
+#include "props/PropTest.h"
 #include "props/hacking/Hackable.h"
 #include "props/reactive/HoleAnimTrigger.h"
 #include "props/reactive/Trailer.h"
 #include "props/triggers/PropTriggerEvent.h"
 #include "props/triggers/TriggerEvent.h"
 
-using TriggeredProps = ToyTest;
+using TriggeredProps = PropTest;
 AT_BOTH_RATES(TriggeredProps);
 
 TEST_P(TriggeredProps, OverlappingDelaysFireOnceAndWaitOutAPause) {
@@ -145,6 +146,17 @@ TEST_P(TriggeredProps, TheHoleDrinksUpOnlySmallerHoles) {
     EXPECT_EQ(Named("Equal").LocalScale(), Vec3::ONE);
     EXPECT_FALSE(IsOn("Smaller"));
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1.125f);
+}
+
+TEST_P(TriggeredProps, ASmallerHoleIsSafeWhileTheCameraMoves) {
+    LoadLevel("- {use: Toys/SceneHole, at: [4, 0, 0], scale: [0.7, 1, 0.7]}");
+    RM::cameraManager->NextCamera();
+    while (RM::cameraManager->GetMoving()) {
+        ASSERT_FLOAT_EQ(Named("SceneHole").LocalScale().x, 0.7f);
+        Named("SceneHole").SetPosition(WithY(RM::holePos, 0));
+        RunFrames();
+    }
+    EXPECT_TRUE(RunUntil([] { return !IsOn("SceneHole"); }, 2));
 }
 
 TEST_P(TriggeredProps, TheGolfFlagRisesOverTheHoleAndOnlyThenDoesTheBallCount) {

@@ -1,13 +1,13 @@
-#include "MachineTest.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/Joint.h"
 #include "platform/render/MeshRenderer.h"
+#include "props/PropTest.h"
 #include "props/water/WaterWheelBehavior.h"
 #include "props/water/WetBehavior.h"
 
 namespace {
 
-class WetProps : public MachineTest {
+class WetProps : public PropTest {
 protected:
     void LoadWetLevel(std::string_view objects) {
         LoadLevel(
@@ -23,7 +23,7 @@ protected:
         RunFor(0.8f);
     }
 };
-INSTANTIATE_TEST_SUITE_P(Fps, WetProps, testing::Values(30, 144), testing::PrintToStringParamName());
+AT_BOTH_RATES(WetProps);
 
 TEST_P(WetProps, APoolIsDrunkAHoleAtATimeAndGivesUpWhatItHid) {
     LoadWetLevel("- {use: Water/Pool, at: [4, 0, 2], WaterVolume: {itemToSpawn: Cube}}\n- {use: Test/Cube}");
@@ -80,6 +80,21 @@ TEST_P(WetProps, AWheelMayCompleteBySpeedOrNever) {
         EXPECT_NE(bool(Named("Paddles").Get<Joint>()), comesOff) << mode;
         EXPECT_NE(Audio::IsPlaying("Rope Tension Loop"), comesOff) << mode;
     }
+}
+
+TEST_P(WetProps, AKinematicWheelTurnsAtItsOwnPaceAndGainsNothingByIt) {
+    LoadWetLevel(R"(- use: Water/Wheel
+  at: [2, 0, 2]
+  change:
+    Mill: {WaterWheelBehavior: {constantKinematicRotSpeed: 40}}
+    Paddles: {FallState: {freezeUntilCamera: 1}})");
+    SquirtAt({2, 0, 2});
+    const Quaternion before = Named("Paddles").Rotation();
+    const Vector3 axle = Named("Paddles").Right();
+    RunFor(1);
+    EXPECT_NEAR(Angle(Named("Paddles").Rotation(), before), 40, 1.5f);
+    EXPECT_LT(Angle(Named("Paddles").Right(), axle), 0.1f);
+    EXPECT_EQ(Named<WaterWheelBehavior>("Mill").GetCompletionAmount(), 0);
 }
 
 TEST_P(WetProps, AWateredPlantRisesThenDropsFruitForTheHole) {

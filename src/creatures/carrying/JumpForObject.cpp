@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Register.h"
+#include "props/PropUnits.h"
 #include "props/flight/HoverStabilizer.h"
 
 REGISTER_COMPONENT(JumpForObject,
@@ -33,7 +34,8 @@ void JumpForObject::OnUpdate() {
 Ref<SceneObject> JumpForObject::FindTarget() const {
     for (const std::string& tag : likesTags) {
         const Ref<SceneObject> closest = Behaviors::FindClosestTarget(Owner(), tag);
-        if (closest && Distance(closest->Position(), Owner().Position()) < maxLungeDist && closest->Position().y > 0)
+        if (closest && Distance(closest->Position(), Owner().Position()) < maxLungeDist &&
+            closest->Position().y > BELOW_GROUND_Y)
             return closest;
     }
     return nullptr;

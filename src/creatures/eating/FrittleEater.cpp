@@ -48,9 +48,8 @@ void FrittleEater::OnStopEating() {
     if (!std::exchange(eating, false))
         return;
     if (foodObj) {
-        foodObj->SetParent(nullptr);
+        foodObj->Get<FallState>()->ComeLoose();
         Carrying::LetGo(*foodObj);
-        Get<FallState>()->UpdateColliders();
     }
     if (chewParticles)
         chewParticles->Stop();

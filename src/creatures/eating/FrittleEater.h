@@ -9,7 +9,7 @@ class FrittleEater final : public Component {
 public:
     Ref<ParticleSystem> chewParticles; ///< Optional.
     bool eating = true;
-    Ref<SceneObject> foodObj; ///< Optional. It stays where it was placed until it is dropped.
+    Ref<SceneObject> foodObj; ///< Optional: a swallowable, held where it was placed until it is dropped.
 
     void OnAISpottedNewTarget() { OnStopEating(); }
     void OnStopEating();

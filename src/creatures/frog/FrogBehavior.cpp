@@ -14,6 +14,7 @@
 #include "platform/physics/joints/SpringJoint.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Register.h"
+#include "props/PropUnits.h"
 
 REGISTER_COMPONENT(FrogBehavior,
                    FIELDS(frog, maxDistance, tongueTip, tongueSource, tongueTipGraphic, tongueRenderer, tongueHolder,
@@ -35,7 +36,7 @@ constexpr float TIP_POP_TIME = 0.4f;
 bool IsFairGame(const SceneObject& prey) {
     constexpr float HIGH_ENOUGH = 2.5f, RISING_SPEED = 0.6f;
     const float height = prey.Position().y;
-    return height > 0 && (height > HIGH_ENOUGH || prey.Get<Rigidbody>()->Velocity().y < RISING_SPEED);
+    return height > BELOW_GROUND_Y && (height > HIGH_ENOUGH || prey.Get<Rigidbody>()->Velocity().y < RISING_SPEED);
 }
 
 } // namespace

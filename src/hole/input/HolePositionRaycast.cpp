@@ -78,10 +78,10 @@ void HolePositionRaycast::ChangeTargetHole(Ref<HoleMovement> movement, Ref<HoleC
 void HolePositionRaycast::OnUpdate() {
     SetControlScheme();
     const std::vector<InputData> inputs = ReadInputs();
+    _lastInput = inputs.front(); // Even if a button takes it: a finger may be grabbing something in front of that.
     for (int i = 0; i < std::ssize(inputs); ++i)
         if (!OfferToButtons(inputs[i], i))
             return;
-    _lastInput = inputs.front();
     const InputData steering{_interfaceHasPress ? TouchType::None : _lastInput.type, _lastInput.touchPos};
     if (_lastInput.type != TouchType::Hold)
         _interfaceHasPress = false;

@@ -1,6 +1,7 @@
 #include "levels/fireworks/FireworksCrowTrigger.h"
 
 #include "core/RM.h"
+#include "creatures/ai/BunnyAnimator.h"
 #include "hole/FallState.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
@@ -14,17 +15,19 @@ REGISTER_COMPONENT(FireworksCrowTrigger, FIELDS(crows));
 
 namespace {
 
+constexpr std::string_view KICK = "BirdKick";
 constexpr float DELAY_BEFORE_CROWS_CRY = 0.1f;
+constexpr Vector2 SECONDS_BETWEEN_KICKS{0.1f, 0.3f};
 constexpr Vector2 UPWARD_SPEED{2, 4};
 constexpr float BACKWARD_SPEED = 2, TUMBLE_TORQUE = 5;
 
 void KnockOff(SceneObject& crow) {
-    if (const Ref<Animation> kick = crow.Get<Animation>())
-        kick->StopAll();
+    crow.Get<Animation>()->Stop(KICK);
+    crow.Get<BunnyAnimator>()->Setup();
     crow.Get<FallState>()->UnPin();
     Rigidbody& body = *crow.Get<Rigidbody>();
     body.isKinematic = false;
-    body.AddForce({0, Random::Range(UPWARD_SPEED), -BACKWARD_SPEED}, ForceMode::VelocityChange);
+    body.AddForce(Vec3::UP * Random::Range(UPWARD_SPEED) - crow.Forward() * BACKWARD_SPEED, ForceMode::VelocityChange);
     body.AddTorque(Random::OnUnitSphere() * TUMBLE_TORQUE);
 }
 
@@ -48,9 +51,10 @@ void FireworksCrowTrigger::OnFireworkExplode() {
 }
 
 Routine FireworksCrowTrigger::KickRoutine() {
+    co_await Seconds(DELAY_BEFORE_CROWS_CRY);
     for (const Ref<SceneObject> crow : crows) {
-        co_await Seconds(DELAY_BEFORE_CROWS_CRY);
-        if (const Ref<Animation> kick = crow->Get<Animation>())
-            kick->PlayDefault();
+        crow->Get<Animation>()->Restart(KICK);
+        Audio::Play("Crow");
+        co_await Seconds(Random::Range(SECONDS_BETWEEN_KICKS));
     }
 }

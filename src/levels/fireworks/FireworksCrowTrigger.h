@@ -7,7 +7,7 @@
 /// A row of crows that kick at every firework, until one hits them off their perch.
 class FireworksCrowTrigger final : public Component {
 public:
-    std::vector<Ref<SceneObject>> crows; ///< Swallowables, each with an `Animation` whose first clip is the kick.
+    std::vector<Ref<SceneObject>> crows; ///< Pinned hopping creatures, with the clip "BirdKick".
 
     void OnHit();
     void OnFireworkExplode();

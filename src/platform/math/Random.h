@@ -3,6 +3,7 @@
 #include "platform/math/Math.h"
 
 #include <cstdint>
+#include <vector>
 
 /// A small generator that gives the same numbers on every machine.
 class RandomGenerator {
@@ -39,5 +40,11 @@ Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
 Quaternion Rotation();
+
+/// Any one of them. An empty list abandons the caller, as an empty `Ref` does.
+template <class T>
+const T& Pick(const std::vector<T>& choices) {
+    return choices.at(RangeInt(0, static_cast<int>(choices.size())));
+}
 
 } // namespace Random

@@ -22,7 +22,7 @@ Color RandomColorSet::GetColor() const {
         Log::Error("The colour set '{}' is empty", AssetName());
         return Color::WHITE;
     }
-    return colors[Random::RangeInt(0, static_cast<int>(colors.size()))];
+    return Random::Pick(colors);
 }
 
 void RandomColor::AssignRandomColor() {

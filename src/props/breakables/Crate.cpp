@@ -87,16 +87,14 @@ void Crate::Break() {
 }
 
 void Crate::Release(SceneObject& content) const {
-    content.SetParent(nullptr);
+    FallState& fallState = *content.Get<FallState>();
+    fallState.ComeLoose();
     content.SetActive(true);
     if (!preserveContentsPosition)
         content.SetPosition(RandomPlaceInside());
 
-    FallState& fallState = *content.Get<FallState>();
     fallState.Unfreeze();
     fallState.SetColliders(true);
-    // A crate that lay over the hole has lent its layer to all inside it.
-    fallState.RespectGround();
 
     Rigidbody& body = *fallState.GetRigidbody();
     body.SetVelocity(WithY(_lastVelocity, CONTENTS_HOP_SPEED));

@@ -29,7 +29,7 @@ void ButtonTitleLetter::OnHit() {
         return;
     _wasHit = true;
     if (!sounds.empty())
-        Audio::Play(sounds[Random::RangeInt(0, static_cast<int>(sounds.size()))]);
+        Audio::Play(Random::Pick(sounds));
 
     body.isKinematic = false;
     const Vector3 away = Normalized(Owner().Position() - RM::mainCameraHolder->Position());

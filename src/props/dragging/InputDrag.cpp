@@ -36,9 +36,16 @@ Ray InputDrag::CursorRay() const {
     return (cam ? cam : RM::mainCamera)->ScreenPointToRay(RM::raycast->GetCursorPosition());
 }
 
+Ref<Draggable> InputDrag::DraggableUnderCursor() const {
+    // Only what is solid hides one: the hole, for a start, has an unseen column of triggers over it.
+    for (const RayHit& hit : Physics::RaycastAll(CursorRay(), REACH, LayerMask::All()))
+        if (const Ref<Draggable> draggable = hit.collider->Get<Draggable>(); draggable || !hit.collider->isTrigger)
+            return draggable;
+    return nullptr;
+}
+
 void InputDrag::TryGrab() {
-    const std::optional<RayHit> hit = Physics::Raycast(CursorRay(), REACH, LayerMask::All());
-    const Ref<Draggable> draggable = hit ? hit->collider->Get<Draggable>() : nullptr;
+    const Ref<Draggable> draggable = DraggableUnderCursor();
     if (currentObj || !draggable || !draggable->IsEnabled())
         return;
     currentObj = draggable->surface ? draggable->surfaceObj : draggable->Get<Rigidbody>();

@@ -28,6 +28,7 @@ private:
     void OnDisable() override { Clear(); }
 
     Ray CursorRay() const;
+    Ref<Draggable> DraggableUnderCursor() const;
     void TryGrab();
     void Drag();
     void Release();

@@ -83,7 +83,7 @@ void HelicopterBehavior::SetConnection(bool state) {
 void HelicopterBehavior::ThrowOff(SceneObject& piece) const {
     Audio::Play("Explosion");
     explosionParticles->Play();
-    piece.SetParent(nullptr);
+    piece.Get<FallState>()->ComeLoose();
     const Vector3 away = Normalized(piece.Position() - Owner().Position());
     piece.Get<Rigidbody>()->AddForce(away * explodeForce, ForceMode::Impulse);
 }

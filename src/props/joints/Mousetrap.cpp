@@ -24,9 +24,7 @@ Vector3 RandomTumble() {
 void Mousetrap::OnStart() {
     if (!lure)
         return;
-    lure->Get<Rigidbody>()->isKinematic = true;
-    if (const Ref<FallState> swallowable = lure->Get<FallState>())
-        swallowable->Freeze();
+    lure->Get<FallState>()->Freeze();
     lure->SetPosition(lurePos->Position());
 }
 
@@ -56,13 +54,7 @@ void Mousetrap::Spring() {
 
 void Mousetrap::FlingLure() {
     SceneObject& bait = *std::exchange(lure, nullptr);
-    bait.SetParent(nullptr);
-    // Or the bait would lose its collider when the trap falls down the hole.
-    if (const Ref<FallState> trap = Get<FallState>())
-        trap->UpdateColliders();
-    // A trap on the rim has lent the bait its layer.
-    if (const Ref<FallState> swallowable = bait.Get<FallState>(); swallowable && !swallowable->GetRespectHole())
-        swallowable->RespectGround();
+    bait.Get<FallState>()->ComeLoose();
 
     Rigidbody& body = *bait.Get<Rigidbody>();
     body.isKinematic = false;

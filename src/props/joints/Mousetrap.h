@@ -5,7 +5,7 @@
 /// A trap that anything but the ground sets off, the hole's rim included: it jumps, and flings its bait up.
 class Mousetrap final : public Component {
 public:
-    Ref<SceneObject> lure; ///< Forgotten once it is flung.
+    Ref<SceneObject> lure; ///< A swallowable, forgotten once it is flung.
     Ref<SceneObject> lurePos;
     float springForce = 0; ///< The speed of the jump. The bait leaves over twice as fast.
     float torque = 0;      ///< Scales the trap's tumble.

@@ -21,5 +21,5 @@ void TurtleHorn::Do() {
 void TurtleHorn::LaunchParticles() {
     particleMusic->Play();
     if (!sounds.empty())
-        Audio::Play(sounds[Random::RangeInt(0, static_cast<int>(sounds.size()))]);
+        Audio::Play(Random::Pick(sounds));
 }

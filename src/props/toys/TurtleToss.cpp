@@ -29,7 +29,7 @@ Vector3 RandomSpread(int reach) {
 void TurtleToss::Do() {
     if (!canToss || objectsToToss.empty())
         return;
-    const Ref<SceneObject> original = objectsToToss[Random::RangeInt(0, static_cast<int>(objectsToToss.size()))];
+    const Ref<SceneObject> original = Random::Pick(objectsToToss);
     SceneObject& toy = World::Instantiate(original, throwPosition->Position(), original->Rotation());
     toy.SetActive(true);
     StartRoutine(LaunchObject(toy.Get<Rigidbody>()));

@@ -23,12 +23,20 @@ Ref<SceneObject> AreaAt(Vector2 position) {
     return areas.empty() ? nullptr : areas.front();
 }
 
+bool HandlesPointer(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(),
+                               [](Component* part) { return dynamic_cast<PointerHandler*>(part) != nullptr; });
+}
+
 Ref<SceneObject> ColliderAt(Vector2 position) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return nullptr;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), camera->farClip, camera->cullingMask);
-    return hit ? &hit->collider->Owner() : nullptr;
+    for (const RayHit& hit :
+         Physics::RaycastAll(camera->ScreenPointToRay(position), camera->farClip, camera->cullingMask))
+        if (!hit.collider->isTrigger || HandlesPointer(hit.collider->Owner()))
+            return hit.collider->Owner();
+    return nullptr;
 }
 
 void SendIfThere(Ref<SceneObject> target, PointerEvent event, Vector2 position) {

@@ -8,7 +8,8 @@
 class SceneObject;
 
 /// Sends the mouse's and the first finger's events to the nearest `PointerArea` under them or, if there is none, to the
-/// first collider that the main camera sees there. A cursor of the game's own uses `Raycast` and `Send`.
+/// first collider that the main camera sees there; a trigger that is no handler hides nothing. A cursor of the game's
+/// own uses `Raycast` and `Send`.
 class PointerEvents {
 public:
     /// The objects with a `PointerArea` at that screen position, nearest first.
