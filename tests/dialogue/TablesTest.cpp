@@ -29,5 +29,6 @@ TEST_F(Tables, RowsAreFoundByNameOrNumberAndReadAsText) {
     EXPECT_EQ(Dialog::Instance().GetRow("MSG_TEST")->GetStringData("TextSpanish"), "(Spanish) This is a test.");
 
     EXPECT_FALSE(table.GetRow("ID_NOBODY") || table.GetRow("162"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("ID_NOBODY is not a member of the rowIds enumeration.", StartsWith("162 not found: ")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("ID_NOBODY is not a member of the rowIds enumeration.", StartsWith("162 not found: ")));
 }

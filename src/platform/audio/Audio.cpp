@@ -13,9 +13,13 @@
 namespace {
 
 /// Null when the game is silent.
-std::unique_ptr<SoundOutput>& Output() { return PerRun<std::unique_ptr<SoundOutput>>(); }
+std::unique_ptr<SoundOutput>& Output() {
+    return PerRun<std::unique_ptr<SoundOutput>>();
+}
 
-const auto& Voices() { return PerRun<Mixer>().Voices(); }
+const auto& Voices() {
+    return PerRun<Mixer>().Voices();
+}
 
 Sound StartCue(std::string_view name, float volume, float delaySeconds, bool isMusic) {
     const Cue* cue = PerRun<CueBank>().FindOrWarn(name);
@@ -33,7 +37,9 @@ Sound StartCue(std::string_view name, float volume, float delaySeconds, bool isM
 
 } // namespace
 
-Sound Audio::Play(std::string_view cue, float volume, float delaySeconds) { return StartCue(cue, volume, delaySeconds, false); }
+Sound Audio::Play(std::string_view cue, float volume, float delaySeconds) {
+    return StartCue(cue, volume, delaySeconds, false);
+}
 
 void Audio::Stop(std::string_view cue) {
     if (const Cue* found = FindCue(cue))
@@ -47,27 +53,42 @@ void Audio::Stop(std::string_view cue, float fadeSeconds) {
 }
 
 bool Audio::IsPlaying(std::string_view cue) {
-    return std::ranges::any_of(Voices(), [&](const auto& voice) { return voice->cue->name == cue && voice->IsPlaying(); });
+    return std::ranges::any_of(Voices(),
+                               [&](const auto& voice) { return voice->cue->name == cue && voice->IsPlaying(); });
 }
 
-const Cue* Audio::FindCue(std::string_view name) { return PerRun<CueBank>().Find(name); }
+const Cue* Audio::FindCue(std::string_view name) {
+    return PerRun<CueBank>().Find(name);
+}
 
-std::vector<const Cue*> Audio::AllCues() { return PerRun<CueBank>().All(); }
+std::vector<const Cue*> Audio::AllCues() {
+    return PerRun<CueBank>().All();
+}
 
 Sound Audio::PlayMusic(std::string_view cue, float volume, float delaySeconds) {
     StopMusic();
     return PerRun<Mixer>().music = StartCue(cue, volume, delaySeconds, true);
 }
 
-void Audio::StopMusic() { CurrentMusic().Stop(); }
+void Audio::StopMusic() {
+    CurrentMusic().Stop();
+}
 
-void Audio::StopMusic(float fadeSeconds) { CurrentMusic().Stop(fadeSeconds); }
+void Audio::StopMusic(float fadeSeconds) {
+    CurrentMusic().Stop(fadeSeconds);
+}
 
-void Audio::PauseMusic(float fadeSeconds) { CurrentMusic().Pause(fadeSeconds); }
+void Audio::PauseMusic(float fadeSeconds) {
+    CurrentMusic().Pause(fadeSeconds);
+}
 
-void Audio::UnpauseMusic(float fadeSeconds) { CurrentMusic().Unpause(fadeSeconds); }
+void Audio::UnpauseMusic(float fadeSeconds) {
+    CurrentMusic().Unpause(fadeSeconds);
+}
 
-Sound Audio::CurrentMusic() { return PerRun<Mixer>().music; }
+Sound Audio::CurrentMusic() {
+    return PerRun<Mixer>().music;
+}
 
 float Audio::CategoryVolume(std::string_view category) {
     const auto& volumes = PerRun<Mixer>().categoryVolumes;

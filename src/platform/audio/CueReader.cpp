@@ -39,7 +39,9 @@ auto At(const Node& node, Read read) {
     }
 }
 
-bool IsScore(const Node& text) { return text.IsMap() && text.Find("parts"); }
+bool IsScore(const Node& text) {
+    return text.IsMap() && text.Find("parts");
+}
 
 // Effects
 
@@ -66,7 +68,8 @@ Cue ReadEffect(const Node& text) {
     uint32_t seed = SeedFrom(text.Key());
     for (const Node& recipe : (text.IsMap() ? text.At("sound") : text).Items())
         for (int take = 0; take < takes; ++take)
-            cue.variants.push_back(At(recipe, [&] { return std::make_shared<EffectClip>(recipe.AsString(), loopSeconds, seed++); }));
+            cue.variants.push_back(
+                At(recipe, [&] { return std::make_shared<EffectClip>(recipe.AsString(), loopSeconds, seed++); }));
     if (cue.variants.empty())
         text.Fail(fmt::format("the cue '{}' has no sound", text.Key()));
     return cue;
@@ -208,7 +211,9 @@ bool ReadSetting(const Node& setting, Cue& cue) {
 
 } // namespace
 
-Cue CueReader::ReadSound(const Node& text) { return IsScore(text) ? ReadScore(text) : ReadEffect(text); }
+Cue CueReader::ReadSound(const Node& text) {
+    return IsScore(text) ? ReadScore(text) : ReadEffect(text);
+}
 
 CueReader::Keys CueReader::SoundKeys(const Node& text) {
     if (IsScore(text))

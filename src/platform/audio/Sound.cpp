@@ -4,11 +4,17 @@
 #include "platform/base/PerRun.h"
 #include "platform/math/Math.h"
 
-Sound::operator bool() const { return _voice && _voice->state != Voice::State::Destroyed; }
+Sound::operator bool() const {
+    return _voice && _voice->state != Voice::State::Destroyed;
+}
 
-bool Sound::IsPlaying() const { return _voice && _voice->IsPlaying(); }
+bool Sound::IsPlaying() const {
+    return _voice && _voice->IsPlaying();
+}
 
-bool Sound::IsPaused() const { return _voice && (_voice->state == Voice::State::Paused || _voice->state == Voice::State::Pausing); }
+bool Sound::IsPaused() const {
+    return _voice && (_voice->state == Voice::State::Paused || _voice->state == Voice::State::Pausing);
+}
 
 void Sound::Play() const {
     if (*this)
@@ -40,21 +46,27 @@ void Sound::Destroy() const {
         _voice->state = Voice::State::Destroyed;
 }
 
-float Sound::Volume() const { return _voice ? _voice->volume : 0; }
+float Sound::Volume() const {
+    return _voice ? _voice->volume : 0;
+}
 
 void Sound::SetVolume(float volume) const {
     if (_voice)
         _voice->volume = Clamp01(volume);
 }
 
-float Sound::Pitch() const { return _voice ? _voice->pitch / _voice->cue->pitch : 1; }
+float Sound::Pitch() const {
+    return _voice ? _voice->pitch / _voice->cue->pitch : 1;
+}
 
 void Sound::SetPitch(float pitch) const {
     if (_voice)
         _voice->pitch = pitch * _voice->cue->pitch;
 }
 
-float Sound::Pan() const { return _voice ? _voice->pan : 0; }
+float Sound::Pan() const {
+    return _voice ? _voice->pan : 0;
+}
 
 void Sound::SetPan(float pan) const {
     if (_voice)

@@ -65,4 +65,6 @@ void Voice::Fade(State during, float seconds) {
         EndFadeOut();
 }
 
-void Voice::EndFadeOut() { state = state == State::Pausing ? State::Paused : State::Stopped; }
+void Voice::EndFadeOut() {
+    state = state == State::Pausing ? State::Paused : State::Stopped;
+}

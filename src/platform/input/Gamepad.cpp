@@ -31,9 +31,13 @@ bool Gamepad::AnyButtonWasPressed() const {
     return std::ranges::any_of(std::span(_buttons).first(BUTTON_COUNT), &ButtonState::WasPressed);
 }
 
-void Gamepad::BeginFrame() { std::ranges::for_each(_buttons, &ButtonState::BeginFrame); }
+void Gamepad::BeginFrame() {
+    std::ranges::for_each(_buttons, &ButtonState::BeginFrame);
+}
 
-void Gamepad::Set(GamepadControl control, float rawValue) { Store(control, InverseLerp(DEAD_ZONE, 1, rawValue)); }
+void Gamepad::Set(GamepadControl control, float rawValue) {
+    Store(control, InverseLerp(DEAD_ZONE, 1, rawValue));
+}
 
 void Gamepad::SetStick(Stick stick, Vector2 rawDeflection) {
     const Vector2 deflection = Normalized(rawDeflection) * InverseLerp(DEAD_ZONE, 1, Length(rawDeflection));

@@ -17,7 +17,9 @@ auto* FindGamepad(auto& gamepads, int id) {
     return found == gamepads.end() ? nullptr : &*found;
 }
 
-bool HasChanged(const ButtonState& button) { return button.WasPressed() || button.WasReleased(); }
+bool HasChanged(const ButtonState& button) {
+    return button.WasPressed() || button.WasReleased();
+}
 
 } // namespace
 
@@ -49,7 +51,8 @@ bool InputState::MustWait(const InputEvent& event) const {
     }
     case Type::GamepadControl: {
         const Gamepad* gamepad = FindGamepad(gamepads, event.id);
-        return gamepad && gamepad->Button(static_cast<GamepadControl>(event.code)).WouldUndo(event.value > Gamepad::DEAD_ZONE);
+        return gamepad &&
+               gamepad->Button(static_cast<GamepadControl>(event.code)).WouldUndo(event.value > Gamepad::DEAD_ZONE);
     }
     default: return false;
     }

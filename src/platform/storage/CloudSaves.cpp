@@ -12,6 +12,10 @@ struct InstalledCloud {
 
 } // namespace
 
-CloudSaves& CloudSaves::Service() { return *PerRun<InstalledCloud>().service; }
+CloudSaves& CloudSaves::Service() {
+    return *PerRun<InstalledCloud>().service;
+}
 
-void CloudSaves::Install(std::unique_ptr<CloudSaves> service) { PerRun<InstalledCloud>().service = std::move(service); }
+void CloudSaves::Install(std::unique_ptr<CloudSaves> service) {
+    PerRun<InstalledCloud>().service = std::move(service);
+}

@@ -70,7 +70,9 @@ void Save() {
 
 } // namespace
 
-bool KeyValueStore::HasKey(std::string_view key) { return PerRun<Store>().entries.contains(key); }
+bool KeyValueStore::HasKey(std::string_view key) {
+    return PerRun<Store>().entries.contains(key);
+}
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) {
     const Entries& entries = PerRun<Store>().entries;
@@ -93,7 +95,9 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     Save();
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     Store& store = PerRun<Store>();
@@ -116,4 +120,6 @@ void KeyValueStore::Open(const fs::path& directory) {
         store.file.clear();
 }
 
-const fs::path& KeyValueStore::File() { return PerRun<Store>().file; }
+const fs::path& KeyValueStore::File() {
+    return PerRun<Store>().file;
+}

@@ -11,7 +11,9 @@ namespace {
 
 using FieldValue = std::variant<int, float, std::string>;
 
-std::optional<FieldValue> Parse(std::string_view text, const std::string*) { return std::string(text); }
+std::optional<FieldValue> Parse(std::string_view text, const std::string*) {
+    return std::string(text);
+}
 
 template <class Number>
 std::optional<FieldValue> Parse(std::string_view text, const Number*) {
@@ -47,7 +49,8 @@ std::string XmlRecord::Write() const {
 
 std::optional<std::string> XmlRecord::Read(std::string_view xml) const {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result)
         return result.description();
     const pugi::xml_node root = document.document_element();

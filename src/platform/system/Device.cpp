@@ -13,7 +13,9 @@
 
 namespace {
 
-bool IsRealRun() { return Engine::Settings().video == EngineSettings::Video::Window; }
+bool IsRealRun() {
+    return Engine::Settings().video == EngineSettings::Video::Window;
+}
 
 /// Asking the system is slow, and the game asks every frame.
 struct BatteryReading {
@@ -51,13 +53,18 @@ RuntimePlatform Device::Platform() {
 #endif
 }
 
-bool Device::IsMobile() { return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhone; }
-
-bool Device::IsConsole() {
-    return Platform() == RuntimePlatform::PS4 || Platform() == RuntimePlatform::XboxOne || Platform() == RuntimePlatform::Switch;
+bool Device::IsMobile() {
+    return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhone;
 }
 
-std::string Device::Model() { return SDL_GetPlatform(); }
+bool Device::IsConsole() {
+    return Platform() == RuntimePlatform::PS4 || Platform() == RuntimePlatform::XboxOne ||
+           Platform() == RuntimePlatform::Switch;
+}
+
+std::string Device::Model() {
+    return SDL_GetPlatform();
+}
 
 std::optional<float> Device::BatteryLevel() {
     constexpr double SECONDS_BETWEEN_READINGS = 10;

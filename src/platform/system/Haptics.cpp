@@ -21,4 +21,6 @@ Haptics& Haptics::Service() {
     return installed ? *installed : PerRun<GamepadHaptics>();
 }
 
-void Haptics::Install(std::unique_ptr<Haptics> service) { PerRun<std::unique_ptr<Haptics>>() = std::move(service); }
+void Haptics::Install(std::unique_ptr<Haptics> service) {
+    PerRun<std::unique_ptr<Haptics>>() = std::move(service);
+}

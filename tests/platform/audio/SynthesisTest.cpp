@@ -28,7 +28,8 @@ void ExpectClean(const AudioClip& clip, bool loops) {
     float biggestNearby = 0.002f;
     for (size_t i = step; i < NEIGHBOURS; i += step) {
         const size_t fromEnd = values.size() - i;
-        biggestNearby = std::max({biggestNearby, std::abs(values[i] - values[i - step]), std::abs(values[fromEnd] - values[fromEnd - step])});
+        biggestNearby = std::max({biggestNearby, std::abs(values[i] - values[i - step]),
+                                  std::abs(values[fromEnd] - values[fromEnd - step])});
     }
     EXPECT_LT(std::abs(first - last), 1.5f * biggestNearby);
 }
@@ -36,9 +37,10 @@ void ExpectClean(const AudioClip& clip, bool loops) {
 } // namespace
 
 TEST(EffectClipTest, EveryKindOfLayerRendersCleanlyOnceAndInALoop) {
-    for (const char* recipe : {"sine 93.7>151>93.7 vibrato 3.3 2 tremolo 1.7 0.5", "triangle 61.3 fm 2.76 2", "saw 55.4 lp 200>900>200 q 8",
-                               "square 71.1 drive 4 lp 500", "rumble gust 0.7 0.9", "pink bp 300 q 20", "cello C3>D3>C3",
-                               "snare 0.3s at 0.9 echo 0.2 0.5", "marimba C4 G4 0.4s scatter 9 jitter 2 rise 1 fade 0.9"}) {
+    for (const char* recipe :
+         {"sine 93.7>151>93.7 vibrato 3.3 2 tremolo 1.7 0.5", "triangle 61.3 fm 2.76 2", "saw 55.4 lp 200>900>200 q 8",
+          "square 71.1 drive 4 lp 500", "rumble gust 0.7 0.9", "pink bp 300 q 20", "cello C3>D3>C3",
+          "snare 0.3s at 0.9 echo 0.2 0.5", "marimba C4 G4 0.4s scatter 9 jitter 2 rise 1 fade 0.9"}) {
         SCOPED_TRACE(recipe);
         ExpectClean(EffectClip(recipe, 0, 1), false);
         ExpectClean(EffectClip(recipe, 1.1f, 1), true);

@@ -50,7 +50,8 @@ TEST_F(KeyValueStoreTest, AKillInMidSaveLosesAtMostThatSave) {
         usleep(kill * 97);
         ::kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        while (read(reports[0], &lastSaved, sizeof lastSaved) > 0) {}
+        while (read(reports[0], &lastSaved, sizeof lastSaved) > 0) {
+        }
         close(reports[0]);
 
         KeyValueStore::Open(KeyValueStore::File().parent_path());
@@ -64,8 +65,8 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsSetAsideAndKept) {
     KeyValueStore::SetString("key", "value");
     const fs::path file = KeyValueStore::File();
     const std::string good = *SaveFile::Read(file);
-    const std::string damaged[] = {"", "\xff\xfe garbage", good.substr(0, good.size() - 4), good.substr(0, good.size() - 8),
-                                   good + std::string(5 << 20, ' ')};
+    const std::string damaged[] = {"", "\xff\xfe garbage", good.substr(0, good.size() - 4),
+                                   good.substr(0, good.size() - 8), good + std::string(5 << 20, ' ')};
     int number = 0;
     for (const std::string& bytes : damaged) {
         SaveFile::Replace(file, bytes);
@@ -116,8 +117,9 @@ TEST(XmlRecordTest, WritesTheSaveFormatAndReadsItBack) {
 
 TEST(XmlRecordTest, ToleratesOtherElementsButChangesNothingOnAFault) {
     Options options;
-    for (const char* text : {"", "<Options><level>1</level>", "<Other/>", "<Options><volume>0</volume><level>1.5</level></Options>",
-                             "<Options><level>99999999999</level></Options>", "<Options><volume>NaN</volume></Options>"}) {
+    for (const char* text :
+         {"", "<Options><level>1</level>", "<Other/>", "<Options><volume>0</volume><level>1.5</level></Options>",
+          "<Options><level>99999999999</level></Options>", "<Options><volume>NaN</volume></Options>"}) {
         EXPECT_NE(options.Xml().Read(text), std::nullopt) << text;
         EXPECT_EQ(options, Options{}) << text;
     }
@@ -158,7 +160,8 @@ TEST_F(CloudSavesTest, ASaveMadeJustBeforeQuittingReachesTheSamePlayer) {
     SignIn();
     const std::string player = Cloud().UserId();
     EXPECT_THAT(Read("game"), Pair(CloudStatus::Success, ""));
-    Cloud().Open("game", {}, [](CloudStatus, const SavedGame& game) { Cloud().Commit(game, "progress", [](auto...) {}); });
+    Cloud().Open("game", {},
+                 [](CloudStatus, const SavedGame& game) { Cloud().Commit(game, "progress", [](auto...) {}); });
     SignIn();
     EXPECT_EQ(Cloud().UserId(), player);
     EXPECT_THAT(Read("game"), Pair(CloudStatus::Success, "progress"));
@@ -170,7 +173,8 @@ TEST_F(CloudSavesTest, TheChosenSideOfAConflictWins) {
     for (auto [choice, winner] : {std::pair(ConflictChoice::Original, "ours"), {ConflictChoice::Unmerged, "theirs"}}) {
         SaveFile::Replace(settings.cloudFolder / "game.save", "ours");
         SaveFile::Replace(settings.cloudFolder / "game.unmerged", "theirs");
-        Cloud().Open("game", [chosen = choice](auto&, auto&) { return chosen; }, [](auto...) {});
+        Cloud().Open(
+            "game", [chosen = choice](auto&, auto&) { return chosen; }, [](auto...) {});
         EXPECT_THAT(Read("game"), Pair(CloudStatus::Success, winner));
         EXPECT_FALSE(exists(settings.cloudFolder / "game.unmerged"));
     }

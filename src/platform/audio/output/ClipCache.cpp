@@ -10,7 +10,9 @@ constexpr size_t LONG_CLIPS_KEPT = 4;
 
 } // namespace
 
-bool ClipCache::IsLong(const AudioClip& clip) { return clip.Duration() > LONG_CLIP_SECONDS; }
+bool ClipCache::IsLong(const AudioClip& clip) {
+    return clip.Duration() > LONG_CLIP_SECONDS;
+}
 
 std::shared_ptr<ClipBuffer> ClipCache::Request(const AudioClip& clip) {
     if (IsLong(clip)) {

@@ -26,7 +26,8 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
     std::vector<ALCint> attributes = {ALC_FREQUENCY, SAMPLE_RATE, ALC_REFRESH, MIXES_PER_SECOND};
     attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
     if (loopback)
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+        attributes.insert(attributes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     attributes.push_back(0);
 
     auto opened = std::make_unique<Device>();
@@ -38,7 +39,8 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
     return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(opened), loopback));
 }
 
-SoundOutput::SoundOutput(std::unique_ptr<Device> device, bool loopback) : _device(std::move(device)), _isLoopback(loopback) {}
+SoundOutput::SoundOutput(std::unique_ptr<Device> device, bool loopback)
+    : _device(std::move(device)), _isLoopback(loopback) {}
 
 SoundOutput::~SoundOutput() = default;
 

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(CanvasButton, BASE(PointerArea), FIELDS(onClick, interactable, face, hoverScale, pressedScale));
 
-bool CanvasButton::IsInteractable() const { return interactable && CanvasGroup::IsInteractable(Owner()); }
+bool CanvasButton::IsInteractable() const {
+    return interactable && CanvasGroup::IsInteractable(Owner());
+}
 
 void CanvasButton::OnPointer(PointerEvent event, Vector2) {
     switch (event) {
