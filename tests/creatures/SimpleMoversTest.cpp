@@ -20,6 +20,21 @@ TEST_P(SimpleMovers, AMouseChasesCheeseAndWandersWhenItIsGone) {
     EXPECT_FALSE(Named<Chase>("Mouse").chase);
 }
 
+TEST_P(SimpleMovers, ACallToDropEverythingReachesAnyDistanceButOnlyForWhatItLikes) {
+    LoadLevel("- {use: Creatures/Mouse, at: [-6, 0.15, 6]}\n- {name: Crumb, tag: crumb, at: [30, 0.15, 6]}");
+    Chase& mouse = Named<Chase>("Mouse");
+    const auto chases = [&] {
+        RunFor(1.1f);
+        return mouse.GetTarget() == Named("Crumb");
+    };
+    mouse.DropEverythingAndChase(Named("Crumb"));
+    EXPECT_FALSE(chases());
+    mouse.AddLikesTag("crumb");
+    EXPECT_TRUE(chases());
+    mouse.ResumeNormalActivity();
+    EXPECT_FALSE(chases());
+}
+
 TEST_P(SimpleMovers, AFetcherGoesToTheSourceAndThenTheDumpWhileAPlannerOnlyPlans) {
     LoadLevel(R"(
         - {use: Creatures/Mouse, at: [-6, 0.15, 6], remove: [Chase], StarChildChase: {foodSource: cheese, foodDump: nest}}

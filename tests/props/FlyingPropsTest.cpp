@@ -1,6 +1,7 @@
 #include "creatures/Stunnable.h"
 #include "finale/NuvQuadcopterController.h"
 #include "platform/geometry/Spline.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/FixedJoint.h"
 #include "platform/render/LineRenderer.h"
 #include "presentation/camera/CameraManager.h"
@@ -60,6 +61,21 @@ TEST_P(FlyingProps, ADroneTakesOffHoversAndTravelsInEachWay) {
         RunFor(1);
         ExpectHoveringAt(trip.goal, trip.heading);
     }
+}
+
+TEST_P(FlyingProps, ADroneCanBePutAtItsGoalFirstAndRaisesDustOnlyUnderPower) {
+    LoadLevel(R"(
+        - {use: Flying/Drone, at: [3, 0, 2], change: {Body: {QuadcopterBehavior: {dustParticleSystem: Grit}}}}
+        - {name: Grit, ParticleSystem: {}}
+        - {name: Goal, at: [-4, 4, 4], turn: 90}
+        - {name: Sender, QuadcopterMover: {quadcopter: Body, goalTransform: Goal, travelType: Fly, teleportToDestinationOnStart: true}})");
+    Named<QuadcopterMover>("Sender").Move();
+    EXPECT_LT(Distance(At("Body"), At("Goal")), 0.01f);
+    RunFor(2);
+    ExpectHoveringAt(At("Goal"), Vec3::RIGHT);
+    EXPECT_TRUE(Drone().dustParticleSystem->IsPlaying());
+    Drone().isPowered = false;
+    EXPECT_TRUE(RunUntil([] { return !Drone().dustParticleSystem->IsPlaying(); }, 3));
 }
 
 TEST_P(FlyingProps, AStoppedTravelReleasesTheDroneWhereItIs) {
