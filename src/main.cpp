@@ -1,4 +1,5 @@
 #include "core/boot/Boot.h"
+#include "core/boot/StartupWatch.h"
 #include "interface/options/NuvLanguageSelect.h"
 #include "interface/options/NuvResolutionManager.h"
 #include "platform/app/Engine.h"
@@ -46,6 +47,7 @@ int Play(Options options) {
             Log::Error("  {}", scene);
         return EXIT_FAILURE;
     }
+    StartupWatch::Begin();
     engine.Run();
     return EXIT_SUCCESS;
 }

@@ -41,4 +41,12 @@ TEST_F(DebugMenuTest, TheLevelListJumpsToADelivery) {
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "second_yard"; }));
 }
 
+TEST_F(DebugMenuTest, TheBareGridLoadsTheSceneOfThePictureClicked) {
+    Load(R"([{Camera: {}, GUITitle: Pick one, LevelSelect: {
+                 images: [&picture {file: textures/thumbnails/first_house.png}, *picture],
+                 scenes: [first_yard, second_yard], GUIReady: true}}])");
+    ClickPanel({400, 150});
+    EXPECT_EQ(Scenes::ActiveName(), "second_yard");
+}
+
 } // namespace

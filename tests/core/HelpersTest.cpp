@@ -8,6 +8,9 @@
 #include "core/util/Utils.h"
 #include "platform/math/Random.h"
 #include "platform/physics/FracturedObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/joints/Joint.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
 
 namespace {
@@ -159,6 +162,45 @@ TEST_F(HelpersTest, SuggestionsComeBestFirstWithTiesInOrder) {
     EXPECT_THAT(*words.CheckWord("ab", dictionary), testing::ElementsAre("Ab", "ba", "BA"));
     EXPECT_THAT(*words.CheckWord("x", dictionary), testing::ElementsAre("xyz", "", ""));
     EXPECT_FALSE(words.CheckWord("", dictionary));
+}
+
+TEST_F(HelpersTest, AnExplosionFreesJoinedAndParentedBodiesWhereTheyStand) {
+    Load(R"([{name: Wall, at: [0, 5, 0], children: [
+                 {name: Left, at: [-2, 0, 0], Rigidbody: {isKinematic: true, mass: 2}, BoxCollider: {}},
+                 {name: Right, at: [2, 0, 0], Rigidbody: {}, BoxCollider: {}, FixedJoint: {}},
+                 {name: Poster}]}])");
+    const Ref<Rigidbody> left = Named<Rigidbody>("Left"), right = Named<Rigidbody>("Right");
+    Utils::ExplodeRigidbodies({0, 5, 0}, Named("Wall").Children(), 6, true);
+    EXPECT_EQ(left->Owner().Position(), Vector3(-2, 5, 0));
+    RunFor(0.2f);
+    EXPECT_NEAR(left->Velocity().x, -3, 0.1f);
+    EXPECT_NEAR(right->Velocity().x, 6, 0.1f);
+    EXPECT_FALSE(left->Owner().Parent() || right->Get<Joint>());
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Poster does not have a rigidbody"));
+}
+
+TEST_F(HelpersTest, OneAngleChangesAloneAndACameraEasesAfterAnother) {
+    Load(R"([{name: Eye, turn: [30, 0, 0], Camera: {fieldOfView: 20}},
+             {name: Goal, at: [6, 0, 0], turn: [30, 90, 0], Camera: {fieldOfView: 80}}])");
+    SceneObject& eye = Named("Eye");
+    Extensions::SetRotationY(eye, 90, false);
+    EXPECT_LT(Distance(eye.EulerAngles(), {30, 90, 0}), 0.01f);
+
+    Utils::EaseCam(eye.Get<Camera>(), Named<Camera>("Goal"), fps / 2);
+    EXPECT_NEAR(eye.Position().x, 3, 0.001f);
+    EXPECT_NEAR(eye.Get<Camera>()->fieldOfView, 50, 0.001f);
+}
+
+TEST_F(HelpersTest, WobblesDieAwayWithTheirAmountAndStayInBounds) {
+    for (int sample = 0; sample < 20; ++sample) {
+        RunFrames(7);
+        const auto bounce = [](float amount) { return Utils::GetSineOffsetPosition({}, Vec3::UP, 2, 5, amount).y; };
+        EXPECT_GE(bounce(1), 0);
+        EXPECT_NEAR(bounce(0.5f), bounce(1) / 8, 1e-5f);
+        const Vector3 shake = Utils::GetShakeOffsetPosition({}, 2, 5, 3);
+        EXPECT_EQ(shake, Utils::GetShakeOffsetPosition({}, 2, 5));
+        EXPECT_LE(std::max({std::abs(shake.x), std::abs(shake.y), std::abs(shake.z)}), 1);
+    }
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "core/CoreTest.h"
 #include "core/RM.h"
+#include "core/buttons/ButtonLevelComplete.h"
+#include "core/buttons/ButtonStartLevel.h"
 #include "core/flow/SceneManager.h"
 #include "core/level/Game.h"
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
 #include "core/services/ApplicationUtil.h"
+#include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"
+#include "presentation/camera/CameraManager.h"
 
 namespace {
 
@@ -121,6 +126,30 @@ TEST_F(LevelFlowTest, RestartingMakesAFreshHoleAndPutsTheCardAway) {
     EXPECT_TRUE(RM::hole && !oldHole);
     EXPECT_EQ(RM::game->numCollectibles, 1);
     EXPECT_FALSE(RM::calendar->holder->IsActive());
+}
+
+TEST_F(LevelFlowTest, OneButtonStartsTheLevelAndAnotherEndsItOnce) {
+    LoadLevel("displayLocationAtStart: false, music: amble");
+    SceneObject& buttons = World::Create("Buttons");
+    RunFor(3);
+    EXPECT_FALSE(RM::levelSettings->GetIsPlaying());
+
+    buttons.Add<ButtonStartLevel>().Do();
+    RunFor(3);
+    EXPECT_TRUE(RM::levelSettings->GetIsPlaying() && Audio::IsPlaying("mus_amble"));
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
+
+    ButtonLevelComplete& finish = buttons.Add<ButtonLevelComplete>();
+    finish.Do();
+    RunFor(0.8f);
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 1);
+    EXPECT_TRUE(RM::holeMovement->GetDisableMovement());
+    EXPECT_LT(RM::holeScale->GetScale(), 0.2f);
+
+    RM::holeMovement->DisableMovement(false);
+    finish.Do();
+    EXPECT_FALSE(RM::holeMovement->GetDisableMovement());
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "results"; }));
 }
 
 } // namespace

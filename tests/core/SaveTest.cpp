@@ -213,7 +213,7 @@ TEST_F(CloudTest, AnUnusableCloudCopyNeverReplacesLocalProgress) {
         EXPECT_EQ(downloadsEnded, 1);
         EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
         EXPECT_EQ(StoredProgress(), Saved(2));
-        EXPECT_EQ(TakeWarnings().empty(), cloud.empty());
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("in the cloud")));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/save/DataManager.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/CloudSaves.h"
 #include "platform/text/StyledText.h"
 
 namespace {
@@ -152,6 +153,29 @@ TEST_F(SceneFlowTest, TheStripsRunDownAndReportOnce) {
     RunFor(3.2f);
     EXPECT_GT(strip.LocalPosition().y, 5.9f);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SceneFlowTest, ASlowCloudHoldsTheLoadingScreenUntilItAnswers) {
+    struct SlowCloud final : CloudSaves {
+        void SignIn(SignInCallback done) override { answer = done; }
+        bool IsSignedIn() const override { return false; }
+        std::string UserId() const override { return ""; }
+        void Open(std::string, ConflictResolver, GameCallback) override {}
+        void Read(SavedGame, DataCallback) override {}
+        void Commit(SavedGame, std::string, GameCallback) override {}
+        void Update() override {}
+        void Flush() override {}
+
+        SignInCallback answer;
+    };
+    CloudSaves::Install(std::make_unique<SlowCloud>());
+    Boot::StartGame();
+    ASSERT_FALSE(Reaches("titlescreen", 20));
+    EXPECT_TRUE(Named("Waiting").IsActive());
+    EXPECT_EQ(Named("Cover").Get<Renderer>()->GetMaterial()->GetColor().a, 0);
+
+    static_cast<SlowCloud&>(CloudSaves::Service()).answer(false);
+    EXPECT_TRUE(Reaches("titlescreen", 1));
 }
 
 } // namespace

@@ -160,4 +160,28 @@ TEST_F(ServicesTest, AFestivalBuildLeftAloneGoesBackToTheTitle) {
     EXPECT_EQ(Scenes::ActiveName(), "titlescreen");
 }
 
+TEST_F(ServicesTest, HoldingAFestivalCornerOpensTheDeveloperMenuOrResets) {
+    const auto hold = [this](Vector2 pixels, float seconds) {
+        Input::Send(InputEvent::MouseMove(pixels));
+        Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+        RunFor(seconds);
+        Input::Send(InputEvent::Mouse(MouseButton::Left, false));
+        RunFrames(2);
+    };
+    constexpr Vector2 TOP_LEFT{10, 710}, TOP_RIGHT{1270, 710};
+    Globals::festivalMode = true;
+    hold(TOP_LEFT, 2);
+    Globals::shipping = false;
+    hold(TOP_LEFT, 1.4f);
+    hold(TOP_LEFT, 1.4f);
+    hold({25, 710}, 2);
+    EXPECT_FALSE(Globals::debugMode);
+    hold(TOP_LEFT, 1.6f);
+    EXPECT_TRUE(Globals::debugMode);
+
+    Globals::debugMode = false;
+    hold(TOP_RIGHT, 1.6f);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "titlescreen"; }, 3));
+}
+
 } // namespace

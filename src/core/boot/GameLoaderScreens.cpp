@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Register.h"
+#include "platform/scene/Scenes.h"
 
 REGISTER_RECORD(TitleCard, FIELDS(obj, soundClip, requiresInput, skipThisTitle));
 REGISTER_COMPONENT(GameLoaderScreens,
@@ -28,7 +29,7 @@ void GameLoaderScreens::OnStart() {
     Input::SetCursorVisible(false);
 
     StartRoutine(SignInRoutine());
-    StartRoutine(TitleCardsRoutine());
+    _cards = StartRoutine(TitleCardsRoutine());
 }
 
 void GameLoaderScreens::OnDestroy() {
@@ -36,8 +37,14 @@ void GameLoaderScreens::OnDestroy() {
 }
 
 Routine GameLoaderScreens::SignInRoutine() {
-    while (!AndroidCloudSaveSystem::Instance)
+    if (!AndroidCloudSaveSystem::Instance)
         co_await NextFrame();
+    if (!AndroidCloudSaveSystem::Instance) {
+        Log::Error("The scene '{}' has no AndroidCloudSaveSystem, so progress stays on this device",
+                   Scenes::ActiveName());
+        CheckAndroidEndLoading();
+        co_return;
+    }
     AndroidCloudSaveSystem::Instance->SignIn([self = Ref(this)] {
         if (self)
             self->CheckAndroidEndLoading();
@@ -56,7 +63,7 @@ Routine GameLoaderScreens::TitleCardsRoutine() {
             co_await ShowCard(card);
     if (!MayLeave())
         co_await ShowLoadingScreen();
-    OnFinish();
+    co_await FinishRoutine();
 }
 
 Routine GameLoaderScreens::ShowCard(TitleCard card) {

@@ -29,6 +29,8 @@ public:
     void CheckAndroidEndLoading();
     /// Goes to the title as soon as the download has ended.
     void OnFinish();
+    /// False once it has asked for the title, or if a fault has stopped it.
+    bool IsUnderWay() const { return static_cast<bool>(_cards); }
 
 private:
     void OnStart() override;
@@ -44,7 +46,7 @@ private:
     void StartFade(float time, bool fadeIn);
     bool MayLeave() const { return androidCheckLoadDataEnd && !_debugWaitLoad; }
 
-    RoutineHandle _fade;
+    RoutineHandle _cards, _fade;
     bool androidCheckLoadDataEnd = false;
     bool _fadeAudio = false;
 };

@@ -38,6 +38,11 @@ bool IsPaused() {
     return RM::pauseMenu && RM::pauseMenu->GetIsPaused();
 }
 
+void LeavePause() {
+    if (IsPaused())
+        RM::pauseMenu->PauseGame();
+}
+
 float ScreenHeight() {
     return static_cast<float>(Screen::Height());
 }
@@ -58,8 +63,7 @@ void JumpToDelivery(int index) {
         if (const Ref<NuvDialogBox> box = RM::nuvDialogSystem->GetCurrentDialogBox())
             box->HideDialogBox();
     }
-    if (IsPaused())
-        RM::pauseMenu->PauseGame();
+    LeavePause();
     RM::calendar->ResetAnim(true);
     DataManager::SetCurrentDelivery(index);
     RM::sceneManager->OnQueueLevel(DataManager::GetDeliveryData(index)->scene);
@@ -131,8 +135,10 @@ void DebugControls::CheckCorners() {
 
     if (ChargeCorner(top && left && !Globals::debugMode, oneButtonDebugTimer))
         Globals::debugMode = true;
-    if (ChargeCorner(top && right, hardResetDebugTimer))
+    if (ChargeCorner(top && right, hardResetDebugTimer)) {
+        LeavePause(); // The pause button reaches into this corner, so the same press may have pressed it.
         RM::sceneManager->OnResetGame();
+    }
 }
 
 bool DebugControls::ChargeCorner(bool inCorner, float& timer) const {
@@ -148,7 +154,7 @@ bool DebugControls::ChargeCorner(bool inCorner, float& timer) const {
     if (!Audio::IsPlaying("Hiss"))
         Audio::Play("Hiss");
 
-    timer += Time::Delta();
+    timer += Time::UnscaledDelta();
     if (timer < oneButtonDebugTime)
         return false;
     timer = 0;
@@ -173,8 +179,7 @@ void DebugControls::DrawMenu() {
         Globals::debugMode = false;
     if (MenuButton("Delete Save Data")) {
         RM::pauseMenu->OnPressDeleteSaveConfirmButton();
-        if (IsPaused())
-            RM::pauseMenu->PauseGame();
+        LeavePause();
     }
     DrawLevelTools();
     DrawRecordTools();

@@ -20,6 +20,8 @@ void MusicTester::OnPanels() {
         RM::musicManager->SetMusic(static_cast<MusicTrack>(tracks[static_cast<std::size_t>(picked)].value));
         RM::musicManager->StartMusic();
     }
-    if (const Cue* cue = Audio::FindCue(MusicManager::CueOf(RM::musicManager->GetCurrentMusic())))
+    if (const Cue* cue = Audio::FindCue(MusicManager::CueOf(RM::musicManager->GetCurrentMusic()))) {
+        Log::Info("{}", cue->name);
         Panel::Label(fmt::format("Music: {}. Volume: {}", cue->name, cue->volume));
+    }
 }

@@ -7,7 +7,11 @@
 REGISTER_COMPONENT(NuvDeliveryEditor, FIELDS(deliveryList));
 
 const NuvDeliveryEditor& NuvDeliveryEditor::Load() {
-    return *Content::Template("DeliveryEditor")->Get<NuvDeliveryEditor>();
+    const Ref<SceneObject> holder = Content::Template("DeliveryEditor");
+    const Ref<NuvDeliveryEditor> editor = holder ? holder->Get<NuvDeliveryEditor>() : nullptr;
+    if (!editor)
+        throw ContentError("content/templates/DeliveryEditor.yaml:1: the list of deliveries could not be loaded");
+    return *editor;
 }
 
 std::map<std::string, int> NuvDeliveryEditor::GetDict() const {

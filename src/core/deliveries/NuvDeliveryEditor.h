@@ -11,6 +11,7 @@ class NuvDeliveryEditor final : public Component {
 public:
     std::vector<Ref<NuvDelivery>> deliveryList; ///< In story order. Saves refer to positions in it.
 
+    /// Throws `ContentError`.
     static const NuvDeliveryEditor& Load();
 
     /// Each delivery's index, by its scene.

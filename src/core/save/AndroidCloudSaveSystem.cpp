@@ -73,10 +73,12 @@ void AndroidCloudSaveSystem::LoadGame(CloudStatus status, const SavedGame& game)
 }
 
 void AndroidCloudSaveSystem::OnSavedGameDataRead(CloudStatus status, const std::string& data) {
-    if (status == CloudStatus::Success)
+    _downloadSucceeded = status == CloudStatus::Success;
+    if (HasDownloaded())
         _downloaded = data;
     else
-        Log::Warning("The saved game in the cloud could not be read. Using the one on this device.");
+        Log::Warning("The saved game in the cloud could not be read. Until the next start, progress is kept on this "
+                     "device only.");
     EndDownload();
 }
 
@@ -86,7 +88,7 @@ void AndroidCloudSaveSystem::EndDownload() {
 }
 
 void AndroidCloudSaveSystem::SaveData(std::string_view dataToSave) {
-    if (!CloudSaves::Service().IsSignedIn())
+    if (!CloudSaves::Service().IsSignedIn() || _downloadSucceeded == false)
         return;
     const auto saveGame = [bytes = ToAscii(dataToSave)](CloudStatus status, const SavedGame& game) {
         if (status == CloudStatus::Success)

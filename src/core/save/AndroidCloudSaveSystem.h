@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <optional>
 
 enum class CloudStatus;
 struct SavedGame;
@@ -17,10 +18,13 @@ public:
 
     /// Signs in and downloads. `callback` runs exactly once, however that ends.
     void SignIn(std::function<void()> callback);
-    /// Does nothing while the player is signed out. It is not awaited, and not tried again.
+    /// Does nothing while the player is signed out, or after a failed download: the copy that could not be read may be
+    /// the further one, and the next start weighs the two. It is not awaited, and not tried again.
     void SaveData(std::string_view dataToSave);
 
     std::string UserID() const;
+    /// Whether a download has succeeded, even if it found no saved game.
+    bool HasDownloaded() const { return _downloadSucceeded.value_or(false); }
     /// Whether a download has brought any text.
     bool CloudDataLoaded() const { return !_downloaded.empty(); }
     const std::string& GameSaveData() const { return _downloaded; }
@@ -34,5 +38,6 @@ private:
     void EndDownload();
 
     std::string _downloaded;
+    std::optional<bool> _downloadSucceeded; ///< Empty until the service has answered.
     std::function<void()> loadCallback;
 };

@@ -54,17 +54,24 @@ void InitPreferenceData() {
     }
 }
 
+std::optional<GameSaveData> ParseProgress(std::string_view xml, std::string_view where) {
+    const std::optional<GameSaveData> progress = Progress::TryXmlToObject(xml);
+    if (!progress)
+        Log::Warning("The saved game {} is damaged, and will not be used.", where);
+    return progress;
+}
+
 std::optional<GameSaveData> ReadLocalProgress() {
     if (!KeyValueStore::HasKey(DataManager::GAME_SAVE_DATA_PREFS_KEY))
         return std::nullopt;
-    return Progress::TryXmlToObject(KeyValueStore::GetString(DataManager::GAME_SAVE_DATA_PREFS_KEY));
+    return ParseProgress(KeyValueStore::GetString(DataManager::GAME_SAVE_DATA_PREFS_KEY), "on this device");
 }
 
 std::optional<GameSaveData> ReadCloudProgress() {
     const Ref<AndroidCloudSaveSystem> cloud = AndroidCloudSaveSystem::Instance;
     if (!cloud || !cloud->CloudDataLoaded())
         return std::nullopt;
-    return Progress::TryXmlToObject(cloud->GameSaveData());
+    return ParseProgress(cloud->GameSaveData(), "in the cloud");
 }
 
 /// A finished game outranks any delivery.
@@ -106,16 +113,16 @@ void SaveDataLoaded() {
     GameSaveData& progress = DataManager::gameData();
     const std::optional<GameSaveData> local = ReadLocalProgress();
     if (const std::optional<GameSaveData> cloud = ReadCloudProgress()) {
-        const std::string player = AndroidCloudSaveSystem::Instance->UserID();
-        progress = CheckValidData(local, *cloud, player);
+        progress = CheckValidData(local, *cloud, AndroidCloudSaveSystem::Instance->UserID());
         DataManager::SaveGameData();
-        // Only after the progress: if the game is killed in between, another player's must not pass for this one's.
-        KeyValueStore::SetString(DataManager::USER_ID, player);
         Log::Info("Load Game Save file Android  :: GameSaveData");
     } else {
         progress = local.value_or(GameSaveData{});
         Log::Info("{} Game Save file Android", local ? "Found" : "Couldn't find");
     }
+    // Only after the progress: if the game is killed in between, another player's must not pass for this one's.
+    if (const Ref<AndroidCloudSaveSystem> cloud = AndroidCloudSaveSystem::Instance; cloud && cloud->HasDownloaded())
+        KeyValueStore::SetString(DataManager::USER_ID, cloud->UserID());
     progress.Validate();
     progress.Log();
 }

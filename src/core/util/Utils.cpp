@@ -60,8 +60,9 @@ void ExplodeRigidbodies(Vector3 origin, const std::vector<Ref<Rigidbody>>& bodie
     for (const Ref<Rigidbody> body : bodies) {
         if (!body)
             continue;
+        // At once, or another physics step in this frame would spend the impulse on the joint.
         if (const Ref<Joint> joint = body->Get<Joint>(); joint && destroyJoints)
-            joint->DestroyComponent();
+            joint->DestroyComponentImmediately();
         body->isKinematic = false;
         body->Owner().SetParent(nullptr);
         body->AddForce(Normalized(body->Owner().Position() - origin) * explosionForce, ForceMode::Impulse);

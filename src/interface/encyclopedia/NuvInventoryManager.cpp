@@ -174,7 +174,7 @@ void NuvInventoryManager::SetupInventory(const std::vector<Ref<NuvDelivery>>& ne
     ListItems(debugUseDebugOwnedItemsList ? debugOwnedItemsList : items);
 
     if (showAllCollected)
-        selectedItemIndex = std::min(DataManager::GetEncyclopediaIndex(), LastIndex());
+        selectedItemIndex = std::min(std::max(DataManager::GetEncyclopediaIndex(), 0), LastIndex());
     locationScrollButtons->SetActive(showAllCollected && (complete || currentIndex >= FIRST_DELIVERY_WITH_JUMPS));
     LayoutItems();
 }

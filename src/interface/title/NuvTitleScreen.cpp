@@ -80,6 +80,15 @@ void NuvTitleScreen::OnPressButtonContinue() {
     Log::Info("Pressed Continue");
     const NuvDelivery& delivery = *DataManager::GetCurrentDeliveryData();
     RM::sceneManager->Play(delivery.messageBeforePlay ? "underground" : delivery.scene);
+    StartRoutine(RecoverRoutine());
+}
+
+/// A scene that cannot be loaded gives the title back, and its buttons must work again.
+Routine NuvTitleScreen::RecoverRoutine() {
+    while (RM::sceneManager->GetIsLoadingScene())
+        co_await NextFrame();
+    if (titleScreenHolder->IsActive())
+        ActivateAllButtons();
 }
 
 void NuvTitleScreen::OnPressButtonNewGame() {

@@ -35,6 +35,7 @@ private:
     void OnStart() override;
     void SetAllButtonsActive(bool active);
     Routine NewItemsRoutine();
+    Routine RecoverRoutine();
 
     Mode _currentMode = Mode::Normal;
 };

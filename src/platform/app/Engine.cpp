@@ -27,6 +27,7 @@ namespace {
 struct RunState {
     EngineSettings settings;
     bool quitRequested = false;
+    std::optional<std::string> abortReason;
 };
 
 /// Whatever has been made or loaded so far starts before the next phase of the frame.
@@ -99,6 +100,9 @@ void Engine::Frame(float seconds) {
     routines.Resume(RoutineScheduler::Phase::EndOfFrame);
     PerRun<Hierarchy>().EndFrame();
     Audio::Update();
+
+    if (const std::optional<std::string>& reason = PerRun<RunState>().abortReason)
+        throw std::runtime_error(*reason);
 }
 
 void Engine::RunPhysicsSteps() {
@@ -127,6 +131,10 @@ const EngineSettings& Engine::Settings() {
 
 void Engine::RequestQuit() {
     PerRun<RunState>().quitRequested = true;
+}
+
+void Engine::Abort(std::string reason) {
+    PerRun<RunState>().abortReason = std::move(reason);
 }
 
 bool Engine::IsQuitRequested() {

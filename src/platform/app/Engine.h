@@ -26,7 +26,8 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
 
-    /// Runs one frame that lasts `seconds` of real time.
+    /// Runs one frame that lasts `seconds` of real time. After an `Abort` it throws the reason as a
+    /// `std::runtime_error`.
     void Frame(float seconds);
 
     /// Runs frames by the wall clock until something asks to quit.
@@ -34,6 +35,8 @@ public:
 
     static const EngineSettings& Settings();
     static void RequestQuit();
+    /// Quits because the game cannot go on. The reason is for the player.
+    static void Abort(std::string reason);
     static bool IsQuitRequested();
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/content/Script.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view SEPARATORS = " \t\r,";
 constexpr std::string_view SHOWN_ROOT = "content/";
+constexpr float LARGEST_NUMBER = 1e6f; ///< Far beyond any size or time, and well short of overflowing a mesh's bounds.
 
 } // namespace
 
@@ -63,6 +65,8 @@ float WordReader::Number() {
     const std::optional<float> number = ParseNumber(word);
     if (!number)
         Fail(fmt::format("expected a number, not '{}'", word));
+    if (std::abs(*number) > LARGEST_NUMBER)
+        Fail(fmt::format("'{}' is too large", word));
     return *number;
 }
 
@@ -112,8 +116,11 @@ void ScriptLibrary::AddFile(const std::string& path) {
 void ScriptLibrary::BeginBlock(ScriptLine heading) {
     const bool wellFormed = heading.words.size() == 2 && heading.words.front() == _keyword;
     Block block{wellFormed ? heading.words[1] : heading.where, std::move(heading), ""};
-    if (!wellFormed)
+    if (!wellFormed) {
+        // With no name, nothing will ever ask for it.
         block.fault = fmt::format("expected '{} NAME'", _keyword);
+        Log::Error("{}: {}", block.line.where, block.fault);
+    }
 
     const auto [entry, isNew] = _byName.emplace(block.name, _blocks.size());
     if (!isNew)

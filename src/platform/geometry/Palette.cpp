@@ -25,7 +25,7 @@ const Palette* Load(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end())
         return &found->second;
     const std::string path = fmt::format("palettes/{}.yaml", name);
-    if (!Content::HasFile(path))
+    if (!Content::HasFile(path) && name != DEFAULT_NAME)
         return nullptr;
 
     const std::span<const Node> entries = Content::Document(path).Entries();

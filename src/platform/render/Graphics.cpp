@@ -2,6 +2,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/base/PerRun.h"
+#include "platform/render/Shader.h"
 #include "platform/render/gl/Device.h"
 
 #include <chrono>
@@ -42,6 +43,8 @@ void Graphics::Start() {
     device.window.emplace(settings.video == EngineSettings::Video::Offscreen, settings.width, settings.height);
     device.onScreen = settings.video == EngineSettings::Video::Window;
     device.painter.emplace();
+    if (!Compiles(Shader::Named("Lit")))
+        throw std::runtime_error("Nothing can be drawn, as the basic shader does not compile.");
     Screen::FollowWindow();
     Screen::SetVerticalSync(Screen::IsVerticalSync());
 }
@@ -57,6 +60,10 @@ void Graphics::Draw() {
 
 Image Graphics::Capture() {
     return DrawScreen().Read();
+}
+
+bool Graphics::Compiles(const Shader& shader) {
+    return GetPainter().Compiles(shader);
 }
 
 DrawStats Graphics::Stats() {

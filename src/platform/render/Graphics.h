@@ -3,6 +3,7 @@
 #include "platform/render/Image.h"
 
 class Camera;
+class Shader;
 
 struct DrawStats {
     int drawCalls = 0;
@@ -19,6 +20,8 @@ bool IsAvailable();
 void Draw();
 /// Draws, and gives the picture. Needs video.
 Image Capture();
+/// If it does not, the fault is in the log. Needs video.
+bool Compiles(const Shader& shader);
 /// Of the last picture drawn.
 DrawStats Stats();
 

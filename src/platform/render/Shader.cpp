@@ -55,9 +55,10 @@ void Shader::Parse(const std::string& text) {
         } else if (!line.starts_with("uniform ")) {
             *stage += line;
         } else if (!Declare(line)) {
-            throw ContentError(fmt::format("{}:{}: expected 'uniform float _A = 0;', 'uniform vec4 _B = vec4(0, 0, 0, "
-                                           "0);' or 'uniform sampler2D _C;'",
-                                           PathOf(_name), number));
+            throw ContentError(
+                fmt::format("content/{}:{}: expected 'uniform float _A = 0;', 'uniform vec4 _B = vec4(0, 0, 0, "
+                            "0);' or 'uniform sampler2D _C;'",
+                            PathOf(_name), number));
         }
         _vertexCode += '\n';
         _fragmentCode += '\n';

@@ -37,6 +37,8 @@ void FolderCloudSaves::Read(SavedGame game, DataCallback done) {
         if (const CloudStatus access = CheckAccess(game); access != CloudStatus::Success)
             return done(access, "");
         const std::optional<std::string> data = SaveFile::Read(FileOf(game));
+        if (std::error_code ignored; data && data->empty() && exists(FileOf(game), ignored))
+            Log::Warning("The saved game in the cloud, {}, is empty.", FileOf(game).string());
         done(data ? CloudStatus::Success : CloudStatus::Failed, data.value_or(""));
     });
 }

@@ -255,7 +255,7 @@ TEST_F(Drawing, AFaultyShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
     LoadFlat("- {QuadRenderer: {material: {shader: Faulty}}}\n- {at: [3, 0, 0], QuadRenderer: {}}");
     Graphics::Draw();
     EXPECT_THAT(Pixel(80, 50), Shows(Color::WHITE));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/Faulty.glsl: 0:3")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/Faulty.glsl:3: ")));
 }
 
 } // namespace

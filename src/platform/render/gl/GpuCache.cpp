@@ -8,8 +8,9 @@
 
 namespace {
 
-std::string EngineCode(const std::string& name) {
-    return Content::ReadFile(Shader::PathOf("engine/" + name));
+Program::Piece EngineCode(const std::string& name) {
+    const std::string file = Shader::PathOf("engine/" + name);
+    return {file, Content::ReadFile(file)};
 }
 
 std::string Defines(const Shader& shader, ShaderVariant variant) {
@@ -75,18 +76,25 @@ Program& GpuCache::MaterialProgram(const Shader& shader, ShaderVariant variant) 
     const std::pair key(shader.Id(), variant);
     if (const auto known = _materialPrograms.find(key); known != _materialPrograms.end())
         return known->second;
-    const std::string common = Defines(shader, variant) + EngineCode("common") + shader.Declarations();
-    const std::string vertex = "#define VERTEX_STAGE\n" + common + EngineCode("vertex") + "#line 1\n";
-    const std::string fragment = common + EngineCode("fragment") + "#line 1\n";
+    const std::string file = Shader::PathOf(shader.Name());
+    const auto stage = [&](const std::string& define, const std::string& wrapper, const std::string& code) {
+        return Program::Stage{{file, define + Defines(shader, variant)},
+                              EngineCode("common"),
+                              {file, shader.Declarations()},
+                              EngineCode(wrapper),
+                              {file, code}};
+    };
     return _materialPrograms
-        .try_emplace(key, Shader::PathOf(shader.Name()), vertex + shader.VertexCode(), fragment + shader.FragmentCode())
+        .try_emplace(key, stage("#define VERTEX_STAGE\n", "vertex", shader.VertexCode()),
+                     stage("", "fragment", shader.FragmentCode()))
         .first->second;
 }
 
 Program& GpuCache::EngineProgram(const std::string& vertexName, const std::string& fragmentName) {
     if (const auto known = _enginePrograms.find(fragmentName); known != _enginePrograms.end())
         return known->second;
-    return _enginePrograms.try_emplace(fragmentName, fragmentName, EngineCode(vertexName), EngineCode(fragmentName))
+    return _enginePrograms
+        .try_emplace(fragmentName, Program::Stage{EngineCode(vertexName)}, Program::Stage{EngineCode(fragmentName)})
         .first->second;
 }
 

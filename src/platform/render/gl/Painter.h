@@ -17,6 +17,7 @@ public:
     const RenderTarget& DrawScreen(int width, int height, int samples);
     void DrawToTexture(const Camera& camera);
 
+    bool Compiles(const Shader& shader) { return _cache.MaterialProgram(shader, {}).Use(); }
     DrawStats Stats() const { return _stats; }
 
 private:

@@ -2,21 +2,47 @@
 
 #include "platform/base/Log.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 constexpr int LONGEST_MESSAGE = 2048;
 
-bool AttachStage(GLuint program, GLenum stage, std::string_view name, const std::string& source) {
-    const char* pieces[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, std::size(pieces), pieces, nullptr);
+constexpr std::string_view PROLOGUE = "#version 300 es\nprecision highp float;\n";
+
+int CountLines(std::string_view code) {
+    return static_cast<int>(std::ranges::count(code, '\n'));
+}
+
+/// "file:line" of the first fault in a driver's message, which begins "0:LINE", "0(LINE" or "ERROR: 0:LINE".
+std::string Locate(const char* message, const Program::Stage& stage) {
+    int line = 0;
+    std::sscanf(message + std::strcspn(message, "0"), "0%*[:(]%9d", &line);
+    line -= CountLines(PROLOGUE);
+    for (const Program::Piece& piece : stage) {
+        const int lines = CountLines(piece.code) + 1;
+        if (line >= 1 && line <= lines)
+            return fmt::format("content/{}:{}", piece.file, line);
+        line -= lines;
+    }
+    return fmt::format("content/{}:1", stage.back().file);
+}
+
+bool AttachStage(GLuint program, GLenum type, const Program::Stage& stage) {
+    std::string source(PROLOGUE);
+    for (const Program::Piece& piece : stage)
+        source += piece.code + '\n';
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
         char message[LONGEST_MESSAGE] = "";
         glGetShaderInfoLog(shader, LONGEST_MESSAGE, nullptr, message);
-        Log::Error("{}: {}", name, static_cast<const char*>(message));
+        Log::Error("{}: {}", Locate(message, stage), static_cast<const char*>(message));
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -25,10 +51,8 @@ bool AttachStage(GLuint program, GLenum stage, std::string_view name, const std:
 
 } // namespace
 
-Program::Program(std::string_view name, const std::string& vertexSource, const std::string& fragmentSource)
-    : _program(glCreateProgram()) {
-    if (!AttachStage(_program, GL_VERTEX_SHADER, name, vertexSource) ||
-        !AttachStage(_program, GL_FRAGMENT_SHADER, name, fragmentSource))
+Program::Program(const Stage& vertex, const Stage& fragment) : _program(glCreateProgram()) {
+    if (!AttachStage(_program, GL_VERTEX_SHADER, vertex) || !AttachStage(_program, GL_FRAGMENT_SHADER, fragment))
         return;
     glLinkProgram(_program);
     GLint linked = GL_FALSE;
@@ -37,7 +61,7 @@ Program::Program(std::string_view name, const std::string& vertexSource, const s
     if (!_linked) {
         char message[LONGEST_MESSAGE] = "";
         glGetProgramInfoLog(_program, LONGEST_MESSAGE, nullptr, message);
-        Log::Error("{}: {}", name, static_cast<const char*>(message));
+        Log::Error("content/{}:1: {}", fragment.back().file, static_cast<const char*>(message));
     }
 }
 

@@ -7,8 +7,14 @@
 /// A linked pair of shader stages. One that fails to compile is logged, and cannot be used.
 class Program {
 public:
-    /// `name` is for messages. The sources have no version line.
-    Program(std::string_view name, const std::string& vertexSource, const std::string& fragmentSource);
+    /// Lines of a stage, and the content file that a fault in them is reported in.
+    struct Piece {
+        std::string file, code;
+    };
+    using Stage = std::vector<Piece>;
+
+    /// The stages have no version line.
+    Program(const Stage& vertex, const Stage& fragment);
     ~Program();
     Program(const Program&) = delete;
 

@@ -1,0 +1,124 @@
+#include "core/save/DataManager.h"
+#include "platform/content/Content.h"
+#include "platform/render/Graphics.h"
+#include "platform/storage/SaveFile.h"
+#include "reliability/WholeGameTest.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Runs on a copy of the game's content, of which one file at a time is spoilt.
+class DamagedContent : public WholeGameTest {
+protected:
+    DamagedContent() {
+        fs::copy(Content::DefaultFolder(), _copy, fs::copy_options::recursive);
+        settings.contentFolders = {_copy};
+    }
+
+    /// Mends the file before. With no text, the file is missing.
+    void Spoil(const std::string& file, const std::optional<std::string>& text) {
+        if (!_spoilt.empty())
+            fs::copy(Content::DefaultFolder() / _spoilt, _copy / _spoilt, fs::copy_options::overwrite_existing);
+        _spoilt = file;
+        ASSERT_TRUE(fs::remove(_copy / file)) << file;
+        if (text)
+            SaveFile::Replace(_copy / file, *text);
+    }
+
+    /// Plays the first seconds of the first level. Gives all that was logged, and why the game gave up if it did.
+    std::vector<std::string> TryFirstLevel() {
+        std::string reason;
+        try {
+            Restart();
+            if (Boot::StartAtScene("scn_first_house"))
+                StartupWatch::Begin();
+            RunFor(2);
+            if (Graphics::IsAvailable())
+                Graphics::Draw();
+        } catch (const std::exception& failure) {
+            reason = failure.what();
+        }
+        std::vector<std::string> lines = TakeErrors();
+        std::ranges::copy(TakeWarnings(), std::back_inserter(lines));
+        lines.push_back(reason);
+        return lines;
+    }
+
+private:
+    fs::path _copy = scratch / "content";
+    std::string _spoilt;
+};
+
+TEST_F(DamagedContent, AFileOfAnyKindThatIsGarbledOrMissingIsBlamedOnALine) {
+    const std::string garbage = "\n\n{\xff garbage: ]\n";
+    const struct {
+        std::string file;
+        const char* missed; ///< Is in the report when the file is missing.
+        const char* blamed = ":3: ";
+    } cases[] = {
+        {"scenes/hud.yaml", "'hud'"},
+        {"templates/PlayerHole.yaml", "'PlayerHole'"},
+        {"templates/Garden.set.yaml", "yaml:[0-9]+: .*'Garden/"},
+        {"deliveries/first_house.yaml", "yaml:[0-9]+: .*'first_house'"},
+        {"items/kit.set.yaml", "yaml:[0-9]+: .*'kit/"},
+        {"models/hole/hole.model", "yaml:[0-9]+: there is no model"},
+        {"animations/cast.animation", "yaml:[0-9]+: there is no animation"},
+        {"sounds/first_house.yaml", "yaml:[0-9]+: .*cue"},
+        {"texts/menus.yaml", nullptr}, // A term with no text shows as its name.
+        {"languages.yaml", "languages.yaml: the file is missing"},
+        {"text_styles.yaml", "text_styles.yaml: the file is missing"},
+        {"materials/Ground.yaml", "yaml:[0-9]+: .*'Ground'"},
+        {"palettes/default.yaml", "palettes/default.yaml"},
+        {"layers.yaml", "layers.yaml: the file is missing"},
+        {"dialogue/opening.yaml", "yaml:[0-9]+: .*'opening'"},
+        {"textures/thumbnails/first_house.png", "yaml:[0-9]+: .*png", " is not a picture"},
+        {"shaders/Unlit.glsl", "yaml:[0-9]+: .*Unlit.glsl"},
+        {"shaders/engine/common.glsl", "common.glsl: the file is missing"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        settings.video = test.file.ends_with(".glsl") ? EngineSettings::Video::Offscreen : EngineSettings::Video::None;
+        Spoil(test.file, garbage);
+        EXPECT_THAT(TryFirstLevel(), Contains(HasSubstr(test.file + test.blamed)));
+        if (!test.missed)
+            continue;
+        Spoil(test.file, std::nullopt);
+        EXPECT_THAT(TryFirstLevel(), Contains(ContainsRegex(test.missed)));
+    }
+}
+
+TEST_F(DamagedContent, AGameThatCannotReachItsTitleMenuGivesUpAndSaysSo) {
+    const struct {
+        const char* file;
+        std::optional<std::string> text;
+        const char* reason;
+    } cases[] = {
+        {"scenes/Loader.yaml", std::nullopt, "the first scene"},
+        {"scenes/Loader.yaml", "- {name: Cut short}", "the title could"},
+        {"scenes/titlescreen.yaml", "- {", "the title could"},
+        {"scenes/titlescreen.yaml", "- {use: _Setup}", "the title menu"},
+        {"scenes/hud.yaml", "- {", "'hud'"},
+        {"deliveries/first_house.yaml", std::nullopt, "set-up"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        Spoil(test.file, test.text);
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(test.reason)));
+        TakeErrors();
+    }
+}
+
+TEST_F(DamagedContent, WhenContinueLeadsToADamagedSceneTheTitleWorksAgain) {
+    Spoil("scenes/underground.yaml", "- {Nonsense: {}}");
+    DataManager::SetCurrentDelivery(1);
+    Launch();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Press("Main/Continue");
+        ASSERT_TRUE(Reaches("titlescreen"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("underground.yaml:1: ")));
+    }
+}
+
+} // namespace
