@@ -15,9 +15,9 @@
 #include "dialogue/NuvDialogSystem.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "interface/events/NuvSceneEventDatabase.h"
-#include "interface/widgets/ReplaceAll.h"
 #include "platform/audio/Audio.h"
 #include "platform/text/Localization.h"
+#include "platform/text/ReplaceAll.h"
 #include "presentation/sound/MusicManager.h"
 
 namespace {

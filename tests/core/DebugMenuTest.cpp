@@ -1,7 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/Globals.h"
 #include "core/save/DataManager.h"
-#include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 
 namespace {
@@ -12,18 +11,6 @@ protected:
     DebugMenuTest() {
         settings.video = EngineSettings::Video::Offscreen;
         Relaunch();
-    }
-
-    void ClickPanel(Vector2 fromTopLeft) {
-        const Vector2 pixels{fromTopLeft.x, static_cast<float>(settings.height) - fromTopLeft.y};
-        for (const InputEvent& event : {InputEvent::MouseMove(pixels), InputEvent::Mouse(MouseButton::Left, true),
-                                        InputEvent::Mouse(MouseButton::Left, false)}) {
-            Input::Send(event);
-            for (int frame = 0; frame < 2; ++frame) {
-                RunFrames();
-                Graphics::Draw();
-            }
-        }
     }
 };
 

@@ -54,6 +54,18 @@ TEST_F(Texting, TheSidesTakeTurnsOnEveryDevice) {
     }
 }
 
+TEST_F(Texting, APressAnywhereSendsOnlyWhileTheButtonIsLit) {
+    Open("[{Tib: hi | x}, {Tib after 2: well | x}, {Nell: one | x}]");
+    RunFor(1);
+    EXPECT_LT(Phone().buttonsGroup->alpha, 1);
+    Click();
+    EXPECT_THAT(Bubbles(), ElementsAre("hi"));
+    ASSERT_TRUE(RunUntil([] { return Phone().buttonsGroup->alpha == 1; }));
+    Click();
+    RunFor(1);
+    EXPECT_THAT(Bubbles(), ElementsAre("well", ">one"));
+}
+
 TEST_F(Texting, AQuackCostsNoLineAndMayBeReturned) {
     Open("[{Tib: hi | x}, {Nell: one | x}]", 1);
     RunFor(1);

@@ -4,8 +4,10 @@
 #include "dialogue/NuvCharacterLookTarget.h"
 #include "dialogue/NuvCharacterManager.h"
 #include "dialogue/NuvDialogActor.h"
+#include "dialogue/NuvDialogCharacter.h"
 #include "dialogue/NuvMessengerPlayer.h"
 #include "interface/effects/NuvScreenFade.h"
+#include "interface/hud/NuvGameUI.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
@@ -76,6 +78,77 @@ TEST_F(Conversation, AReadOutThatIsEmptyOrHiddenStillEnds) {
         RunFrames(3);
         Click();
         EXPECT_FALSE(IsRunning()) << step;
+    }
+}
+
+TEST_F(Conversation, ThePortraitMakesWayForTheBoxUnlessLocked) {
+    const auto portraitShows = [] {
+        const Vector3 point = RM::hudCamera->WorldToViewportPoint(RM::gameUI->raccoonUIHolder->Position());
+        return Rect(0, 0, 1, 1).Contains(point) && point.z < RM::hudCamera->farClip;
+    };
+    for (const int width : {1280, 960}) {
+        Screen::SetResolution(width, 720, false);
+        for (const bool locked : {false, true}) {
+            RM::gameUI->SetLockUI(locked);
+            Play("- Nell: Hi | Hola");
+            RunFrames(3);
+            EXPECT_EQ(portraitShows(), locked) << width;
+            TurnPage();
+            RunFrames(2);
+            EXPECT_TRUE(portraitShows()) << width;
+        }
+    }
+}
+
+TEST_F(Conversation, MusicStepsWorkTheMusic) {
+    const auto cue = [this](const char* action) {
+        Play(fmt::format("- music: {}", action));
+        RunFor(1);
+    };
+    cue("StartMusic burrow");
+    cue("Pause");
+    EXPECT_FALSE(Audio::IsPlaying("mus_burrow"));
+    cue("Unpause");
+    EXPECT_TRUE(Audio::IsPlaying("mus_burrow"));
+    cue("SetTrack lake");
+    EXPECT_TRUE(Audio::IsPlaying("mus_burrow"));
+    EXPECT_EQ(RM::musicManager->GetCurrentMusic(), MusicTrack::lake);
+    cue("StopMusic");
+    EXPECT_FALSE(Audio::IsPlaying("mus_burrow") || Audio::IsPlaying("mus_lake"));
+}
+
+TEST_F(Conversation, ACloseUpEasesAtItsOwnSpeedAndSlowerTheFirstTime) {
+    Content::AddFile("templates/Test/Guest.yaml", R"(
+use: Dialogue/Character
+NuvDialogCharacter: {associatedActor: Pilar, customizeCamera: true, customEaseSpeed: 4, customCameraBounds: [2, 90]}
+)");
+    World::Instantiate(Content::Template("Test/Guest"));
+    Named("TibFigure").Parent()->Get<NuvDialogCharacter>()->SetBTCToCut(); // Counts as his introduction.
+    RM::nuvCharacterManager->RefreshAvailableCharacters();
+
+    const std::pair<const char*, float> cases[] = {{"Nell", 8}, {"Nell", 10}, {"Tib", 10}, {"Pilar", 4}, {"Pilar", 4}};
+    for (const auto& [actor, speed] : cases) {
+        Play(fmt::format("- {}: Hi | Hola", actor));
+        EXPECT_FALSE(WasCut()) << actor;
+        EXPECT_EQ(RM::cameraManager->GetLastBTC()->easeSpeed, speed) << actor;
+    }
+    EXPECT_EQ(RM::cameraManager->GetLastBTC()->cam->farClip, 90);
+}
+
+TEST_F(Conversation, DevelopersCanTryABlockAndHaveObjectsNamed) {
+    Runner().testBlock = Write("- Nell: Testing | Probando");
+    Runner().TestBlock();
+    EXPECT_EQ(Line(), "Testing");
+    TurnPage();
+    EXPECT_FALSE(IsRunning() || IsHoleHeld());
+
+    for (const auto& [before, after] : {std::pair{"OtisUp", "Character_Otis_AWAKE"},
+                                        {"Bruna", "Character_Bruna"},
+                                        {"Latecomer", "DialogShot_Late"}}) {
+        SceneObject& object = Named(before);
+        object.SetActive(true);
+        object.Send("UpdateName");
+        EXPECT_EQ(object.Name(), after);
     }
 }
 

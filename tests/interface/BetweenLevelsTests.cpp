@@ -9,6 +9,7 @@
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
+#include "interface/store/NuvStore.h"
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/audio/Audio.h"
@@ -16,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/StyledText.h"
 #include "presentation/sound/MusicManager.h"
 
 namespace {
@@ -224,6 +226,22 @@ TEST_F(ResultsTest, TheOutroWaitsOutAPause) {
     EXPECT_EQ(Scenes::ActiveName(), "results");
     PressKey(KeyCode::Escape);
     EXPECT_TRUE(Reaches("underground"));
+}
+
+using StoreTest = InterfaceTest;
+
+TEST_F(StoreTest, APurchaseAdvancesItsAchievementAndMayOverspend) {
+    Enter("titlescreen");
+    const std::vector<std::string>& unlocked = RecordUnlocks();
+    RM::nuvStore->pointsStart = 5;
+    RM::nuvStore->PlayStoreRoutine({});
+    RunFor(4);
+    Press("Shelves/store/fizz UI");
+    EXPECT_THAT(unlocked, testing::IsEmpty());
+    Press("Answers/Accept");
+    RunFor(1);
+    EXPECT_THAT(unlocked, testing::ElementsAre("BUY_ENERGY_DRINK"));
+    EXPECT_EQ(RM::nuvStore->pointsText->PlainText(), "$-2");
 }
 
 using HubTest = InterfaceTest;

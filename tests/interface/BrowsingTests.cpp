@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Localization.h"
+#include "platform/text/StyledText.h"
 
 namespace {
 
@@ -96,7 +97,52 @@ shapeless: {model: no_such_model, itemName: Nothing}
                 testing::ElementsAre(testing::HasSubstr("Inventory/odd/untold"), testing::HasSubstr("no_such_model")));
 }
 
+TEST_F(LedgerTest, TheDevelopersListReplacesWhatWasCollected) {
+    Enter("test_green");
+    NuvInventoryManager& ledger = *RM::nuvInventoryManager;
+    ledger.debugUseDebugOwnedItemsList = true;
+    ledger.debugOwnedItemsList = {Content::Load<NuvInventoryItem>("test_b/gnome"),
+                                  Content::Load<NuvInventoryItem>("kit/pebble")};
+    ledger.SetInventoryWindow(true, false, true);
+    PressKey(KeyCode::RightArrow);
+    EXPECT_EQ(TextOf("EntryName"), "Gnome");
+    EXPECT_FALSE(Named("ListHolder/test_a/mug UI").IsActive());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kit/pebble"))) << "no delivery lists it";
+}
+
+TEST_F(LedgerTest, EveryShippedEntryFitsAndOnlyTheLastCompletesIt) {
+    Restart();
+    Enter("titlescreen");
+    const std::vector<std::string>& unlocked = RecordUnlocks();
+    DataManager::SetGameComplete(1);
+    NuvInventoryManager& ledger = *RM::nuvInventoryManager;
+    ledger.SetInventoryWindow(true, false, true);
+    for (std::size_t entry = 2; entry < ledger.itemDatabase.size(); ++entry)
+        ledger.OnPressNavButton(-1);
+    EXPECT_THAT(unlocked, testing::IsEmpty());
+    ledger.OnPressNavButton(-1);
+    EXPECT_THAT(unlocked, testing::ElementsAre("COMPLETE_ENCYCLOPEDIA"));
+
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const Ref<NuvInventoryItem> item : ledger.itemDatabase) {
+            ledger.inspectionTextName->SetText(item->GetLocalizedItemName());
+            ledger.inspectionTextDescription->SetText(item->GetLocalizedItemDescription());
+            EXPECT_GT(ledger.inspectionTextName->FitScale(), 0.7f) << item->GetLocalizedItemName();
+            EXPECT_GE(ledger.inspectionTextDescription->FitScale(), 0.8f) << item->GetLocalizedItemDescription();
+        }
+    }
+}
+
 using LevelSelectTest = InterfaceTest;
+
+TEST_F(LevelSelectTest, ALoneDotIsCentred) {
+    Content::AddFile("templates/DeliveryEditor.yaml", "NuvDeliveryEditor: {deliveryList: [test_story/first]}");
+    Enter("titlescreen");
+    RM::nuvLevelSelect->SetLevelSelectWindow(true, true);
+    PressPad(GamepadControl::DPadRight);
+    EXPECT_NEAR(Named("Route/Here").Position().x, 0, 0.01f);
+}
 
 TEST_F(LevelSelectTest, TheCursorFollowsTheArrowsAndEscapeOrCancelOnlyCloseTheWindow) {
     Enter("titlescreen");

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/system/AchievementService.h"
 #include "platform/text/StyledText.h"
 #include "support/GamepadHand.h"
 
@@ -98,6 +99,19 @@ void InterfaceTest::PressPad(GamepadControl control) {
     Input::Send(InputEvent::GamepadButton(0, control, 1));
     Input::Send(InputEvent::GamepadButton(0, control, 0));
     RunFor(SETTLE_SECONDS);
+}
+
+const std::vector<std::string>& InterfaceTest::RecordUnlocks() {
+    struct Recorder : AchievementService {
+        std::vector<std::string> unlocked;
+
+        void Unlock(std::string_view id) override { unlocked.emplace_back(id); }
+        void Clear(std::string_view) override {}
+    };
+    auto recorder = std::make_unique<Recorder>();
+    const std::vector<std::string>& unlocked = recorder->unlocked;
+    AchievementService::Install(std::move(recorder));
+    return unlocked;
 }
 
 std::string InterfaceTest::TextOf(std::string_view name) {

@@ -22,6 +22,9 @@ protected:
     void PressKey(KeyCode key);
     void PressPad(GamepadControl control);
 
+    /// Installs an achievement service for this run. The list it returns grows with every unlock.
+    static const std::vector<std::string>& RecordUnlocks();
+
     static std::string TextOf(std::string_view name);
     static float PropertyOf(std::string_view name, const char* property);
 

@@ -7,6 +7,8 @@
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DepthOfField.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 
@@ -70,6 +72,14 @@ TEST_F(PauseMenuTest, ANewLanguageRestartsTheLevel) {
     EXPECT_TRUE(RunUntil([&] { return !firstLawn; }));
     EXPECT_FALSE(RM::pauseMenu->GetIsPaused());
     EXPECT_EQ(TextOf("Language/Picker/Value"), "Español");
+}
+
+TEST_F(PauseMenuTest, SoftFocusIsOffUntilChosenAndThenBlursTheLevel) {
+    Enter("test_green");
+    EXPECT_FALSE(RM::mainCamera->Get<DepthOfField>()->IsEnabled());
+    for (const char* button : {"PauseButton", "OptionsTab/Key", "SoftFocus", "CloseTab/Key"})
+        Press(button);
+    EXPECT_TRUE(RM::mainCamera->Get<DepthOfField>()->IsEnabled());
 }
 
 TEST_F(PauseMenuTest, TheBackdropFadesOutAndNoFurther) {

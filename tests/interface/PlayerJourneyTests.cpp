@@ -77,11 +77,12 @@ TEST_P(PlayerJourney, ChangesEveryOptionAndFindsItSoAfterARestart) {
     Press("Main/Options");
     for (const char* button :
          {"Effects/Slider/Step2", "Music/Slider/Step0", "Music/Mute", "Speed/Slider/Step3", "Rumble/Second", "Grade0",
-          "FrameRate/Second", "Language/Picker/Next", "Language/Picker/Set", "Answers/Accept", "Resolution/Picker/Next",
-          "Resolution/Picker/Set", "ScreenMode/Second"})
+          "FrameRate/Second", "SoftFocus", "Language/Picker/Next", "Language/Picker/Set", "Answers/Accept",
+          "Resolution/Picker/Next", "Resolution/Picker/Set", "ScreenMode/Second"})
         Press(button);
     EXPECT_EQ(Audio::CategoryVolume(AudioCategory::SFX), 0);
     EXPECT_FLOAT_EQ(Audio::CategoryVolume(AudioCategory::SFX_PAUSE), 0.6f);
+    EXPECT_TRUE(IsLit("SoftFocus"));
     const Resolution chosen = Screen::CurrentResolution();
     EXPECT_NE(chosen.width, firstWidth);
     Press("CloseTab/Key");

@@ -1,6 +1,8 @@
 #include "support/WorldTest.h"
 
 #include "platform/content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 
 WorldTest::WorldTest() : scratch(_scratch.Path()) {
@@ -66,4 +68,16 @@ SceneObject& WorldTest::Named(std::string_view name) {
     if (!found)
         throw std::runtime_error(fmt::format("there is no object called '{}'", name));
     return *found;
+}
+
+void WorldTest::ClickPanel(Vector2 fromTopLeft) {
+    const Vector2 pixels{fromTopLeft.x, static_cast<float>(settings.height) - fromTopLeft.y};
+    for (const InputEvent& event : {InputEvent::MouseMove(pixels), InputEvent::Mouse(MouseButton::Left, true),
+                                    InputEvent::Mouse(MouseButton::Left, false)}) {
+        Input::Send(event);
+        for (int frame = 0; frame < 2; ++frame) {
+            RunFrames();
+            Graphics::Draw();
+        }
+    }
 }

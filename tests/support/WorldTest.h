@@ -30,6 +30,9 @@ protected:
     /// False if the time runs out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
 
+    /// Clicks a developer panel. Panels exist only in a picture, so the world must have offscreen video.
+    void ClickPanel(Vector2 fromTopLeft);
+
     /// By name or the end of its path, active or not. The test ends if there is none.
     static SceneObject& Named(std::string_view name);
     template <class T>

@@ -3,9 +3,9 @@
 #include "core/RM.h"
 #include "core/flow/SceneManager.h"
 #include "interface/credits/CreditsInput.h"
-#include "interface/widgets/ReplaceAll.h"
 #include "platform/scene/Register.h"
 #include "platform/text/Localization.h"
+#include "platform/text/ReplaceAll.h"
 #include "platform/text/StyledText.h"
 
 #include <sstream>

@@ -40,7 +40,8 @@ constexpr int NEVER_UNFREEZE = 999;
 
 bool CutsceneHidesGameUI() {
     const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
-    return box && box->GetLetterboxShowing() && GameCutscene::GetHideGameUI();
+    // A narrow screen has bars of its own and gets no letterbox, but the box would still lie over the panels.
+    return box && (box->GetLetterboxShowing() || box->GetIsShowing()) && GameCutscene::GetHideGameUI();
 }
 
 } // namespace

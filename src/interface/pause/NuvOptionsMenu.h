@@ -56,7 +56,7 @@ public:
     Buttons SFXButtons, MusicButtons, QualityButtons, GamepadSensitivityButtons; ///< One for each level.
     Buttons RumbleButtons;                                                       ///< On, off.
     Buttons FPSButtons;                                                          ///< 30, 60.
-    Ref<ButtonDeluxe> SFXMuteButton, MusicMuteButton, windowedButton, fullscreenButton;
+    Ref<ButtonDeluxe> SFXMuteButton, MusicMuteButton, depthOfFieldButton, windowedButton, fullscreenButton;
     Ref<StyledText> resoOptionText, languageOptionText;
 
     static bool IsOnTitleScreen();
@@ -151,6 +151,7 @@ private:
     void ChangeResolution(NuvResolution res);
     void UpdateButtonSet(const Buttons& buttons, int index, bool active, bool isToggleSet) const;
     void UpdateMuteButtons() const;
+    void UpdateDepthOfFieldButton() const;
     void UpdateScreenModeButtons() const;
     void ApplyFrameRate(bool fpsDown) const;
     void ApplySensitivity() const;

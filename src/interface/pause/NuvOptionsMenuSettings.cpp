@@ -63,6 +63,7 @@ void NuvOptionsMenu::LoadSettings() {
     fullscreen = Screen::IsFullScreen();
     UpdateScreenModeButtons();
     Globals::useDepthOfField = false;
+    UpdateDepthOfFieldButton();
     Screen::SetVerticalSync(false);
 }
 
@@ -183,7 +184,12 @@ void NuvOptionsMenu::OnPressButtonQuality(int i) {
 void NuvOptionsMenu::OnPressButtonDepthOfField() {
     Globals::useDepthOfField = !Globals::useDepthOfField;
     DataManager::SetDepthOfField(Globals::useDepthOfField);
+    UpdateDepthOfFieldButton();
     Audio::Play("Option Select");
+}
+
+void NuvOptionsMenu::UpdateDepthOfFieldButton() const {
+    Highlight(*depthOfFieldButton, Globals::useDepthOfField, buttonActivatedColor);
 }
 
 void NuvOptionsMenu::SetupResolutionOptionBox() {

@@ -5,12 +5,12 @@
 #include "core/util/Utils.h"
 #include "interface/encyclopedia/NuvItemUI.h"
 #include "interface/widgets/ButtonDeluxe.h"
-#include "interface/widgets/ReplaceAll.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/text/ReplaceAll.h"
 #include "platform/text/StyledText.h"
 
 REGISTER_COMPONENT(NuvStore,

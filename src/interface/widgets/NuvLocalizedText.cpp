@@ -1,9 +1,9 @@
 #include "interface/widgets/NuvLocalizedText.h"
 
 #include "core/util/Utils.h"
-#include "interface/widgets/ReplaceAll.h"
 #include "platform/scene/Register.h"
 #include "platform/text/Localization.h"
+#include "platform/text/ReplaceAll.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
 

@@ -18,7 +18,7 @@
 #include "presentation/camera/HoleInPlay.h"
 
 // After the hole's input, and before everything that asks for a camera when it starts.
-REGISTER_COMPONENT(RegisterCamera, PRIORITY(-50), FIELDS(cameraType, apertureLimits),
+REGISTER_COMPONENT(RegisterCamera, PRIORITY(-50), FIELDS(cameraType, apertureLimits, onRegistered),
                    OPERATIONS(SetupDepthOfField, FOVUpdate));
 
 namespace {
@@ -55,6 +55,7 @@ void RegisterCamera::OnStart() {
     case CameraType::buttonCam: OfferToInput(Get<Camera>(), InputCamera::Buttons); break;
     case CameraType::renderCam: Get<Camera>()->SetEnabled(true); break;
     }
+    onRegistered.Invoke();
 }
 
 void RegisterCamera::BecomeMainCamera() {

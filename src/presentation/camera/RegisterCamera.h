@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/EventList.h"
 
 class DepthOfField;
 
@@ -17,6 +18,7 @@ class RegisterCamera final : public Component {
 public:
     CameraType cameraType = CameraType::holder;
     Vector2 apertureLimits{4.5f, 18};
+    EventList onRegistered; ///< At start.
 
     /// The main camera has no depth of field until this is called.
     void SetupDepthOfField();
