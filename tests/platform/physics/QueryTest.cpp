@@ -97,6 +97,30 @@ TEST_F(QueryTest, AOneWayMeshStopsOnlyWhatComesFromTheFront) {
     EXPECT_GT(HeightOf("Below"), 15);
 }
 
+TEST_F(QueryTest, NothingIsSqueezedThroughAWall) {
+    const char* walls[] = {"scale: 110, MeshCollider: {mesh: camera_wall, oneWay: true}",
+                           "BoxCollider: {size: [60, 30, 0.5], center: [0, 0, 0.25]}"};
+    const char* shapes[] = {"BoxCollider: {size: [1.9, 1, 0.24]}", "BoxCollider: {size: 0.2}",
+                            "SphereCollider: {radius: 0.15}", "CapsuleCollider: {radius: 0.1, height: 1}"};
+    for (const char* wall : walls) {
+        for (const char* shape : shapes) {
+            LoadOnGround(fmt::format(R"(
+- {{name: Wall, {}}}
+- {{name: Plough, at: [3, 1, -5], turn: 15, BoxCollider: {{size: [4, 2, 4]}}}}
+- {{name: Thing, at: [3, 0.5, -1.5], Rigidbody: {{}}, {}}})",
+                                     wall, shape));
+            for (const float stride : {0.1f, -0.1f}) {
+                for (int frame = 0; frame < 40; ++frame) {
+                    Named("Plough").Translate({0, 0, stride});
+                    RunFrames();
+                }
+                RunFor(1);
+            }
+            EXPECT_LT(Named("Thing").Position().z, 0) << shape << " against " << wall;
+        }
+    }
+}
+
 TEST_F(QueryTest, AMeshOnABodyRestsOnTheGroundAndOnTheRimAsItsHull) {
     LoadOnGround("- {name: Tent, at: [0, 1, 0], Rigidbody: {}}\n- {name: Rim, layer: Hole, RimCollider: {}}");
     AddTent("Tent");

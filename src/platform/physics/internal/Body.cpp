@@ -213,15 +213,16 @@ void Body::Accelerate() {
     LimitVelocity();
 }
 
-void Body::Advance(float share) {
+void Body::Advance(float shareOfNudge, float shareOfStep) {
     LimitVelocity();
     const btVector3& velocity = rigid.getLinearVelocity();
     const btVector3& spin = rigid.getAngularVelocity();
-    const float seconds = share * Time::STEP;
+    const float seconds = shareOfStep * Time::STEP;
 
     // The solver may have nudged the mass out of an overlap, so go on from there.
     const btTransform& nudged = rigid.getWorldTransform();
-    const float nudge = nudged.getOrigin().distance(_pivot * _localCenter);
+    const btVector3 nudge = Nudge();
+    const btVector3 start = nudged.getOrigin() - nudge * (1 - shareOfNudge);
     btQuaternion turn = nudged.getRotation();
     if (const float rate = spin.length(); rate > UNMOVED)
         turn = btQuaternion(spin / rate, rate * seconds) * turn;
@@ -232,9 +233,9 @@ void Body::Advance(float share) {
         _rotation = glm::dot(rotation, _rotation) < 0 ? -rotation : rotation;
         _pivot.setRotation(turn);
     }
-    _pivot.setOrigin(nudged.getOrigin() + velocity * seconds - _pivot.getBasis() * _localCenter);
+    _pivot.setOrigin(start + velocity * seconds - _pivot.getBasis() * _localCenter);
     PlaceMass();
 
-    const bool resting = velocity.length() + nudge / Time::STEP < REST_SPEED && spin.length() < REST_SPIN;
+    const bool resting = velocity.length() + nudge.length() / Time::STEP < REST_SPEED && spin.length() < REST_SPIN;
     _restTime = resting ? _restTime + Time::STEP : 0;
 }

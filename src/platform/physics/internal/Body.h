@@ -45,8 +45,10 @@ public:
 
     /// Applies gravity, the pushes made for this step, drag and the frozen axes.
     void Accelerate();
-    /// Moves it at its velocity for that share of a step.
-    void Advance(float share);
+    /// How far the solver has shifted it out of overlaps in this step, which gives it no velocity.
+    btVector3 Nudge() const { return rigid.getWorldTransform().getOrigin() - _pivot * _localCenter; }
+    /// Moves it by that share of its nudge, and at its velocity for that share of a step.
+    void Advance(float shareOfNudge, float shareOfStep);
 
     Rigidbody& component;
     btRigidBody rigid;

@@ -7,6 +7,7 @@ namespace {
 /// The size of the ball that is swept for a fast fixture, as a share of its thickness. Being smaller than the fixture,
 /// it stops it just inside what it hits, so that the next step finds a real contact at the full speed.
 constexpr float CORE = 0.6f;
+constexpr float NO_NUDGE = 1e-4f;
 
 Vector3 TravelOf(const Body& body) {
     return FromBullet(body.rigid.getLinearVelocity()) * Time::STEP;
@@ -44,6 +45,28 @@ float FreeShareOfStep(const Body& body) {
                 continue;
             const Vector3 travel = TravelOf(body) - (obstacle.body ? TravelOf(*obstacle.body) : Vec3::ZERO);
             share = std::min(share, FreeShareOfTravel(FromBullet(fixture->bounds.Center()), core, travel, obstacle));
+        }
+    }
+    return share;
+}
+
+/// How much of its nudge a body can take, 0..1. Triangles have no thickness: what a squeeze pressed more than halfway
+/// through them would be let out on the other side.
+float FreeShareOfNudge(const Body& body) {
+    const Vector3 nudge = FromBullet(body.Nudge());
+    const float length = Length(nudge);
+    if (length < NO_NUDGE)
+        return 1;
+    float share = 1;
+    for (const Fixture* fixture : body.fixtures) {
+        const float core = CORE * fixture->shape.HalfThickness();
+        const Ray path{FromBullet(fixture->bounds.Center()), nudge / length};
+        for (const Pair* pair : fixture->pairs) {
+            const Fixture& obstacle = pair->Other(*fixture);
+            if (pair->isTrigger || obstacle.shape.Kind() != ShapeKind::Triangles)
+                continue;
+            if (const auto hit = Probes::Cast(obstacle, path, 0, length + core))
+                share = std::min(share, Clamp01((hit->distance - core) / length));
         }
     }
     return share;
@@ -100,7 +123,7 @@ void Simulation::Solve() {
 void Simulation::Advance() {
     // Every sweep is against the fixtures as they stood before the step.
     for (Body* body : _solver.Bodies())
-        body->Advance(FreeShareOfStep(*body));
+        body->Advance(FreeShareOfNudge(*body), FreeShareOfStep(*body));
     for (Body* body : _solver.Bodies()) {
         for (Fixture* fixture : body->fixtures) {
             fixture->Place(body->Pivot() * fixture->poseInBody);
