@@ -179,6 +179,7 @@ void FallState::SetInHole(bool inHole) {
         RM::levelSettings->OnCollect(this);
         RM::holeContents->AddToHole(Owner());
     } else {
+        freezeUntilCamera = 0; // The HUD's ring freezes whatever it has shown.
         RM::levelSettings->OnRemove(this);
         SetColliders(true);
     }

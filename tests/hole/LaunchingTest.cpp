@@ -44,6 +44,20 @@ TEST_F(Launching, ThrowsTheTopThingUpAndTakesBackWhatItGave) {
     EXPECT_NEAR(Named("Cube").Position().y, 0, 0.55f);
 }
 
+TEST_F(Launching, ACreatureThrownOffTheTopOfOthersComesBackToLife) {
+    LoadWithCubeHeld("- {use: Creatures/Bunny, at: [-3, 0.15, 0], tag: Untagged, FallState: {detailObject: false}}");
+    ASSERT_TRUE(Swallow("Bunny"));
+    RunFor(1);
+    Launch();
+    SteerTo({8, 0, 0});
+    RunFor(5);
+    EXPECT_TRUE(Named<Rigidbody>("Cube").isKinematic) << "what is left stays in the HUD's ring";
+
+    const Vector3 landed = Named("Bunny").Position();
+    ASSERT_NEAR(landed.y, 0, 1);
+    EXPECT_TRUE(RunUntil([&] { return Distance(Named("Bunny").Position(), landed) > 1; }, 20));
+}
+
 TEST_F(Launching, ATapLaunchesButAShortDragDoesNot) {
     LoadWithCubeHeld();
     for (const auto& [travel, held] : {std::pair(12.3f, 1), std::pair(12.0f, 0)}) {

@@ -38,8 +38,10 @@ void SmokeTrailNode::DebugUpdateSpring(float angularFrequency, float dampingRati
 }
 
 void SmokeTrail::OnCreate() {
-    if (fireParticles)
-        _startEmissionRate = fireParticles->rate;
+    if (!fireParticles)
+        return;
+    _startEmissionRate = fireParticles->rate;
+    _startFlameSize = fireParticles->size;
 }
 
 void SmokeTrail::OnStart() {
@@ -61,6 +63,8 @@ void SmokeTrail::OnUpdate() {
     if (fireParticles) {
         fireParticles->radius = currentSize / 2;
         fireParticles->rate = _startEmissionRate * currentSize;
+        // Flames that kept their size would be sparks on a large fire; ones that kept pace would hide it.
+        fireParticles->size = _startFlameSize * std::sqrt(std::max(currentSize, 0.0f));
     }
     UpdateTrailPositions();
 }

@@ -65,5 +65,6 @@ private:
     bool _trailIsActive = false;
     float _amount = 0;
     float _startEmissionRate = 0;
+    Vector2 _startFlameSize{};
     RoutineHandle _fade;
 };

@@ -17,7 +17,7 @@ const Route ROUTE("scn_campground", [](Robot& robot) {
 
     // The win does not need this: gas in the burning hole sets the trailer alight.
     robot.Swallow("Gas");
-    robot.Visit("Trailer", [] { return World::Find("Blaze") || !World::Find("Column"); });
+    robot.Visit("Trailer", [] { return World::Find("Trailer/Fire Particles") || !World::Find("Column"); });
 });
 
 } // namespace
