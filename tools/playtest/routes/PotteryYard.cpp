@@ -12,14 +12,12 @@ void RestUnderUntilShot(Robot& robot, const char* name, int shot) {
 }
 
 const Route ROUTE("scn_pottery_yard", [](Robot& robot) {
-    // Some players tidy up before they move on, and some go for the gate or the fire as soon as they can.
-    const auto sometimesTidyUp = [&] {
-        if (robot.Chance() < 0.7f)
-            robot.SweepWhatFits();
-    };
-    sometimesTidyUp();
+    robot.SweepUntil([] { return World::Find("LatchHints") || Robot::Shot() > 0; });
     RestUnderUntilShot(robot, "LatchSpot", 1);
-    sometimesTidyUp();
+
+    // Some players tidy up before they move on, and some go for the fire as soon as they can.
+    if (robot.Chance() < 0.5f)
+        robot.SweepWhatFits();
     if (!RM::holeContents->GetFire())
         robot.Swallow("Firebox");
     RestUnderUntilShot(robot, "Balloon", 2);
