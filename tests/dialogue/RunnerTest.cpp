@@ -123,7 +123,11 @@ use: Dialogue/Character
 NuvDialogCharacter: {associatedActor: Pilar, customizeCamera: true, customEaseSpeed: 4, customCameraBounds: [2, 90]}
 )");
     World::Instantiate(Content::Template("Test/Guest"));
-    Named("TibFigure").Parent()->Get<NuvDialogCharacter>()->SetBTCToCut(); // Counts as his introduction.
+    NuvDialogCharacter& tib = *Named("TibFigure").Parent()->Get<NuvDialogCharacter>();
+    tib.SetBTCToCut(); // Counts as his introduction.
+    EXPECT_EQ(Named<ButtonToCam>("TibCam").type, CamMoveType::cut);
+    tib.SetBTCToEase();
+    EXPECT_EQ(Named<ButtonToCam>("TibCam").type, CamMoveType::ease);
     RM::nuvCharacterManager->RefreshAvailableCharacters();
 
     const std::pair<const char*, float> cases[] = {{"Nell", 8}, {"Nell", 10}, {"Tib", 10}, {"Pilar", 4}, {"Pilar", 4}};

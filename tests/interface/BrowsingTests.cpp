@@ -1,4 +1,5 @@
 #include "core/RM.h"
+#include "core/flow/SceneManager.h"
 #include "core/save/DataManager.h"
 #include "interface/InterfaceTest.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
@@ -135,6 +136,14 @@ TEST_F(LedgerTest, EveryShippedEntryFitsAndOnlyTheLastCompletesIt) {
 }
 
 using LevelSelectTest = InterfaceTest;
+
+TEST_F(LevelSelectTest, PlayingWhileAnotherSceneLoadsLeavesTheSaveAlone) {
+    Enter("titlescreen");
+    DataManager::SetCurrentDelivery(3);
+    RM::sceneManager->Play("scn_credits");
+    RM::nuvLevelSelect->OnPressButtonPlay();
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 3);
+}
 
 TEST_F(LevelSelectTest, ALoneDotIsCentred) {
     Content::AddFile("templates/DeliveryEditor.yaml", "NuvDeliveryEditor: {deliveryList: [test_story/first]}");

@@ -203,6 +203,9 @@ void NuvLevelSelect::ShowThumbnail(const NuvDelivery& delivery) {
 }
 
 void NuvLevelSelect::OnPressButtonPlay() {
+    // The loader would ignore the request, and the save would move for nothing.
+    if (RM::sceneManager->GetIsLoadingScene())
+        return;
     const Ref<NuvDelivery> delivery = DataManager::GetDeliveryDataLevelSelect(_currentDeliveryIndex);
     playButton->SetButtonActive(false, true);
     DataManager::SetHasSeenGameOverCutscene(0);
