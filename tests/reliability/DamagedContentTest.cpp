@@ -1,3 +1,4 @@
+#include "core/buttons/Button.h"
 #include "core/save/DataManager.h"
 #include "platform/content/Content.h"
 #include "platform/render/Graphics.h"
@@ -86,6 +87,38 @@ TEST_F(DamagedContent, AFileOfAnyKindThatIsGarbledOrMissingIsBlamedOnALine) {
             continue;
         Spoil(test.file, std::nullopt);
         EXPECT_THAT(TryFirstLevel(), Contains(ContainsRegex(test.missed)));
+    }
+}
+
+using RunawayContent = WorldTest;
+
+TEST_F(RunawayContent, WhatWouldFillTheStackOrTheMemoryIsAnError) {
+    std::string doubling = "T0: {}\n", nested = "model nested\n";
+    for (int level = 1; level <= 40; ++level) {
+        doubling += fmt::format("T{}: {{children: [&half {{use: Doubling/T{}}}, *half]}}\n", level, level - 1);
+        nested += std::string(level, ' ') + "group\n";
+    }
+    Content::AddFile("templates/Doubling.set.yaml", doubling);
+    Content::AddFile("models/runaway.model", nested + "model vast\nbox red 1e38 1 1\n");
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"{use: Doubling/T40}", "Doubling.set.yaml:[0-9]+: .*objects"},
+        {"{model: nested}", "runaway.model:1: .*too deeply"},
+        {"{model: vast}", "runaway.model:43: .*too large"},
+        {"{QuadRenderer: {color: red" + std::string(500'000, '+') + "}}", "yaml:1: unknown colour"},
+        {std::string(100'000, '['), "yaml:[0-9]+: "},
+    };
+    for (const auto& [object, error] : cases) {
+        Load("- " + object);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << error;
+        EXPECT_THAT(errors[0].substr(0, 200), ContainsRegex(error));
+    }
+
+    Load("- {name: Echo, ButtonTriggerEvent: {onTouch: [self.Do, self.Do]}}");
+    for (int press = 0; press < 2; ++press) {
+        Named<Button>("Echo").Do();
+        EXPECT_THAT(TakeErrors(), Contains(ContainsRegex("'Echo'.*without end")));
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Templates that each use the last one twice could otherwise make a small file fill the memory.
+constexpr int MOST_OBJECTS = 20'000;
+
 const TypeInfo& ComponentNamed(const std::string& name, const Node& node) {
     const TypeInfo* type = TypeInfo::Find(name);
     if (!type || type->kind != TypeInfo::Kind::Component)
@@ -116,8 +119,11 @@ void ObjectBuilder::ApplyTemplate(const Node& name, SceneObject& object) {
 }
 
 void ObjectBuilder::AddChildren(const Node& list, SceneObject& parent, SceneObject& scope) {
-    for (const Node& node : list.Items())
+    for (const Node& node : list.Items()) {
+        if (++_objectsMade > MOST_OBJECTS)
+            node.Fail(fmt::format("this makes more than {} objects", MOST_OBJECTS));
         Apply(node, PerRun<Hierarchy>().MakeDormant("Object", &parent), scope);
+    }
 }
 
 void ObjectBuilder::AddComponents(const Node& entry, SceneObject& object, SceneObject& scope) {

@@ -37,4 +37,5 @@ private:
     std::vector<FieldsToRead> _fieldsToRead;
     std::set<Ref<SceneObject>> _givenLayer;
     std::vector<const Node*> _templatesInUse;
+    int _objectsMade = 0;
 };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view SEPARATORS = " \t\r,";
 constexpr std::string_view SHOWN_ROOT = "content/";
+constexpr std::size_t DEEPEST_NESTING = 32;
 constexpr float LARGEST_NUMBER = 1e6f; ///< Far beyond any size or time, and well short of overflowing a mesh's bounds.
 
 } // namespace
@@ -109,6 +110,10 @@ void ScriptLibrary::AddFile(const std::string& path) {
         const std::size_t indent = text.find_first_not_of(SEPARATORS);
         while (open.size() > 1 && open.back().indent >= indent)
             open.pop_back();
+        if (open.size() > DEEPEST_NESTING) {
+            _blocks.back().fault = fmt::format("line {} is nested too deeply", number);
+            continue;
+        }
         open.push_back({indent, &open.back().line->children.emplace_back(std::move(line))});
     }
 }

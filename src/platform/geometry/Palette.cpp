@@ -14,6 +14,7 @@ constexpr float HIGHLIGHT_SHARE = 0.22f;
 constexpr Color SHADE{0.86f, 0.83f, 0.89f};
 
 constexpr std::string_view DEFAULT_NAME = "default";
+constexpr std::size_t LONGEST_NAME = 100; ///< Each + or - after a name is a level of recursion.
 
 /// The palette files that have been read. One that is being read holds the colours above the current line.
 struct PaletteFiles {
@@ -48,6 +49,8 @@ std::optional<Color> Palette::Find(std::string_view text) {
 }
 
 std::optional<Color> Palette::Resolve(std::string_view text) const {
+    if (text.size() > LONGEST_NAME)
+        return std::nullopt;
     if (text.ends_with('+') || text.ends_with('-')) {
         const std::optional<Color> base = Resolve(text.substr(0, text.size() - 1));
         if (!base)

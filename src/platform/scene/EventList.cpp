@@ -76,8 +76,31 @@ EventList::Call ReadCall(const Node& node, Reader& reader) {
     return call;
 }
 
+/// Counts the calls that are inside one another. Events wired in a ring would otherwise overflow the stack.
+class Nesting {
+public:
+    Nesting() { ++_depth; }
+    Nesting(const Nesting&) = delete;
+    ~Nesting() { _runaway &= --_depth > 0; }
+
+    /// Throws at the call that goes too deep. After that one, no call is allowed until the outermost has returned.
+    bool AllowsCall() const {
+        constexpr int DEEPEST = 100;
+        if (_depth > DEEPEST && !std::exchange(_runaway, true))
+            throw std::runtime_error("its events call each other without end");
+        return !_runaway;
+    }
+
+private:
+    static inline int _depth = 0;
+    static inline bool _runaway = false;
+};
+
 void Make(const EventList::Call& call) {
     const auto make = [&] {
+        const Nesting nesting;
+        if (!nesting.AllowsCall())
+            return;
         if (call.operation)
             call.operation->Invoke(*call.target, call.argument);
         else
