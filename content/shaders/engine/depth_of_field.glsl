@@ -3,6 +3,7 @@ uniform sampler2D uColor;
 uniform highp sampler2D uDepth;
 uniform vec4 uFocus; // x: distance, y: sharp share of that distance, z: strength, w: largest radius in pixels.
 uniform vec4 uClip;  // x: near, y: far, z: samples.
+uniform vec4 uView;  // The centres of the bottom left and top right pixels of the camera's picture.
 out vec4 oColor;
 
 const float GOLDEN_ANGLE = 2.39996;
@@ -16,7 +17,8 @@ void main() {
     float count = 1.0;
     for (; radius > 0.3 && count <= uClip.z; ++count) {
         float angle = count * GOLDEN_ANGLE;
-        sum += textureLod(uColor, uv + vec2(cos(angle), sin(angle)) * pixel * radius * sqrt(count / uClip.z), 0.0);
+        vec2 point = gl_FragCoord.xy + vec2(cos(angle), sin(angle)) * radius * sqrt(count / uClip.z);
+        sum += textureLod(uColor, clamp(point, uView.xy, uView.zw) * pixel, 0.0);
     }
     oColor = sum / count;
 }

@@ -32,12 +32,6 @@ Tween Tween::MoveBy(Ref<SceneObject> object, Vector3 offset, float seconds) {
     return Tween(RunnerOf(object).Start(Position, By, offset, seconds));
 }
 
-Tween Tween::MoveFrom(Ref<SceneObject> object, Vector3 position, float seconds) {
-    const Vector3 home = RunnerOf(object).GoalOf(Position).value_or(object->Position());
-    object->SetPosition(position);
-    return MoveTo(object, home, seconds);
-}
-
 Tween Tween::MoveAlong(Ref<SceneObject> object, const std::vector<Vector3>& points, float seconds) {
     if (points.empty())
         return MoveBy(object, Vec3::ZERO, seconds);
@@ -67,7 +61,7 @@ Tween Tween::ScaleBy(Ref<SceneObject> object, Vector3 amount, float seconds) {
 }
 
 Tween Tween::ScaleFrom(Ref<SceneObject> object, Vector3 scale, float seconds) {
-    const Vector3 home = RunnerOf(object).GoalOf(Scale).value_or(object->LocalScale());
+    const Vector3 home = RunnerOf(object).StopScaling().value_or(object->LocalScale());
     object->SetLocalScale(scale);
     return ScaleTo(object, home, seconds);
 }

@@ -26,8 +26,6 @@ public:
     // In world space, unless made `Local`.
     static Tween MoveTo(Ref<SceneObject> object, Vector3 position, float seconds);
     static Tween MoveBy(Ref<SceneObject> object, Vector3 offset, float seconds);
-    /// Jumps to that place in the world at once, and returns to where it was.
-    static Tween MoveFrom(Ref<SceneObject> object, Vector3 position, float seconds);
     /// Along a smooth curve through the points, from the first.
     static Tween MoveAlong(Ref<SceneObject> object, const std::vector<Vector3>& points, float seconds);
     /// Each Euler angle goes the shorter way round.

@@ -20,12 +20,15 @@ void TweenRunner::Stop(std::optional<std::string_view> name) {
             tween->End();
 }
 
-std::optional<Vector3> TweenRunner::GoalOf(RunningTween::Channel channel) const {
+std::optional<Vector3> TweenRunner::StopScaling() {
     std::optional<Vector3> goal;
-    for (const auto& tween : _tweens)
-        if (tween->IsAlive() && tween->channel == channel && tween->motion == RunningTween::Motion::To &&
-            tween->axes == TweenAxes::All && !tween->local)
+    for (const auto& tween : _tweens) {
+        if (tween->IsAlive() && tween->channel == RunningTween::Channel::Scale &&
+            tween->motion == RunningTween::Motion::To && tween->axes == TweenAxes::All) {
             goal = tween->goal;
+            tween->End();
+        }
+    }
     return goal;
 }
 

@@ -11,8 +11,8 @@ public:
     /// Every tween, or those of that name.
     void Stop(std::optional<std::string_view> name = std::nullopt);
 
-    /// The value that the latest tween of the whole channel is heading for, if one is running.
-    std::optional<Vector3> GoalOf(RunningTween::Channel channel) const;
+    /// Ends the tweens to a whole new scale, and gives the scale that the latest was heading for.
+    std::optional<Vector3> StopScaling();
 
 private:
     void OnAnimate() override;

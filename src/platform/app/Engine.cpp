@@ -70,8 +70,9 @@ Engine::Engine(EngineSettings settings) {
 }
 
 Engine::~Engine() {
-    CloudSaves::Service().Flush();
+    CloudSaves::Service().Flush(); // While those who asked are still there to take the answer.
     PerRun<Hierarchy>().DestroyEverything();
+    CloudSaves::Service().Flush(); // What they asked as they went.
     EndRun();
 }
 

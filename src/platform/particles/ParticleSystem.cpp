@@ -1,5 +1,6 @@
 #include "platform/particles/ParticleSystem.h"
 
+#include "platform/base/PerRun.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/StandardMeshes.h"
 #include "platform/scene/Register.h"
@@ -212,7 +213,8 @@ void ParticleSystem::Submit(DrawList& list) {
     const float spaceScale = localSpace ? MeanScale(Owner()) : 1;
     const Vector3 sight = list.CameraRotation() * Vec3::FORWARD;
 
-    std::vector<DrawList::Placement> placements;
+    auto& placements = PerRun<std::vector<DrawList::Placement>>(); // One list serves every system in turn.
+    placements.clear();
     for (const Particle& particle : _particles) {
         const float life = InverseLerp(0, particle.lifetime, particle.age);
         Vector3 scale(std::max(particle.size * sizeOverLife.Evaluate(life) * spaceScale, 0.0f));

@@ -45,9 +45,20 @@ const MaterialProperties::Entry& DrawList::Batch::Value(PropertyId id) const {
     return entry ? *entry : *material->GetShader().Defaults().Find(id);
 }
 
-DrawList::DrawList(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight)
-    : _cameraPosition(camera.Owner().DrawPosition()), _cameraRotation(camera.Owner().Rotation()),
-      _orthographic(camera.orthographic), _frustum(camera.GetFrustum()), _toSun(toSun), _openingHeight(openingHeight) {}
+void DrawList::Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight) {
+    _cameraPosition = camera.Owner().DrawPosition();
+    _cameraRotation = camera.Owner().Rotation();
+    _orthographic = camera.orthographic;
+    _frustum = camera.GetFrustum();
+    _toSun = toSun;
+    _openingHeight = openingHeight;
+    _groundColor.reset();
+    _groundArea = -1;
+    _items.clear();
+    _shadowItems.clear();
+    _instances.clear();
+    _sortedInstances.clear();
+}
 
 Vector3 DrawList::SightTo(Vector3 point) const {
     return _orthographic ? _cameraRotation * Vec3::FORWARD : Normalized(point - _cameraPosition);
@@ -135,22 +146,26 @@ void DrawList::AddInstances(const Batch& batch, std::span<const Placement> place
     }
 }
 
+// Ties go by the order of adding, which `firstInstance` gives. A stable sort would allocate.
 void DrawList::Finish() {
-    std::ranges::stable_sort(_items, [](const Item& a, const Item& b) {
+    std::ranges::sort(_items, [](const Item& a, const Item& b) {
         const auto place = [](const Item& item) { return std::tuple(item.batch.queue, item.order, -item.distance); };
         if (place(a) != place(b))
             return place(a) < place(b);
-        return a.batch.queue < RenderQueue::TRANSPARENT && LikenessKey(a.batch) < LikenessKey(b.batch);
+        if (a.batch.queue < RenderQueue::TRANSPARENT && LikenessKey(a.batch) != LikenessKey(b.batch))
+            return LikenessKey(a.batch) < LikenessKey(b.batch);
+        return a.batch.firstInstance < b.batch.firstInstance;
     });
-    std::ranges::stable_sort(_shadowItems, {}, [](const Item& item) {
-        return std::tuple(item.batch.mesh->Id(), item.batch.section, item.batch.mirrored);
+    std::ranges::sort(_shadowItems, {}, [](const Item& item) {
+        return std::tuple(item.batch.mesh->Id(), item.batch.section, item.batch.mirrored, item.batch.firstInstance);
     });
-    _batches = Join(_items, SameLook);
-    _shadowBatches = Join(_shadowItems, SameShape);
+    Join(_items, SameLook, _batches);
+    Join(_shadowItems, SameShape, _shadowBatches);
 }
 
-std::vector<Batch> DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&)) {
-    std::vector<Batch> batches;
+void DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&),
+                    std::vector<Batch>& batches) {
+    batches.clear();
     for (const Item& item : items) {
         if (!batches.empty() && alike(batches.back(), item.batch)) {
             batches.back().instanceCount += item.batch.instanceCount;
@@ -161,5 +176,4 @@ std::vector<Batch> DrawList::Join(const std::vector<Item>& items, bool (*alike)(
         const auto first = _instances.begin() + item.batch.firstInstance;
         _sortedInstances.insert(_sortedInstances.end(), first, first + item.batch.instanceCount);
     }
-    return batches;
 }

@@ -40,10 +40,9 @@ public:
         const MaterialProperties::Entry& Value(PropertyId id) const;
     };
 
-    /// The sun's shadows are gathered only if there is a `toSun`.
-    DrawList(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight);
+    /// Empties it, but keeps its memory. The sun's shadows are gathered only if there is a `toSun`.
+    void Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight);
 
-    Vector3 CameraPosition() const { return _cameraPosition; }
     Quaternion CameraRotation() const { return _cameraRotation; }
     /// The unit direction in which the camera sees that point.
     Vector3 SightTo(Vector3 point) const;
@@ -73,11 +72,11 @@ private:
     void NoteGround(const Batch& batch, const Bounds& bounds);
     bool IsShadowInView(const Bounds& bounds) const;
     void AddInstances(const Batch& batch, std::span<const Placement> placements);
-    std::vector<Batch> Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&));
+    void Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&), std::vector<Batch>& batches);
 
     Vector3 _cameraPosition;
     Quaternion _cameraRotation;
-    bool _orthographic;
+    bool _orthographic = false;
     Frustum _frustum;
     std::optional<Vector3> _toSun;
     std::optional<float> _openingHeight;

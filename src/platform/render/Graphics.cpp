@@ -3,7 +3,7 @@
 #include "platform/app/Engine.h"
 #include "platform/base/PerRun.h"
 #include "platform/render/Shader.h"
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Video.h"
 
 #include <chrono>
 #include <thread>
@@ -23,7 +23,7 @@ struct FramePacer {
 };
 
 Painter& GetPainter() {
-    std::optional<Painter>& painter = PerRun<Device>().painter;
+    std::optional<Painter>& painter = PerRun<Video>().painter;
     if (!painter)
         throw std::logic_error("Nothing can be drawn: the engine runs with no video.");
     return *painter;
@@ -39,18 +39,18 @@ void Graphics::Start() {
     const EngineSettings& settings = Engine::Settings();
     if (settings.video == EngineSettings::Video::None)
         return;
-    Device& device = PerRun<Device>();
-    device.window.emplace(settings.video == EngineSettings::Video::Offscreen, settings.width, settings.height);
-    device.onScreen = settings.video == EngineSettings::Video::Window;
-    device.painter.emplace();
-    if (!Compiles(Shader::Named("Lit")))
+    Video& video = PerRun<Video>();
+    video.window.emplace(settings.video == EngineSettings::Video::Offscreen, settings.width, settings.height);
+    video.onScreen = settings.video == EngineSettings::Video::Window;
+    video.painter.emplace();
+    if (!video.painter->Compiles(Shader::Named("Lit")))
         throw std::runtime_error("Nothing can be drawn, as the basic shader does not compile.");
     Screen::FollowWindow();
     Screen::SetVerticalSync(Screen::IsVerticalSync());
 }
 
 bool Graphics::IsAvailable() {
-    return PerRun<Device>().painter.has_value();
+    return PerRun<Video>().painter.has_value();
 }
 
 void Graphics::Draw() {
@@ -62,8 +62,8 @@ Image Graphics::Capture() {
     return DrawScreen().Read();
 }
 
-bool Graphics::Compiles(const Shader& shader) {
-    return GetPainter().Compiles(shader);
+void Graphics::CheckShaders() {
+    GetPainter().Cache().CompileEverything();
 }
 
 DrawStats Graphics::Stats() {
@@ -75,7 +75,7 @@ void Graphics::DrawToTexture(const Camera& camera) {
 }
 
 void Graphics::Present() {
-    Window* window = PerRun<Device>().Shown();
+    Window* window = PerRun<Video>().Shown();
     if (!window)
         return;
     Screen::FollowWindow();

@@ -20,8 +20,8 @@ bool IsAvailable();
 void Draw();
 /// Draws, and gives the picture. Needs video.
 Image Capture();
-/// If it does not, the fault is in the log. Needs video.
-bool Compiles(const Shader& shader);
+/// Compiles every shader, and logs the faults of each with its file and line. Needs video.
+void CheckShaders();
 /// Of the last picture drawn.
 DrawStats Stats();
 

@@ -6,32 +6,26 @@ REGISTER_COMPONENT(LineRenderer, BASE(Ribbon), FIELDS(positions, useWorldSpace, 
 
 namespace {
 
-/// Replaces each corner with a curve that begins and ends within `reach` of it.
-std::vector<Vector3> RoundCorners(const std::vector<Vector3>& points, int vertices, float reach) {
-    std::vector<Vector3> rounded{points.front()};
-    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const Vector3 corner = points[i];
-        const Vector3 from = corner + ClampLength((points[i - 1] - corner) * 0.45f, reach);
-        const Vector3 to = corner + ClampLength((points[i + 1] - corner) * 0.45f, reach);
-        for (int step = 0; step <= vertices; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(vertices);
-            rounded.push_back(Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t));
-        }
+/// A curve in place of the corner, which begins and ends within `reach` of it.
+void AddRoundCorner(std::vector<Vector3>& points, Vector3 before, Vector3 corner, Vector3 after, int vertices,
+                    float reach) {
+    const Vector3 from = corner + ClampLength((before - corner) * 0.45f, reach);
+    const Vector3 to = corner + ClampLength((after - corner) * 0.45f, reach);
+    for (int step = 0; step <= vertices; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(vertices);
+        points.push_back(Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t));
     }
-    rounded.push_back(points.back());
-    return rounded;
 }
 
 } // namespace
 
-std::vector<Vector3> LineRenderer::WorldPoints() const {
-    std::vector<Vector3> points = positions;
-    if (!useWorldSpace) {
-        const Matrix4 matrix = Owner().DrawMatrix();
-        for (Vector3& point : points)
-            point = TransformPoint(matrix, point);
+void LineRenderer::ListPoints(std::vector<Vector3>& points) const {
+    const Matrix4 space = useWorldSpace ? Matrix4(1) : Owner().DrawMatrix();
+    const auto at = [&](std::size_t i) { return TransformPoint(space, positions[i]); };
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (cornerVertices > 0 && i > 0 && i + 1 < positions.size())
+            AddRoundCorner(points, at(i - 1), at(i), at(i + 1), cornerVertices, std::max(startWidth, endWidth));
+        else
+            points.push_back(at(i));
     }
-    if (cornerVertices <= 0 || points.size() < 3)
-        return points;
-    return RoundCorners(points, cornerVertices, std::max(startWidth, endWidth));
 }

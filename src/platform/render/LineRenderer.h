@@ -10,5 +10,5 @@ public:
     int cornerVertices = 0; ///< Points added to round each corner.
 
 private:
-    std::vector<Vector3> WorldPoints() const override;
+    void ListPoints(std::vector<Vector3>& points) const override;
 };

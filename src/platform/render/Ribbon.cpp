@@ -8,7 +8,7 @@ REGISTER_COMPONENT(Ribbon, BASE(Renderer), FIELDS(startWidth, endWidth, startCol
                    OPERATIONS(SetWidth));
 
 Bounds Ribbon::WorldBounds() const {
-    const std::vector<Vector3> points = WorldPoints();
+    const std::vector<Vector3>& points = WorldPoints();
     if (points.empty())
         return {Owner().Position()};
     Bounds bounds{points.front()};
@@ -19,7 +19,7 @@ Bounds Ribbon::WorldBounds() const {
 }
 
 void Ribbon::Submit(DrawList& list) {
-    const std::vector<Vector3> points = WorldPoints();
+    const std::vector<Vector3>& points = WorldPoints();
     if (points.size() < 2)
         return;
     Build(points, list);
@@ -28,6 +28,12 @@ void Ribbon::Submit(DrawList& list) {
 
 Material& Ribbon::DefaultMaterial() const {
     return Material::Standard("Line");
+}
+
+const std::vector<Vector3>& Ribbon::WorldPoints() const {
+    _worldPoints.clear();
+    ListPoints(_worldPoints);
+    return _worldPoints;
 }
 
 void Ribbon::Build(const std::vector<Vector3>& points, const DrawList& list) {

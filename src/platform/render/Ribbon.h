@@ -18,12 +18,14 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
-    /// From start to end.
-    virtual std::vector<Vector3> WorldPoints() const = 0;
+    /// Fills an empty list with its points in world space, from start to end.
+    virtual void ListPoints(std::vector<Vector3>& points) const = 0;
 
 private:
     Material& DefaultMaterial() const override;
+    const std::vector<Vector3>& WorldPoints() const;
     void Build(const std::vector<Vector3>& points, const DrawList& list);
 
     Mesh _mesh;
+    mutable std::vector<Vector3> _worldPoints; ///< Kept only for its memory.
 };

@@ -3,7 +3,7 @@
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
-#include "platform/render/gl/Device.h"
+#include "platform/render/gl/Video.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ ScreenState& State() {
 }
 
 Window* ShownWindow() {
-    return PerRun<Device>().Shown();
+    return PerRun<Video>().Shown();
 }
 
 bool IsPossible(int width, int height, bool fullScreen) {

@@ -93,7 +93,7 @@ bool Shader::Declare(const std::string& line) {
     _defaults.SetVector(name, value);
     // These two come with each instance, so a declaration only gives their default.
     if (name != "_Color" && name != "_Alpha") {
-        _uniforms.push_back({name, kind});
+        _uniforms.push_back({name, kind, name + "_Tiling"});
         _declarations += fmt::format("uniform {} {};\n", type, name);
     }
     return true;

@@ -12,6 +12,7 @@ public:
 
         PropertyId id;
         Type type = Type::Float;
+        PropertyId tiling; ///< The vector that goes with a texture.
     };
 
     /// Read on first use and kept for the run. Throws `ContentError`.

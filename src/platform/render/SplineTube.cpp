@@ -1,5 +1,6 @@
 #include "platform/render/SplineTube.h"
 
+#include "platform/base/PerRun.h"
 #include "platform/geometry/Spline.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/StandardMeshes.h"
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(SplineTube, BASE(Renderer), FIELDS(scale, scaleCurve, segment
 namespace {
 
 /// The cross-section where two segments meet.
-struct Joint {
+struct Ring {
     Vector3 position;
     Quaternion rotation;
     Vector2 scale;
@@ -22,41 +23,40 @@ struct Joint {
     }
 };
 
-/// Each joint turns as little as it can from the last, so the tube never pinches, even where it runs straight up.
-std::vector<Joint> PlaceJoints(const SplineTube& tube, const SplineCurve& curve) {
+/// Each ring turns as little as it can from the last, so the tube never pinches, even where it runs straight up.
+void PlaceRings(const SplineTube& tube, const SplineCurve& curve, std::vector<Ring>& rings) {
     const int segments = std::max(tube.segments, 1);
-    std::vector<Joint> joints;
+    rings.clear();
     Quaternion frame = tube.Owner().Rotation();
     for (int i = 0; i <= segments; ++i) {
         const float along = static_cast<float>(i) / static_cast<float>(segments);
         frame = Normalized(FromToRotation(frame * Vec3::FORWARD, curve.TangentAt(along)) * frame);
         const Quaternion roll = AngleAxis(360 * (tube.twistOffset + tube.twist * along), Vec3::FORWARD);
-        joints.push_back({curve.PositionAt(along), frame * roll, tube.scale * tube.scaleCurve.Evaluate(along)});
+        rings.push_back({curve.PositionAt(along), frame * roll, tube.scale * tube.scaleCurve.Evaluate(along)});
     }
-    return joints;
 }
 
-void BuildPlain(Mesh& mesh, const std::vector<Joint>& joints, int sides) {
-    for (std::size_t row = 0; row < joints.size(); ++row) {
+void BuildPlain(Mesh& mesh, const std::vector<Ring>& rings, int sides) {
+    for (std::size_t row = 0; row < rings.size(); ++row) {
         for (int side = 0; side <= sides; ++side) {
-            const Vector2 uv = Vector2(side, row) / Vector2(sides, joints.size() - 1);
+            const Vector2 uv = Vector2(side, row) / Vector2(sides, rings.size() - 1);
             const Vector3 out{std::sin(2 * PI * uv.x), std::cos(2 * PI * uv.x), 0};
-            mesh.vertices.push_back(joints[row].Place({out, out, Color::WHITE, uv}));
+            mesh.vertices.push_back(rings[row].Place({out, out, Color::WHITE, uv}));
         }
     }
     StandardMeshes::JoinRows(mesh, sides + 1);
 }
 
-void BuildFromPieces(Mesh& mesh, const std::vector<Joint>& joints, const Mesh& piece) {
+void BuildFromPieces(Mesh& mesh, const std::vector<Ring>& rings, const Mesh& piece) {
     const float back = piece.LocalBounds().Min().z, front = piece.LocalBounds().Max().z;
-    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
         for (const std::uint32_t index : piece.indices)
             mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()) + index);
         for (const Vertex& vertex : piece.vertices) {
             const float t = InverseLerp(back, front, vertex.position.z);
-            const Vertex from = joints[i].Place(vertex), to = joints[i + 1].Place(vertex);
+            const Vertex from = rings[i].Place(vertex), to = rings[i + 1].Place(vertex);
             const Vector2 uv{std::atan2(vertex.position.x, vertex.position.y) / (2 * PI) + 0.5f,
-                             (static_cast<float>(i) + t) / static_cast<float>(joints.size() - 1)};
+                             (static_cast<float>(i) + t) / static_cast<float>(rings.size() - 1)};
             mesh.vertices.push_back(
                 {Lerp(from.position, to.position, t), Lerp(from.normal, to.normal, t), vertex.color, uv});
         }
@@ -78,11 +78,12 @@ const Mesh& SplineTube::Rebuild() const {
     _mesh.vertices.clear();
     _mesh.indices.clear();
     if (const Ref<Spline> spline = Get<Spline>(); spline && spline->Length() > 0) {
-        const std::vector<Joint> joints = PlaceJoints(*this, spline->CurrentCurve());
+        auto& rings = PerRun<std::vector<Ring>>(); // One list serves every tube in turn.
+        PlaceRings(*this, spline->CurrentCurve(), rings);
         if (piece)
-            BuildFromPieces(_mesh, joints, *piece);
+            BuildFromPieces(_mesh, rings, *piece);
         else
-            BuildPlain(_mesh, joints, std::max(sides, 3));
+            BuildPlain(_mesh, rings, std::max(sides, 3));
     }
     _mesh.MarkChanged();
     return _mesh;

@@ -10,14 +10,12 @@ void TrailRenderer::OnLateUpdate() {
         _points.pop_back();
     const Vector3 here = Owner().DrawPosition();
     if (emitting && IsFinite(here) && (_points.empty() || Distance(here, _points.front().position) > minVertexDistance))
-        _points.push_front({here, now});
+        _points.insert(_points.begin(), {here, now});
 }
 
-std::vector<Vector3> TrailRenderer::WorldPoints() const {
-    std::vector<Vector3> points;
+void TrailRenderer::ListPoints(std::vector<Vector3>& points) const {
     if (emitting && !_points.empty() && Owner().DrawPosition() != _points.front().position)
         points.push_back(Owner().DrawPosition());
     for (const Point& point : _points)
         points.push_back(point.position);
-    return points;
 }

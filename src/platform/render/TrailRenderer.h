@@ -2,7 +2,7 @@
 
 #include "platform/render/Ribbon.h"
 
-#include <deque>
+#include <vector>
 
 /// A line left behind its object as it moves. It starts at the object and ends at the oldest point.
 class TrailRenderer final : public Ribbon {
@@ -12,7 +12,6 @@ public:
     bool emitting = true;
 
     void Clear() { _points.clear(); }
-    int PointCount() const { return static_cast<int>(_points.size()); }
 
 private:
     struct Point {
@@ -21,7 +20,7 @@ private:
     };
 
     void OnLateUpdate() override;
-    std::vector<Vector3> WorldPoints() const override;
+    void ListPoints(std::vector<Vector3>& points) const override;
 
-    std::deque<Point> _points; ///< Newest first.
+    std::vector<Point> _points; ///< Newest first.
 };

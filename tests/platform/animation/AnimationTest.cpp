@@ -179,4 +179,26 @@ TEST_F(AnimationTest, AFaultNamesItsLine) {
     }
 }
 
+TEST_F(AnimationTest, ABorrowedClipGoesBackAndForthOrHoldsAsItsWrapModeSays) {
+    Content::AddFile("animations/extra.animation",
+                     "animation nod\n  clip Nod 1 pingpong\n    Head move.y 0 4 linear\n    event .5 Step 1\n");
+    LoadPuppet("Animation: puppet");
+    Animation& animation = Named<Animation>("Puppet");
+    animation.AddClip("nod", "borrowed");
+    animation.Play("borrowed");
+    RunFor(1.75f);
+    EXPECT_NEAR(HeadLift(), 1, 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(HeadLift(), 3, 0.1f);
+    EXPECT_EQ(Steps(), 2);
+
+    animation.SetWrapMode(WrapMode::ClampForever);
+    RunFor(2);
+    EXPECT_NEAR(HeadLift(), 4, 1e-3f);
+    EXPECT_TRUE(animation.IsPlaying("borrowed"));
+    animation.SetWrapMode(WrapMode::Default);
+    RunFor(0.75f);
+    EXPECT_NEAR(HeadLift(), 2, 0.1f);
+}
+
 } // namespace

@@ -102,4 +102,50 @@ TEST_F(TweenTest, ACallbackMayDestroyTheObjectThatIsBeingTweened) {
     EXPECT_FALSE(other);
 }
 
+TEST_F(TweenTest, APopThatIsAskedForAgainStartsOverAndEndsAtTheTrueScale) {
+    for (int pop = 0; pop < 2; ++pop) {
+        Tween::ScaleFrom(box, Vec3::ZERO, 1).Eased(EaseType::Linear);
+        RunFor(0.5f);
+        EXPECT_NEAR(box->LocalScale().x, 0.5f, 0.02f) << pop;
+    }
+    RunFor(0.6f);
+    EXPECT_EQ(box->LocalScale(), Vec3::ONE);
+}
+
+TEST_F(TweenTest, ALookEndsOnItsPointAndAShakeLeavesNoTurnBehind) {
+    Tween::LookTo(box, box->Position() + Vec3::RIGHT, 1).Eased(EaseType::Linear);
+    RunFor(0.5f);
+    EXPECT_NEAR(box->EulerAngles().y, 45, 1);
+    RunFor(0.6f);
+
+    Tween::ShakeRotation(box, Vector3(20), 1);
+    float widest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames();
+        widest = std::max(widest, Angle(box->Forward(), Vec3::RIGHT));
+    }
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(5), testing::Lt(30)));
+    EXPECT_LT(Angle(box->Rotation(), Euler(0, 90, 0)), 0.01f);
+}
+
+TEST_F(TweenTest, AnApproachGoesAlikeAtAnyFrameRateOnItsOwnAxes) {
+    for (const float rate : {20.0f, 144.0f}) {
+        fps = rate;
+        box->SetLocalScale(Vec3::ONE);
+        for (int frame = 0; frame < RoundToInt(rate); ++frame) {
+            RunFrames();
+            Tween::ApproachScale(*box, Vector3(2), 1, TweenAxes::XZ);
+        }
+        EXPECT_LT(Distance(box->LocalScale(), {1.98f, 1, 1.98f}), 0.01f) << rate;
+    }
+}
+
+TEST_F(TweenTest, APathRunsFromItsStartCameraToItsEndOneWithoutRepeatingEither) {
+    TweenPath& path = Named<TweenPath>("Parent");
+    path.startCam = Named("Parent");
+    path.endCam = box;
+    path.nodes = {{5, 5, 5}, box->Position()};
+    EXPECT_THAT(path.Points(), testing::ElementsAre(Vector3(0, 10, 0), Vector3(5, 5, 5), Vector3(1, 10, 0)));
+}
+
 } // namespace

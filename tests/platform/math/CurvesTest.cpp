@@ -87,4 +87,21 @@ TEST_F(CurvesTest, ASplineIsMeasuredByLengthAndFollowsItsNodes) {
     EXPECT_EQ(spline.PositionAt(0.5f), Vec3::ONE);
 }
 
+TEST_F(CurvesTest, AClosedSplineHasNoSeamAndMayTakeItsNodesRotations) {
+    Load(R"(
+- name: Ring
+  Spline: {closed: true, orientation: Nodes}
+  children:
+    - {at: [1, 0, 0], turn: 0, SplineNode: {}}
+    - {at: [0, 0, 1], turn: 20, SplineNode: {}}
+    - {at: [-1, 0, 0], turn: 40, SplineNode: {}}
+    - {at: [0, 0, -1], turn: 60, SplineNode: {}})");
+    Spline& ring = Named<Spline>("Ring");
+    EXPECT_EQ(ring.Segments().size(), 4u);
+    EXPECT_LT(Distance(ring.PositionAt(1), ring.PositionAt(0)), 1e-4f);
+    EXPECT_LT(Angle(ring.TangentAt(1), ring.TangentAt(0)), 1);
+    EXPECT_NEAR(EulerAngles(ring.OrientationAt(0.375f)).y, 30, 0.1f);
+    EXPECT_NEAR(EulerAngles(ring.OrientationAt(0.875f)).y, 30, 0.1f);
+}
+
 } // namespace

@@ -298,3 +298,17 @@ TEST_F(RigidbodyTest, AFracturedObjectStandsWholeUntilItBursts) {
     EXPECT_GT(Named("Right").Position().x, 3);
     EXPECT_LT(HeightOf("Right"), 1);
 }
+
+TEST_F(RigidbodyTest, ForcesOnAnInactiveBodyDoNotPileUp) {
+    Load("[{name: A, active: false, Rigidbody: {useGravity: false}}]");
+    for (int step = 0; step < 50; ++step) {
+        BodyOf("A").AddForce(Vec3::UP);
+        BodyOf("A").AddTorque(Vec3::UP);
+        RunFrames();
+    }
+    BodyOf("A").AddForce(Vec3::RIGHT);
+    Named("A").SetActive(true);
+    RunFrames();
+    EXPECT_THAT(BodyOf("A").Velocity(), IsNear(Vec3::RIGHT * Time::STEP, 1e-5f));
+    EXPECT_THAT(BodyOf("A").AngularVelocity(), IsNear(Vec3::ZERO, 1e-5f));
+}

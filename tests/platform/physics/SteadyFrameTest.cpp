@@ -1,12 +1,9 @@
 #include "PhysicsTest.h"
 
+#include "platform/app/Allocations.h"
 #include "platform/scene/Register.h"
 
-#include <cstdlib>
-
 namespace {
-
-thread_local std::size_t allocations = 0;
 
 /// Does what the hole does every frame, and listens as a prop does.
 class RestlessPit final : public Component {
@@ -36,33 +33,15 @@ const std::string BUSY_SCENE = R"(
 
 REGISTER_COMPONENT(RestlessPit);
 
-// Counts for the whole test program. GCC takes the `free` for a mismatch once it is inlined.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 using SteadyFrameTest = PhysicsTest;
 
 TEST_F(SteadyFrameTest, AllocatesNothing) {
     fps = 60;
     LoadOnGround(BUSY_SCENE);
     RunFor(6);
-    const std::size_t before = allocations;
+    const std::size_t before = Allocations::Count();
     RunFrames(240);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(Allocations::Count(), before);
     EXPECT_GT(before, 0u);
 }
 

@@ -258,4 +258,40 @@ TEST_F(Drawing, AFaultyShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/Faulty.glsl:3: ")));
 }
 
+TEST_F(Drawing, ADirectionalLightTakesThePlaceOfTheSun) {
+    LoadFromAbove(R"(
+- {name: Post, scale: [1, 2, 1], model: picture_cube}
+- {name: Moon, turn: [45, -90, 0], Light: {type: Directional, color: "#ff0000"}})");
+    EXPECT_THAT(Pixel(65, 50), Shows(Color::RED));
+    EXPECT_THAT(Pixel(35, 50), testing::Not(Shows(Color::RED))) << "Its shadow falls the other way.";
+}
+
+TEST_F(Drawing, AFlatLineLiesLevelWhereverItIsSeenFrom) {
+    const std::string line = "- {LineRenderer: {positions: [[-3, 1, 0], [3, 1, 0]], flat: true, color: '#ff0000'}}";
+    LoadFromAbove(line);
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::RED));
+    LoadFlat(line);
+    EXPECT_THAT(Pixel(50, 60), Shows(Color::BLACK));
+}
+
+TEST_F(Drawing, BlurTakesNothingFromBeyondTheEdgesOfTheView) {
+    for (const char* viewport : {"[0, 0, 1, 1]", "[0.1, 0.2, 0.8, 0.6]"}) {
+        Load(fmt::format(R"(
+- {{name: Eye, Camera: {{viewport: {}}}, DepthOfField: {{focalLength: 1, maxBlurSize: 20}}}}
+- {{at: [0, 0, 10], QuadRenderer: {{size: 90, material: Unlit}}}})",
+                         viewport));
+        const Image blurred = Graphics::Capture();
+        Named<DepthOfField>("Eye").SetEnabled(false);
+        EXPECT_TRUE(blurred.bytes == Graphics::Capture().bytes) << viewport;
+    }
+}
+
+TEST_F(Drawing, TheShaderCheckFindsFaultsThatNothingDrawsYet) {
+    Content::AddFile("shaders/far/Faulty.glsl", "vec4 Shade() {\n    return nothing;\n}\n");
+    Content::AddFile("shaders/far/Odd.glsl", "uniform mat4 _Matrix;\n");
+    Graphics::CheckShaders();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("shaders/far/Faulty.glsl:2: "), HasSubstr("shaders/far/Odd.glsl:1")));
+}
+
 } // namespace

@@ -90,9 +90,11 @@ TEST_F(Headless, AModeThatTheDisplayLacksLeavesTheLastGoodOne) {
 }
 
 TEST(NoDisplay, TheEngineSaysWhatIsMissing) {
-    const auto openWindow = [] {
+    const auto openWindow = [](const char* driver) {
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
             unsetenv(variable);
+        if (driver)
+            setenv("SDL_VIDEODRIVER", driver, 1);
         try {
             const Engine engine({.video = EngineSettings::Video::Window});
         } catch (const std::runtime_error& error) {
@@ -101,7 +103,8 @@ TEST(NoDisplay, TheEngineSaysWhatIsMissing) {
         }
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(openWindow(), testing::ExitedWithCode(1), "No display was found");
+    EXPECT_EXIT(openWindow(nullptr), testing::ExitedWithCode(1), "No display was found");
+    EXPECT_EXIT(openWindow("dummy"), testing::ExitedWithCode(1), "OpenGL ES 3.0 is not available");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/content/ObjectBuilder.h"
 #include "platform/geometry/Models.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/Shader.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Markup.h"
 #include "playtest/Session.h"
@@ -74,13 +73,6 @@ void CheckScene(const std::string& path) {
         root->DestroyImmediately();
 }
 
-void CheckShader(const std::string& path) {
-    constexpr std::string_view FOLDER = "shaders/", ENDING = ".glsl";
-    // The engine's own are pieces of programs, and cannot be compiled alone.
-    if (path.ends_with(ENDING) && !path.starts_with("shaders/engine/"))
-        Graphics::Compiles(Shader::Named(path.substr(FOLDER.size(), path.size() - FOLDER.size() - ENDING.size())));
-}
-
 void CheckAssets() {
     for (const TypeInfo* type : TypeInfo::All())
         if (type->kind == TypeInfo::Kind::Asset && !type->folder.empty())
@@ -95,8 +87,8 @@ bool RunContent(const Options& options) {
     TryEach([] { return Content::Files(""); }, CheckDocument);
     const std::size_t models = TryEach([] { return Models::Names(); }, Models::Find);
     TryEach(AnimationSet::Names, AnimationSet::Find);
-    TryEach([] { return Content::Files("shaders"); }, CheckShader);
     CheckAssets();
+    Try(Graphics::CheckShaders);
     const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
     const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
     Try(CheckDeliveryTraps);

@@ -15,7 +15,7 @@ struct Glide {
 
 /// One strand of an effect: a source, shaped, and struck once or many times. docs/authoring/sound.md lists the words.
 struct EffectLayer {
-    enum class Source { Sine, Triangle, Square, Saw, Noise, Pink, Rumble, Instrument };
+    enum class Source { Sine, Triangle, Square, Saw, Noise, Pink, Rumble, MidiInstrument };
 
     struct Filter {
         enum class Type { LowPass, HighPass, BandPass };
@@ -29,7 +29,7 @@ struct EffectLayer {
     };
 
     Source source = Source::Sine;
-    Instrument instrument;
+    MidiInstrument instrument;
     int drumKey = 0;
     std::vector<Glide> notes; ///< Never empty.
 

@@ -73,7 +73,7 @@ struct Orchestra::Synth {
         delete_fluid_settings(settings);
     }
 
-    void Seat(int channel, const Instrument& instrument, float reverb) const {
+    void Seat(int channel, const MidiInstrument& instrument, float reverb) const {
         fluid_synth_program_select(synth, channel, font, instrument.isDrumKit ? DRUM_BANK : 0, instrument.program);
         fluid_synth_cc(synth, channel, VOLUME_CONTROL, ToMidi(std::sqrt(instrument.level))); // The control is squared.
         fluid_synth_cc(synth, channel, PAN_CONTROL, ToMidi(0.5f + 0.5f * instrument.pan));
@@ -110,7 +110,7 @@ bool Orchestra::IsSoundFontInstalled() {
     return std::filesystem::exists(SOUND_FONT, ignored);
 }
 
-Samples Orchestra::Play(std::span<const Instrument> instruments, std::span<const Note> notes, double seconds,
+Samples Orchestra::Play(std::span<const MidiInstrument> instruments, std::span<const Note> notes, double seconds,
                         float reverb) {
     const size_t frames = FramesIn(seconds);
     Samples out{2, std::vector<float>(2 * frames)};
@@ -133,7 +133,7 @@ Samples Orchestra::Play(std::span<const Instrument> instruments, std::span<const
     return out;
 }
 
-Samples Orchestra::PlayOne(Instrument instrument, int key, double seconds) {
+Samples Orchestra::PlayOne(MidiInstrument instrument, int key, double seconds) {
     const Note note{.key = key, .length = seconds};
     const Samples stereo = Play({&instrument, 1}, {&note, 1}, seconds, 0.0f);
     Samples mono{1, std::vector<float>(stereo.Frames())};

@@ -6,7 +6,7 @@
 #include <span>
 
 /// One player of the orchestra.
-struct Instrument {
+struct MidiInstrument {
     int program = 0; ///< General MIDI.
     bool isDrumKit = false;
     float level = 1.0f; ///< 0..1
@@ -30,9 +30,10 @@ public:
     ~Orchestra();
 
     /// Stereo. `reverb` is 0..1.
-    Samples Play(std::span<const Instrument> instruments, std::span<const Note> notes, double seconds, float reverb);
+    Samples Play(std::span<const MidiInstrument> instruments, std::span<const Note> notes, double seconds,
+                 float reverb);
     /// One dry note, held for the whole time, in mono.
-    Samples PlayOne(Instrument instrument, int key, double seconds);
+    Samples PlayOne(MidiInstrument instrument, int key, double seconds);
 
     /// Whether the sound font is where the packages put it.
     static bool IsSoundFontInstalled();

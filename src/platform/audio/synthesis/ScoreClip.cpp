@@ -105,11 +105,11 @@ float ScoreClip::Duration() const {
 }
 
 /// The font's instruments differ a lot in loudness, so each is measured on a note from the middle of its part.
-std::vector<Instrument> ScoreClip::BalanceInstruments(Orchestra& orchestra) const {
+std::vector<MidiInstrument> ScoreClip::BalanceInstruments(Orchestra& orchestra) const {
     constexpr double TRIAL_SECONDS = 0.8;
     constexpr float TRIAL_WINDOW_SECONDS = 0.25f;
     constexpr float QUIETEST = 1e-4f;
-    std::vector<Instrument> instruments;
+    std::vector<MidiInstrument> instruments;
     float highestLevel = QUIETEST;
     for (size_t part = 0; part < _parts.size(); ++part) {
         std::vector<int> keys;
@@ -119,7 +119,7 @@ std::vector<Instrument> ScoreClip::BalanceInstruments(Orchestra& orchestra) cons
             }
         }
         std::ranges::sort(keys);
-        Instrument& instrument = instruments.emplace_back(_parts[part].instrument);
+        MidiInstrument& instrument = instruments.emplace_back(_parts[part].instrument);
         if (keys.empty()) {
             instrument.level = 0.0f;
             continue;
@@ -129,7 +129,7 @@ std::vector<Instrument> ScoreClip::BalanceInstruments(Orchestra& orchestra) cons
         instrument.level /= std::max(trial.Loudness(TRIAL_WINDOW_SECONDS), QUIETEST);
         highestLevel = std::max(highestLevel, instrument.level);
     }
-    for (Instrument& instrument : instruments) {
+    for (MidiInstrument& instrument : instruments) {
         instrument.level /= highestLevel;
     }
     return instruments;

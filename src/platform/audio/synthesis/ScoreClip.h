@@ -17,10 +17,11 @@ public:
     };
 
     struct Part {
-        Instrument instrument; ///< Its level is relative: at equal levels, a note of any instrument is equally loud.
-        int octave = 4;        ///< Of the notes that it takes from the chords.
-        float legato = 0.95f;  ///< How much of its slot a note lasts.
-        float strum = 0.0f;    ///< Seconds between the notes of a chord.
+        MidiInstrument
+            instrument;       ///< Its level is relative: at equal levels, a note of any instrument is equally loud.
+        int octave = 4;       ///< Of the notes that it takes from the chords.
+        float legato = 0.95f; ///< How much of its slot a note lasts.
+        float strum = 0.0f;   ///< Seconds between the notes of a chord.
     };
 
     ScoreClip(Style style, std::vector<Part> parts) : _style(style), _parts(std::move(parts)) {}
@@ -40,7 +41,7 @@ private:
     void AddStep(size_t part, std::string_view word, double startBar, double endBar);
     std::vector<int> KeysOf(const Part& part, std::string_view word, double bar) const;
     double SecondsAt(double bar) const;
-    std::vector<Instrument> BalanceInstruments(Orchestra& orchestra) const;
+    std::vector<MidiInstrument> BalanceInstruments(Orchestra& orchestra) const;
 
     Style _style;
     std::vector<Part> _parts;

@@ -1,6 +1,6 @@
 #include "platform/geometry/modelling/ModelBuilder.h"
 
-#include "platform/geometry/modelling/ShapeKinds.h"
+#include "platform/geometry/modelling/PrimitiveKind.h"
 #include "platform/geometry/modelling/ShapeOptions.h"
 
 #include <fmt/core.h>
@@ -111,7 +111,7 @@ void ModelBuilder::AddLine(Assembly& assembly, const ScriptLine& line, const Sco
     WordReader words(line);
     const std::string& keyword = words.Word("a shape");
     const std::string partName = keyword == "part" ? words.Word("the part's name") : "";
-    const ShapeKind* kind = ShapeKind::Find(keyword);
+    const PrimitiveKind* kind = PrimitiveKind::Find(keyword);
 
     ShapeOptions options;
     Maker make;
@@ -144,7 +144,7 @@ void ModelBuilder::AddLine(Assembly& assembly, const ScriptLine& line, const Sco
 }
 
 // The options follow on the line, so they are read only after this returns.
-ModelBuilder::Maker ModelBuilder::ReadShape(const ShapeKind& kind, WordReader& words, const ShapeOptions& options) {
+ModelBuilder::Maker ModelBuilder::ReadShape(const PrimitiveKind& kind, WordReader& words, const ShapeOptions& options) {
     const std::string_view color = words.IsNumberNext() ? std::string_view() : words.Word("a colour");
     const std::vector<float> sizes = words.Numbers();
     if (color.empty() || !kind.accepts(sizes))

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-struct ShapeKind;
+struct PrimitiveKind;
 struct ShapeOptions;
 
 /// Turns the lines of a model into geometry. Faults throw `ContentError`.
@@ -33,7 +33,7 @@ private:
 
     Assembly BuildBlock(const ScriptLine& block, Scope scope);
     void AddLine(Assembly& assembly, const ScriptLine& line, const Scope& scope);
-    Maker ReadShape(const ShapeKind& kind, WordReader& words, const ShapeOptions& options);
+    Maker ReadShape(const PrimitiveKind& kind, WordReader& words, const ShapeOptions& options);
     Maker ReadUse(const ScriptLine& line, WordReader& words);
     static void DefineColors(const ScriptLine& line, Scope& scope);
 

@@ -28,9 +28,11 @@ void CanvasGroup::OnLateUpdate() {
     // A group that stays opaque has nothing to do. One that is faded keeps at it, for children added later.
     if (!std::exchange(_wasFaded, alpha < 1) && !_wasFaded)
         return;
-    for (const Ref<Renderer>& renderer : Owner().GetAllInChildren<Renderer>(Search::All)) {
+    Owner().ForEachInTree([](SceneObject& object) {
         float opacity = 1;
-        ForEachGroupAbove(renderer->Owner(), [&](const CanvasGroup& group) { opacity *= Clamp01(group.alpha); });
-        renderer->PropertyBlock().SetFloat("_Alpha", opacity);
-    }
+        ForEachGroupAbove(object, [&](const CanvasGroup& group) { opacity *= Clamp01(group.alpha); });
+        for (Component* component : object.Components())
+            if (auto* renderer = dynamic_cast<Renderer*>(component))
+                renderer->PropertyBlock().SetFloat("_Alpha", opacity);
+    });
 }

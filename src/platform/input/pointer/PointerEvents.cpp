@@ -18,9 +18,29 @@ struct PointerTargets {
     Ref<SceneObject> pressed;
 };
 
+/// Visits each area at that screen position, with its distance.
+template <class Visit>
+void ForEachAreaAt(Vector2 position, Visit visit) {
+    World::ForEachRunning<PointerArea>([&](PointerArea& area) {
+        const Ref<Canvas> canvas = area.Owner().GetInParent<Canvas>();
+        const Ref<Camera> camera = canvas && canvas->eventCamera ? canvas->eventCamera : Camera::Main();
+        if (!camera || (canvas && !canvas->IsEnabled()))
+            return;
+        if (const std::optional<float> distance = area.Raycast(camera->ScreenPointToRay(position)))
+            visit(area.Owner(), *distance);
+    });
+}
+
 Ref<SceneObject> AreaAt(Vector2 position) {
-    const std::vector<Ref<SceneObject>> areas = PointerEvents::Raycast(position);
-    return areas.empty() ? nullptr : areas.front();
+    Ref<SceneObject> nearest;
+    float least = INFINITE;
+    ForEachAreaAt(position, [&](SceneObject& area, float distance) {
+        if (distance < least) {
+            nearest = area;
+            least = distance;
+        }
+    });
+    return nearest;
 }
 
 bool HandlesPointer(const SceneObject& object) {
@@ -48,14 +68,7 @@ void SendIfThere(Ref<SceneObject> target, PointerEvent event, Vector2 position) 
 
 std::vector<Ref<SceneObject>> PointerEvents::Raycast(Vector2 position) {
     std::vector<std::pair<float, Ref<SceneObject>>> hits;
-    World::ForEachRunning<PointerArea>([&](PointerArea& area) {
-        const Ref<Canvas> canvas = area.Owner().GetInParent<Canvas>();
-        const Ref<Camera> camera = canvas && canvas->eventCamera ? canvas->eventCamera : Camera::Main();
-        if (!camera || (canvas && !canvas->IsEnabled()))
-            return;
-        if (const std::optional<float> distance = area.Raycast(camera->ScreenPointToRay(position)))
-            hits.emplace_back(*distance, area.Owner());
-    });
+    ForEachAreaAt(position, [&](SceneObject& area, float distance) { hits.emplace_back(distance, area); });
     std::ranges::stable_sort(hits, {}, &decltype(hits)::value_type::first);
 
     std::vector<Ref<SceneObject>> objects;

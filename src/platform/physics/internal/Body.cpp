@@ -4,6 +4,7 @@
 #include "platform/physics/internal/Convert.h"
 #include "platform/physics/internal/Fixture.h"
 #include "platform/physics/internal/JointLink.h"
+#include "platform/physics/internal/Simulation.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ float Body::Mass() const {
 void Body::Push(Vector3 force, ForceMode mode) {
     if (!HasEffect(force, mode))
         return;
+    DropLapsedForces();
     const btVector3 change = ToBullet(DependsOnMass(mode) ? force / Mass() : force);
     if (IsInstant(mode))
         rigid.setLinearVelocity(rigid.getLinearVelocity() + change);
@@ -153,6 +155,7 @@ void Body::Push(Vector3 force, ForceMode mode) {
 void Body::Twist(Vector3 torque, ForceMode mode) {
     if (!HasEffect(torque, mode))
         return;
+    DropLapsedForces();
     btVector3 change = ToBullet(torque);
     if (DependsOnMass(mode))
         change = _pivot.getBasis() * (change * _pivot.getBasis() / (_unitInertia * Mass()));
@@ -174,6 +177,13 @@ void Body::Stop() {
     rigid.setAngularVelocity(ZERO);
     _acceleration = _angularAcceleration = ZERO;
     velocityBeforeStep = {};
+}
+
+void Body::DropLapsedForces() {
+    if (IsSimulated())
+        return;
+    if (const int step = Simulation::Get().StepNumber(); std::exchange(_forcesStep, step) != step)
+        _acceleration = _angularAcceleration = ZERO;
 }
 
 void Body::Wake() {

@@ -35,6 +35,8 @@ public:
     /// At a point in the world.
     void Push(Vector3 force, Vector3 point, ForceMode mode);
     void Stop();
+    /// No step uses up the forces on a body that is not simulated. This drops those that were meant for an earlier one.
+    void DropLapsedForces();
 
     bool IsAwake() const { return _awake; }
     void Wake();
@@ -81,6 +83,7 @@ private:
     btVector3 _localCenter{0, 0, 0};
     btVector3 _unitInertia{1, 1, 1};
     btVector3 _acceleration{0, 0, 0}, _angularAcceleration{0, 0, 0};
+    int _forcesStep = -1; ///< The step that those two were meant for, while it is not simulated.
     float _restTime = 0;
     bool _dynamic = false;
     bool _awake = true;

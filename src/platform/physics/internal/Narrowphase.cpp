@@ -14,7 +14,7 @@ constexpr float DEEPEST_OVERLAP = 0.5f;
 
 constexpr float RIM_REACH = 0.03f;
 constexpr float SAME_POINT = 0.05f;
-/// The share of an overlap with the rim that one step undoes. What is in the shaft must keep up with the hole.
+/// The share of an overlap with the rim that one step undoes. What is in the shaft must keep up with it.
 constexpr float RIM_FIRMNESS = 0.4f, SHAFT_FIRMNESS = 0.9f;
 constexpr float LONGEST_RIM_PUSH = 0.5f;
 

@@ -10,7 +10,7 @@ constexpr float SHAFT_ENTRY = 0.2f;
 /// One that is further than this outside the wall was left behind by a jump of the rim, and just falls.
 constexpr float LEFT_BEHIND = 2;
 /// A buried corner is lifted rather than pushed aside unless that way is this many times longer, so that what only
-/// dips into a passing hole is not dragged along.
+/// dips into a passing opening is not dragged along.
 constexpr float LIFT_PREFERENCE = 2;
 /// The sine of the slope above which an edge is found where it crosses the floor, not the wall.
 constexpr float STEEP = 0.4f;

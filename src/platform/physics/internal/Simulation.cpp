@@ -47,6 +47,7 @@ Simulation& Simulation::Get() {
 Simulation::Simulation() : _broadphase([this](Pair& pair, ExitCause cause) { OnParting(pair, cause); }) {}
 
 void Simulation::Add(Body& body) {
+    body.DropLapsedForces();
     _bodies.Add(body);
     _staleBodies.Add(body);
     _toWeigh.Add(body);

@@ -40,6 +40,8 @@ public:
     void CatchUp(Fixture& fixture);
 
     void Step();
+    /// Of the step under way, or the next.
+    int StepNumber() const { return _step; }
 
     /// The nearest hit, or all of them by way of `all`.
     std::optional<RayHit> Cast(const Ray& ray, float radius, float maxDistance,
@@ -70,7 +72,7 @@ private:
     Solver _solver{_narrowphase};
     Reporter _reporter;
     btRigidBody _immovable{0, nullptr, nullptr};
-    int _step = 0; ///< The one under way, or the next.
+    int _step = 0;
 
     Roster<Body, &Body::slot> _bodies;
     Roster<Fixture, &Fixture::slot> _fixtures;

@@ -1,6 +1,8 @@
 #include "platform/render/gl/GpuCache.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/Content.h"
+#include "platform/content/Node.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
@@ -8,8 +10,14 @@
 
 namespace {
 
-Program::Piece EngineCode(const std::string& name) {
-    const std::string file = Shader::PathOf("engine/" + name);
+constexpr std::string_view ENGINE_FOLDER = "engine/";
+
+/// The vertex and the fragment stage, in the order of `Pass`.
+constexpr std::pair<const char*, const char*> PASS_STAGES[] = {
+    {"screen", "sky"}, {"screen", "depth_of_field"}, {"screen", "overlay"}, {"panels_vertex", "panels"}};
+
+Program::Piece EngineCode(std::string_view name) {
+    const std::string file = Shader::PathOf(fmt::format("{}{}", ENGINE_FOLDER, name));
     return {file, Content::ReadFile(file)};
 }
 
@@ -90,12 +98,30 @@ Program& GpuCache::MaterialProgram(const Shader& shader, ShaderVariant variant) 
         .first->second;
 }
 
-Program& GpuCache::EngineProgram(const std::string& vertexName, const std::string& fragmentName) {
-    if (const auto known = _enginePrograms.find(fragmentName); known != _enginePrograms.end())
+Program& GpuCache::PassProgram(Pass pass) {
+    if (const auto known = _passPrograms.find(pass); known != _passPrograms.end())
         return known->second;
-    return _enginePrograms
-        .try_emplace(fragmentName, Program::Stage{EngineCode(vertexName)}, Program::Stage{EngineCode(fragmentName)})
+    const auto [vertex, fragment] = PASS_STAGES[static_cast<int>(pass)];
+    return _passPrograms.try_emplace(pass, Program::Stage{EngineCode(vertex)}, Program::Stage{EngineCode(fragment)})
         .first->second;
+}
+
+void GpuCache::CompileEverything() {
+    for (std::size_t pass = 0; pass < std::size(PASS_STAGES); ++pass)
+        PassProgram(static_cast<Pass>(pass));
+    MaterialProgram(Shader::Named(SUN_SHADOW_SHADER), {});
+
+    for (const std::filesystem::path file : Content::Files("shaders")) {
+        const std::string name = file.lexically_relative("shaders").replace_extension();
+        if (name.starts_with(ENGINE_FOLDER))
+            continue;
+        try {
+            if (const Shader& shader = Shader::Named(name); MaterialProgram(shader, {}).Use())
+                MaterialProgram(shader, {.localLights = 1, .cutByOpening = true, .sunken = true});
+        } catch (const ContentError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
 }
 
 void GpuCache::Sweep() {

@@ -17,9 +17,14 @@ struct ShaderVariant {
     friend auto operator<=>(ShaderVariant, ShaderVariant) = default;
 };
 
+/// What the engine draws with programs of its own, from `shaders/engine/`.
+enum class Pass { Sky, DepthOfField, Overlay, Panels };
+
 /// The GPU's copies of meshes, textures and shaders, made on first use and kept up to date.
 class GpuCache {
 public:
+    static constexpr std::string_view SUN_SHADOW_SHADER = "engine/sun_shadow";
+
     GpuCache();
 
     /// Binds its vertex array. The attributes of each instance are left for the caller to point.
@@ -29,8 +34,9 @@ public:
     RenderTarget& TargetOf(const Texture& texture);
 
     Program& MaterialProgram(const Shader& shader, ShaderVariant variant);
-    /// A program of two files of `shaders/engine/`.
-    Program& EngineProgram(const std::string& vertexName, const std::string& fragmentName);
+    Program& PassProgram(Pass pass);
+    /// Every pass, and every shader outside `shaders/engine/`, with no variation and with all of them.
+    void CompileEverything();
 
     /// Frees the copies of whatever has been destroyed.
     void Sweep();
@@ -50,6 +56,6 @@ private:
     std::map<ObjectId, GpuMesh> _meshes;
     std::map<ObjectId, GpuTexture> _textures;
     std::map<std::pair<ObjectId, ShaderVariant>, Program> _materialPrograms;
-    std::map<std::string, Program> _enginePrograms;
+    std::map<Pass, Program> _passPrograms;
     GlTexture _white;
 };

@@ -71,23 +71,22 @@ Color FogTarget(const RenderState& state, Color horizon) {
 }
 
 /// Those that draw into textures first, so that the others show this frame's pictures.
-std::vector<const Camera*> CamerasInOrder() {
-    std::vector<const Camera*> cameras;
+void ListInOrder(std::vector<const Camera*>& cameras) {
+    cameras.clear();
     World::ForEachRunning<Camera>([&](const Camera& camera) { cameras.push_back(&camera); });
-    std::ranges::stable_sort(cameras, {},
-                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
-    return cameras;
+    std::ranges::sort(cameras, {}, [](const Camera* camera) {
+        return std::tuple(!camera->targetTexture, camera->depth, camera->Id());
+    });
 }
 
-DrawList Gather(const Camera& camera, const ViewUniforms& view) {
-    DrawList list(camera, view.sunShadows ? std::optional(Vector3(view.toSun)) : std::nullopt,
-                  view.opening.w > 0 ? std::optional(view.opening.y) : std::nullopt);
+void Gather(const Camera& camera, const ViewUniforms& view, DrawList& list) {
+    list.Begin(camera, view.sunShadows ? std::optional(Vector3(view.toSun)) : std::nullopt,
+               view.opening.w > 0 ? std::optional(view.opening.y) : std::nullopt);
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
         if (camera.cullingMask.Has(renderer.Owner().Layer()))
             Guarded(renderer, "drawing", [&] { renderer.Submit(list); });
     });
     list.Finish();
-    return list;
 }
 
 } // namespace
@@ -107,7 +106,8 @@ const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    for (const Camera* camera : CamerasInOrder())
+    ListInOrder(_cameras);
+    for (const Camera* camera : _cameras)
         camera->targetTexture ? DrawToTexture(*camera) : DrawCamera(*camera, screen);
 
     screen.Bind();
@@ -129,22 +129,22 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
     if (!IsFinite(camera.Owner().Position()))
         return;
     const ViewUniforms view(camera);
-    const DrawList list = Gather(camera, view);
+    Gather(camera, view, _list);
     VertexLayout::Upload(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
-    VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(list.Instances()), GL_STREAM_DRAW);
+    VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(_list.Instances()), GL_STREAM_DRAW);
     Clear(camera, target);
 
-    auto next = list.Batches().begin();
+    auto next = _list.Batches().begin();
     const auto drawQueuesBelow = [&](int queue) {
-        for (; next != list.Batches().end() && next->queue < queue; ++next)
+        for (; next != _list.Batches().end() && next->queue < queue; ++next)
             DrawBatch(*next, view, target);
     };
     drawQueuesBelow(RenderQueue::DECAL);
     if (camera.clear == Camera::Clear::Sky)
         DrawSky(camera, view);
     drawQueuesBelow(RenderQueue::TRANSPARENT);
-    DrawSunShadows(list);
+    DrawSunShadows(_list);
     drawQueuesBelow(std::numeric_limits<int>::max());
 
     if (const Ref<DepthOfField> lens = camera.Get<DepthOfField>(); lens && lens->IsEnabled() && !camera.orthographic)
@@ -170,7 +170,7 @@ void Painter::Clear(const Camera& camera, const RenderTarget& target) {
 }
 
 void Painter::DrawSky(const Camera& camera, const ViewUniforms& view) {
-    Program& program = _cache.EngineProgram("screen", "sky");
+    Program& program = _cache.PassProgram(Pass::Sky);
     if (!program.Use())
         return;
     const auto rise = [&](float x, float y) {
@@ -205,7 +205,7 @@ void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, 
             const GLuint texture = _cache.TextureName(entry.texture.Get());
             const bool seesItself = texture == target.ColorTexture();
             program.SetTexture(uniform.id, unit++, seesItself ? _cache.TextureName(nullptr) : texture);
-            program.Set(uniform.id.Name() + "_Tiling", entry.value);
+            program.Set(uniform.tiling, entry.value);
         }
     }
     SetState(material);
@@ -216,7 +216,7 @@ void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, 
 void Painter::DrawSunShadows(const DrawList& list) {
     if (list.ShadowBatches().empty() || !list.GroundColor())
         return;
-    Program& program = _cache.MaterialProgram(Shader::Named("engine/sun_shadow"), {});
+    Program& program = _cache.MaterialProgram(Shader::Named(GpuCache::SUN_SHADOW_SHADER), {});
     if (!program.Use())
         return;
     program.Set(FOG_TARGET, Color::WHITE);
@@ -242,18 +242,21 @@ void Painter::DrawInstances(const DrawList::Batch& batch) {
 
 void Painter::Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target) {
     constexpr float BLUR_PER_APERTURE = 0.25f, RADIUS_UNITS_PER_HEIGHT = 360, SAMPLES_PER_LEVEL = 4;
-    Program& program = _cache.EngineProgram("screen", "depth_of_field");
+    Program& program = _cache.PassProgram(Pass::DepthOfField);
     if (!program.Use())
         return;
     const RenderTarget& sharp = RenderTarget::Ensure(_beforeBlur, target.Width(), target.Height());
     target.CopyTo(sharp, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     target.Bind();
-    const float radius = lens.maxBlurSize * camera.PixelRect().height / RADIUS_UNITS_PER_HEIGHT;
+    const Rect view = camera.PixelRect();
+    const float radius = lens.maxBlurSize * view.height / RADIUS_UNITS_PER_HEIGHT;
     const float samples = SAMPLES_PER_LEVEL * (1 + static_cast<float>(lens.blurSampleCount));
     program.SetTexture("uColor", 0, sharp.ColorTexture());
     program.SetTexture("uDepth", 1, sharp.DepthTexture());
     program.Set("uFocus", Vector4(lens.FocusDistance(), lens.focalSize / 2, lens.aperture * BLUR_PER_APERTURE, radius));
     program.Set("uClip", Vector4(camera.nearClip, camera.farClip, samples, 0));
+    program.Set("uView",
+                Vector4(view.x + 0.5f, view.y + 0.5f, view.x + view.width - 0.5f, view.y + view.height - 0.5f));
     SetState(REPLACE_STATE);
     CoverViewport();
 }
@@ -262,7 +265,7 @@ void Painter::DrawOverlay() {
     const Color color = ColorOverlay::Current();
     if (color.a <= 0)
         return;
-    Program& program = _cache.EngineProgram("screen", "overlay");
+    Program& program = _cache.PassProgram(Pass::Overlay);
     if (!program.Use())
         return;
     program.Set("uColor", color);
@@ -273,7 +276,7 @@ void Painter::DrawOverlay() {
 void Painter::DrawPanels(const PanelDrawing& drawing, const RenderTarget& target) {
     if (drawing.pieces.empty())
         return;
-    Program& program = _cache.EngineProgram("panels_vertex", "panels");
+    Program& program = _cache.PassProgram(Pass::Panels);
     if (!program.Use())
         return;
     program.Set("uScreen", Vector4(target.Width(), target.Height(), 0, 0));

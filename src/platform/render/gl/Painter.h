@@ -19,6 +19,7 @@ public:
 
     bool Compiles(const Shader& shader) { return _cache.MaterialProgram(shader, {}).Use(); }
     DrawStats Stats() const { return _stats; }
+    GpuCache& Cache() { return _cache; }
 
 private:
     void DrawCamera(const Camera& camera, const RenderTarget& target);
@@ -34,6 +35,8 @@ private:
     void DrawIndices(std::uint32_t first, std::uint32_t count, int instances);
 
     GpuCache _cache;
+    DrawList _list;
+    std::vector<const Camera*> _cameras;
     GlBuffer _viewBuffer, _instanceBuffer;
     GlVertexArray _noVertices;
     std::optional<RenderTarget> _screen, _resolved, _beforeBlur;

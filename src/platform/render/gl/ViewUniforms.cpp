@@ -47,21 +47,23 @@ void ViewUniforms::SetAtmosphere(const Atmosphere& atmosphere, Quaternion frame)
 }
 
 void ViewUniforms::GatherLights(const Camera& camera, const Atmosphere& atmosphere) {
-    std::vector<const Light*> nearby;
+    const auto gap = [&](const Light* light) {
+        return light ? Distance(light->Owner().Position(), Vector3(cameraPosition)) - light->range : INFINITE;
+    };
+    std::array<const Light*, MAX_LOCAL_LIGHTS + 1> nearest{}; // Sorted. The last place is for the one that drops out.
     World::ForEachRunning<Light>([&](const Light& light) {
         if (light.type == Light::Type::Directional) {
             toSun = {-light.Owner().Forward(), 0};
             sunColor = light.color * light.intensity * atmosphere.ambientLight;
         } else if (light.range > 0 && light.intensity > 0 &&
                    camera.Sees({light.Owner().Position(), Vector3(light.range)})) {
-            nearby.push_back(&light);
+            nearest.back() = &light;
+            const auto place = std::ranges::upper_bound(nearest.begin(), nearest.end() - 1, gap(&light), {}, gap);
+            std::rotate(place, nearest.end() - 1, nearest.end());
         }
     });
-    std::ranges::stable_sort(nearby, {}, [&](const Light* light) {
-        return Distance(light->Owner().Position(), Vector3(cameraPosition)) - light->range;
-    });
-    for (const Light* light : nearby)
-        if (localLights < MAX_LOCAL_LIGHTS)
+    for (const Light* light : std::span(nearest).first(MAX_LOCAL_LIGHTS))
+        if (light)
             AddLocalLight(*light);
 }
 

@@ -1,8 +1,8 @@
-#include "platform/geometry/modelling/ShapeKinds.h"
+#include "platform/geometry/modelling/PrimitiveKind.h"
 
 namespace {
 
-using Sizes = ShapeKind::Sizes;
+using Sizes = PrimitiveKind::Sizes;
 
 /// Accepts any of these numbers of sizes, none of them negative.
 template <std::size_t... counts>
@@ -38,7 +38,7 @@ std::vector<Vector3> Triples(Sizes sizes) {
 using namespace Primitives;
 
 // clang-format off
-constexpr ShapeKind KINDS[] = {
+constexpr PrimitiveKind KINDS[] = {
     {"box", "w h d", Takes<1, 3>, [](Sizes s, const Finish& f) { return Box(Triple(s), f); }},
     {"cyl", "radius h", Takes<2>, [](Sizes s, const Finish& f) { return Cylinder(s[0], s[1], f); }},
     {"cone", "radius h", Takes<2>, [](Sizes s, const Finish& f) { return Lathe({{s[0], 0}, {0, s[1]}}, f); }},
@@ -62,7 +62,7 @@ constexpr ShapeKind KINDS[] = {
 
 } // namespace
 
-const ShapeKind* ShapeKind::Find(std::string_view name) {
-    const auto kind = std::ranges::find(KINDS, name, &ShapeKind::name);
+const PrimitiveKind* PrimitiveKind::Find(std::string_view name) {
+    const auto kind = std::ranges::find(KINDS, name, &PrimitiveKind::name);
     return kind == std::end(KINDS) ? nullptr : kind;
 }

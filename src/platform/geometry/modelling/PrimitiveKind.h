@@ -5,7 +5,7 @@
 #include <span>
 
 /// A word that begins a line of a model, and the sizes that it takes.
-struct ShapeKind {
+struct PrimitiveKind {
     using Sizes = std::span<const float>;
 
     std::string_view name;
@@ -15,5 +15,5 @@ struct ShapeKind {
     bool tapersAlongPath = false;
 
     /// Null for a word that is no shape.
-    static const ShapeKind* Find(std::string_view name);
+    static const PrimitiveKind* Find(std::string_view name);
 };

@@ -4,7 +4,7 @@
 #include "platform/render/gl/Window.h"
 
 /// The run's video, which is `PerRun`. With no video it stays empty.
-struct Device {
+struct Video {
     std::optional<Window> window;
     std::optional<Painter> painter; ///< After the window, so that it goes while there is still a context.
     bool onScreen = false;
