@@ -1,6 +1,8 @@
 #include "core/CoreTest.h"
 #include "core/Globals.h"
+#include "core/RM.h"
 #include "core/save/DataManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 
 namespace {
@@ -34,6 +36,19 @@ TEST_F(DebugMenuTest, TheBareGridLoadsTheSceneOfThePictureClicked) {
                  scenes: [first_yard, second_yard], GUIReady: true}}])");
     ClickPanel({400, 150});
     EXPECT_EQ(Scenes::ActiveName(), "second_yard");
+}
+
+TEST_F(DebugMenuTest, TheTestersPanelsPlayMusicAndDisturbThePreferences) {
+    constexpr Vector2 SECOND_BUTTON{40, 46};
+    Load("[{use: _Setup}, {use: Camera/Holder, MusicManager: {}}, {MusicTester: {columns: 1}}]");
+    ClickPanel(SECOND_BUTTON);
+    EXPECT_TRUE(Audio::CurrentMusic().IsPlaying());
+
+    Load("[{DataManagerTester: {}}]");
+    ClickPanel(SECOND_BUTTON);
+    EXPECT_EQ(DataManager::GetQualityLevel(), 2);
+    DataManager::DeletePreferenceData();
+    EXPECT_EQ(DataManager::preferenceData(), PreferenceSaveData{});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
 #include "core/services/ApplicationUtil.h"
+#include "hole/FallState.h"
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "platform/audio/Audio.h"
@@ -150,6 +151,18 @@ TEST_F(LevelFlowTest, OneButtonStartsTheLevelAndAnotherEndsItOnce) {
     finish.Do();
     EXPECT_FALSE(RM::holeMovement->GetDisableMovement());
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "results"; }));
+}
+
+TEST_F(LevelFlowTest, ALateWinObjectRaisesTheCountButItsPlaceIsNeverTested) {
+    LoadLevel();
+    SceneObject& latecomer = World::Instantiate(Named("Prize"));
+    Named("Prize").SetPosition({0, -10, 0});
+    RM::game->AddCollectible(latecomer.Get<FallState>());
+    for (const int collected : {1, 2}) {
+        RM::game->numCollected = collected;
+        RunFrames();
+        EXPECT_EQ(RM::game->win, collected == 2);
+    }
 }
 
 } // namespace

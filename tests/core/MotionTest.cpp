@@ -1,5 +1,8 @@
+#include "core/motion/Spring.h"
 #include "core/motion/SpringFloat.h"
 #include "core/motion/VrinEasing.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "support/WorldTest.h"
 
@@ -90,6 +93,33 @@ TEST_F(MotionTest, AnAnchorHoldsItsCorner) {
         - {name: Eye, at: [3, 2, 1], turn: 40, Camera: {}}
         - {name: Pin, VrinUIAnchor: {anchorPosition: UpperRight, depthSpace: Absolute, depth: 4, cam: Eye}})");
     EXPECT_LT(Distance(Named<Camera>("Eye").WorldToViewportPoint(Named("Pin").Position()), {1, 1, 4}), 1e-3f);
+}
+
+TEST_F(MotionTest, ABodyOnASpringAndTheCheapSpringsAllSettleOnTheirTargets) {
+    Load("[{name: Bob, Rigidbody: {useGravity: false}, SphereCollider: {}}]");
+    Spring spring{.springPos = {2, 1, 0}, .body = Named<Rigidbody>("Bob")};
+    float timed = 0, timedSpeed = 0, offset = 3, offsetSpeed = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        spring.UpdateSpring();
+        Spring::CalcSpring(timed, 5, timedSpeed, 0.5f, 1 / fps, timed, timedSpeed);
+        offsetSpeed = Spring::CalcSpring(offset, offsetSpeed, 1 / fps);
+        offset += offsetSpeed / fps;
+        RunFrames();
+    }
+    EXPECT_LT(Distance(Named("Bob").Position(), spring.springPos), 0.01f);
+    EXPECT_NEAR(timed, 5, 0.01f);
+    EXPECT_NEAR(offset, 0, 0.01f);
+}
+
+TEST_F(MotionTest, AFromTweenEndsWhereItsTargetWasAndAVolumeStopsAtFull) {
+    Load("[{name: Radio, at: [1, 2, 3], AudioSource: {volume: 0.5}}]");
+    SceneObject& radio = Named("Radio");
+    VrinEasing::EasePositionFrom(radio, Vec3::ZERO, 0.2f, EaseType::EaseOutExpo);
+    VrinEasing::EaseVolumeTo(radio.Get<AudioSource>(), 2, 0.2f, EaseType::Linear);
+    EXPECT_EQ(radio.Position(), Vec3::ZERO);
+    RunFor(0.3f);
+    EXPECT_EQ(radio.Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(radio.Get<AudioSource>()->volume, 1);
 }
 
 } // namespace

@@ -253,4 +253,11 @@ TEST_F(CloudTest, TheTitleCardsLeadToTheTitleWithTheCloudsProgress) {
     EXPECT_TRUE(Input::IsCursorVisible());
 }
 
+TEST_F(CloudTest, InAConflictTheCloudsOwnCopyStands) {
+    SaveFile::Replace(CloudFile(), Saved(2));
+    SaveFile::Replace(settings.cloudFolder / "savedata.unmerged", Saved(1));
+    StartUp();
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
+}
+
 } // namespace

@@ -184,4 +184,18 @@ TEST_F(ServicesTest, HoldingAFestivalCornerOpensTheDeveloperMenuOrResets) {
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "titlescreen"; }, 3));
 }
 
+TEST_F(ServicesTest, ALastingRumbleEndsOnTimeOrWithAPause) {
+    int ended = 0;
+    NuvRumbleManager& rumble = *RM::nuvRumbleManager;
+    rumble.StartRoutine(rumble.RumbleRoutine(1, 0.5f, [&] { ++ended; }));
+    rumble.StartRoutine(rumble.RumbleRoutine(1, 60, [&] { ++ended; }));
+    RunFor(0.4f);
+    EXPECT_EQ(ended, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(ended, 1);
+    Time::SetScale(0);
+    RunFrames(2);
+    EXPECT_EQ(ended, 2);
+}
+
 } // namespace
