@@ -94,7 +94,9 @@ void Playthrough::Photograph(std::string_view label) {
     if (options.shotsFolder.empty())
         return;
     std::filesystem::create_directories(options.shotsFolder);
-    Graphics::Capture().SavePng(options.shotsFolder / fmt::format("{:03}-{}-{}.png", _pictures++, _scene, label));
+    std::string file = fmt::format("{:03}-{}-{}.png", _pictures++, _scene, label);
+    std::ranges::replace(file, '/', '-'); // A label may be an object's path.
+    Graphics::Capture().SavePng(options.shotsFolder / file);
 }
 
 double Playthrough::WallSeconds() const {
