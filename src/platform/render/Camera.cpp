@@ -9,8 +9,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 REGISTER_COMPONENT(Camera,
-                   FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, viewport, depth,
-                          clear, backgroundColor, targetTexture, studioLight),
+                   FIELDS(fieldOfView, orthographic, orthographicSize, narrowestAspect, nearClip, farClip, cullingMask,
+                          viewport, depth, clear, backgroundColor, targetTexture, studioLight),
                    OPERATIONS(SetFieldOfView, Render));
 
 namespace {
@@ -48,7 +48,8 @@ float Camera::Aspect() const {
 Vector2 Camera::HalfExtent(float distance) const {
     const float height =
         orthographic ? orthographicSize : distance * std::tan(Clamp(fieldOfView, 0.01f, 179) * DEG_TO_RAD / 2);
-    return Vector2(Aspect(), 1) * AwayFromZero(height);
+    const float aspect = Aspect();
+    return Vector2(aspect, 1) * AwayFromZero(height * std::max(1.0f, narrowestAspect / aspect));
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -18,6 +18,7 @@ public:
     float fieldOfView = 60; ///< Degrees, from bottom to top.
     bool orthographic = false;
     float orthographicSize = 5; ///< Half the picture's height, in world units.
+    float narrowestAspect = 0;  ///< A narrower picture shows more above and below, not less at the sides.
     float nearClip = 0.3f;
     float farClip = 1000;
     LayerMask cullingMask = LayerMask::All();

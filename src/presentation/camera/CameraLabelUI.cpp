@@ -87,9 +87,8 @@ void CameraLabelUI::OnDestroy() {
 void CameraLabelUI::PinToWorld() {
     const Camera& hud = *RM::hudCamera;
     const Vector2 onScreen{RM::mainCamera->WorldToScreenPoint(Owner().DrawPosition())};
-    const Vector2 fromCenter = hud.ScreenToViewportPoint(onScreen) - 0.5f;
-    const float height = 2 * hud.orthographicSize;
-    _label->SetLocalPosition({fromCenter.x * height * hud.Aspect(), fromCenter.y * height, LABEL_Z});
+    const Vector2 seen = hud.Owner().InverseTransformPoint(hud.ScreenToWorldPoint({onScreen, 0}));
+    _label->SetLocalPosition({seen, LABEL_Z});
 }
 
 std::string CameraLabelUI::ShownText() const {

@@ -6,7 +6,26 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+
+namespace {
+
+/// The sound system prints a page about every device that it fails to open, where the player needs one line.
+ALCdevice* OpenDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
+
+} // namespace
 
 struct SoundOutput::Device {
     ALCdevice* device = nullptr;
@@ -31,7 +50,7 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
     attributes.push_back(0);
 
     auto opened = std::make_unique<Device>();
-    opened->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    opened->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly();
     opened->context = opened->device ? alcCreateContext(opened->device, attributes.data()) : nullptr;
     if (!opened->context || !alcMakeContextCurrent(opened->context))
         return nullptr;
