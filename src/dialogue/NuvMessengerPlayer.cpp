@@ -1,8 +1,8 @@
 #include "dialogue/NuvMessengerPlayer.h"
 
 #include "core/RM.h"
-#include "dialogue/NuvDialogBlock.h"
 #include "dialogue/NuvDialogSystem.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/CameraManager.h"

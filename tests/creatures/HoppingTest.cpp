@@ -3,7 +3,7 @@
 #include "creatures/Stunnable.h"
 #include "creatures/eating/AnimalDie.h"
 #include "creatures/head/HeadLookAt.h"
-#include "dialogue/NuvCharacterLookTarget.h"
+#include "dialogue/cast/NuvCharacterLookTarget.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Renderer.h"
 #include "props/flight/HoverStabilizer.h"

@@ -2,9 +2,9 @@
 
 #include "core/RM.h"
 #include "core/level/LevelSettings.h"
-#include "dialogue/NuvDialogBlock.h"
-#include "dialogue/NuvDialogBox.h"
 #include "dialogue/NuvDialogSystem.h"
+#include "dialogue/box/NuvDialogBox.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "hole/HoleMovement.h"
 #include "interface/InterfaceTest.h"
 #include "platform/content/Content.h"

@@ -1,6 +1,6 @@
 #include "dialogue/DialogueTest.h"
-#include "dialogue/TextingManager.h"
-#include "dialogue/TextingTemplate.h"
+#include "dialogue/phone/TextingManager.h"
+#include "dialogue/phone/TextingTemplate.h"
 #include "platform/input/pointer/CanvasGroup.h"
 #include "platform/text/StyledText.h"
 

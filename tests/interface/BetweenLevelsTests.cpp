@@ -2,7 +2,7 @@
 #include "core/deliveries/NuvDelivery.h"
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "interface/InterfaceTest.h"
 #include "interface/encyclopedia/NuvInventoryManager.h"
 #include "interface/hub/NuvUndergroundManager.h"

@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/util/Utils.h"
-#include "dialogue/NuvDialogActor.h"
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Register.h"

@@ -5,7 +5,7 @@
 #include "core/level/LevelSettings.h"
 #include "core/services/ApplicationUtil.h"
 #include "core/util/Utils.h"
-#include "dialogue/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogActor.h"
 #include "hole/input/HolePositionRaycast.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"

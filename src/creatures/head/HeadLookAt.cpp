@@ -2,7 +2,7 @@
 
 #include "core/RM.h"
 #include "core/util/Utils.h"
-#include "dialogue/NuvCharacterLookTarget.h"
+#include "dialogue/cast/NuvCharacterLookTarget.h"
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "platform/animation/AimSolver.h"

@@ -6,7 +6,7 @@
 #include "core/flow/SceneManager.h"
 #include "core/save/DataManager.h"
 #include "core/util/Utils.h"
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "interface/encyclopedia/NuvInventoryManager.h"
 #include "interface/levelselect/NuvLevelSelect.h"
 #include "interface/pause/NuvOptionsMenu.h"

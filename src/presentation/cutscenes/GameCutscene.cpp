@@ -1,8 +1,8 @@
 #include "presentation/cutscenes/GameCutscene.h"
 
 #include "core/RM.h"
-#include "dialogue/NuvDialogBox.h"
 #include "dialogue/NuvDialogSystem.h"
+#include "dialogue/box/NuvDialogBox.h"
 #include "hole/HoleMovement.h"
 #include "platform/base/PerRun.h"
 #include "platform/scene/Register.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/motion/SpringVector3.h"
-#include "dialogue/NuvDialogItem.h"
+#include "dialogue/script/NuvDialogItem.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 

@@ -1,9 +1,9 @@
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvDialogBlock.h"
 
 #include "core/RM.h"
 #include "core/level/LevelSettings.h"
-#include "dialogue/NuvCharacterContextSet.h"
-#include "dialogue/NuvCharacterManager.h"
+#include "dialogue/cast/NuvCharacterManager.h"
+#include "dialogue/script/NuvCharacterContextSet.h"
 #include "interface/hub/NuvUndergroundManager.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"

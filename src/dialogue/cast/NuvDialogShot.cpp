@@ -1,4 +1,4 @@
-#include "dialogue/NuvDialogShot.h"
+#include "dialogue/cast/NuvDialogShot.h"
 
 #include "platform/scene/Register.h"
 #include "presentation/camera/ButtonToCam.h"

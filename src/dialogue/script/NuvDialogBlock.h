@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/NuvDialogItem.h"
+#include "dialogue/script/NuvDialogItem.h"
 #include "platform/content/Asset.h"
 
 /// A conversation: its steps in order, and what it sets up when it starts (docs/authoring/dialogue.md).

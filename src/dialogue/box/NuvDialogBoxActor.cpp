@@ -1,6 +1,6 @@
-#include "dialogue/NuvDialogBoxActor.h"
+#include "dialogue/box/NuvDialogBoxActor.h"
 
-#include "dialogue/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogActor.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(NuvDialogBoxActor, FIELDS(associatedActor, holder));

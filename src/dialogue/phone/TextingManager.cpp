@@ -1,4 +1,4 @@
-#include "dialogue/TextingManager.h"
+#include "dialogue/phone/TextingManager.h"
 
 #include "core/RM.h"
 #include "core/debug/DebugControls.h"
@@ -8,8 +8,8 @@
 #include "core/services/NuvAchievements.h"
 #include "core/services/NuvRumbleManager.h"
 #include "dialogue/CursorLean.h"
-#include "dialogue/NuvDialogActor.h"
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"
 #include "platform/geometry/Mesh.h"

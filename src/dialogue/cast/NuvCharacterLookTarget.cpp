@@ -1,4 +1,4 @@
-#include "dialogue/NuvCharacterLookTarget.h"
+#include "dialogue/cast/NuvCharacterLookTarget.h"
 
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"

@@ -1,8 +1,8 @@
-#include "dialogue/TextingTemplate.h"
+#include "dialogue/phone/TextingTemplate.h"
 
-#include "dialogue/NuvDialogActor.h"
-#include "dialogue/NuvDialogBlock.h"
-#include "dialogue/TextingManager.h"
+#include "dialogue/phone/TextingManager.h"
+#include "dialogue/script/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Register.h"

@@ -1,6 +1,6 @@
-#include "dialogue/NuvCharacterContextSet.h"
+#include "dialogue/script/NuvCharacterContextSet.h"
 
-#include "dialogue/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogActor.h"
 #include "platform/scene/Register.h"
 
 REGISTER_ASSET(NuvCharacterContextSet, "contexts");

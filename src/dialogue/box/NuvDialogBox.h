@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/NuvDialogCharacter.h"
+#include "dialogue/cast/NuvDialogCharacter.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "dialogue/DialogScript.h"
+#include "dialogue/script/DialogScript.h"
 
 #include "core/deliveries/NuvDelivery.h"
-#include "dialogue/NuvCharacterContextSet.h"
-#include "dialogue/NuvDialogActor.h"
-#include "dialogue/NuvDialogBlock.h"
+#include "dialogue/script/NuvCharacterContextSet.h"
+#include "dialogue/script/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogBlock.h"
 #include "platform/content/Codec.h"
 #include "platform/content/Script.h"
 #include "platform/text/Localization.h"

@@ -1,4 +1,4 @@
-#include "dialogue/NuvDialogActor.h"
+#include "dialogue/script/NuvDialogActor.h"
 
 #include "core/util/Utils.h"
 #include "platform/geometry/Mesh.h"
