@@ -18,6 +18,7 @@ layout(std140) uniform View {
     vec4 uLightAxis[MAX_LOCAL_LIGHTS];     // w: cosine of half the cone.
     vec4 uLightColor[MAX_LOCAL_LIGHTS];
 };
+uniform vec4 uFogTarget; // What this material fades to in fog; alpha 0 for no fog.
 
 #ifdef VERTEX_STAGE
 #define VARYING out

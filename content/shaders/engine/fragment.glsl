@@ -1,5 +1,4 @@
 // The fragment stage of every material shader, and the functions that its Shade may call.
-uniform vec4 uFogTarget; // What this material fades to in fog; alpha 0 for no fog.
 out vec4 oColor;
 
 vec4 Shade();

@@ -19,6 +19,9 @@ vec3 WorldNormal() {
 }
 
 void main() {
+#ifdef RELAY_UNIFORMS
+    RELAY_UNIFORMS
+#endif
     _Color = aTint;
     _Alpha = aAlpha;
     vColor = aColor * aTint * vec4(1.0, 1.0, 1.0, aAlpha);

@@ -15,6 +15,8 @@ constexpr float SORT_STEP = 1.0f / 512;
 constexpr float LOWEST_CASTER = 0.05f;
 /// The size, over its distance, below which a thing's shadow is a speck.
 constexpr float SMALLEST_CASTER = 0.003f;
+/// How far outside the opening a path may be cut: it is cut where the line of sight through it meets the ground.
+constexpr float CUT_MARGIN = 1;
 
 using Batch = DrawList::Batch;
 
@@ -45,13 +47,13 @@ const MaterialProperties::Entry& DrawList::Batch::Value(PropertyId id) const {
     return entry ? *entry : *material->GetShader().Defaults().Find(id);
 }
 
-void DrawList::Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight) {
+void DrawList::Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<Opening> opening) {
     _cameraPosition = camera.Owner().DrawPosition();
     _cameraRotation = camera.Owner().Rotation();
     _orthographic = camera.orthographic;
     _frustum = camera.GetFrustum();
     _toSun = toSun;
-    _openingHeight = openingHeight;
+    _opening = opening;
     _groundColor.reset();
     _groundArea = -1;
     _items.clear();
@@ -88,7 +90,7 @@ void DrawList::AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<co
         return;
 
     const bool mirrored = glm::determinant(glm::mat3(placements.front().matrix)) < 0;
-    const bool belowGround = _openingHeight && bounds.Min().y < *_openingHeight - 0.05f;
+    const bool belowGround = _opening && bounds.Min().y < _opening->center.y - 0.05f;
     const float distance =
         std::round(Dot(bounds.center - _cameraPosition, _cameraRotation * Vec3::FORWARD) / SORT_STEP);
     const int lastSection = std::max(static_cast<int>(mesh.sections.size()) - 1, 0);
@@ -101,6 +103,7 @@ void DrawList::AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<co
                           .queue = material.Queue(),
                           .mirrored = mirrored,
                           .sunken = belowGround && !material.cutByOpening,
+                          .cut = material.cutByOpening && IsNearOpening(bounds),
                           .firstInstance = static_cast<int>(_instances.size()),
                           .instanceCount = static_cast<int>(placements.size())};
         AddInstances(batch, placements);
@@ -119,6 +122,13 @@ void DrawList::NoteGround(const Batch& batch, const Bounds& bounds) {
         return;
     _groundArea = area;
     _groundColor = _instances[batch.firstInstance].color * batch.mesh->vertices.front().color;
+}
+
+bool DrawList::IsNearOpening(const Bounds& bounds) const {
+    if (!_opening)
+        return false;
+    const Vector3 gap = glm::abs(bounds.center - _opening->center) - bounds.extents;
+    return std::max(gap.x, gap.z) < _opening->radius + CUT_MARGIN;
 }
 
 bool DrawList::IsShadowInView(const Bounds& bounds) const {
@@ -169,6 +179,7 @@ void DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, 
     for (const Item& item : items) {
         if (!batches.empty() && alike(batches.back(), item.batch)) {
             batches.back().instanceCount += item.batch.instanceCount;
+            batches.back().cut |= item.batch.cut;
         } else {
             batches.push_back(item.batch);
             batches.back().firstInstance = static_cast<int>(_sortedInstances.size());

@@ -17,6 +17,12 @@ public:
         Color tint = Color::WHITE;
     };
 
+    /// The ground's opening.
+    struct Opening {
+        Vector3 center;
+        float radius;
+    };
+
     /// One copy of a mesh, as the vertex shader reads it.
     struct Instance {
         Vector4 rows[3]; ///< Of its matrix, with the camera at the origin.
@@ -33,6 +39,7 @@ public:
         int queue;
         bool mirrored;
         bool sunken; ///< It reaches below the ground, so it may be seen through the opening.
+        bool cut;    ///< Its material is cut by the opening, and some instance is near enough to be.
         int firstInstance;
         int instanceCount;
 
@@ -41,7 +48,7 @@ public:
     };
 
     /// Empties it, but keeps its memory. The sun's shadows are gathered only if there is a `toSun`.
-    void Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<float> openingHeight);
+    void Begin(const Camera& camera, std::optional<Vector3> toSun, std::optional<Opening> opening);
 
     Quaternion CameraRotation() const { return _cameraRotation; }
     /// The unit direction in which the camera sees that point.
@@ -70,6 +77,7 @@ private:
     void AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<const Placement> placements,
                   const Bounds& bounds, bool mayCastShadow);
     void NoteGround(const Batch& batch, const Bounds& bounds);
+    bool IsNearOpening(const Bounds& bounds) const;
     bool IsShadowInView(const Bounds& bounds) const;
     void AddInstances(const Batch& batch, std::span<const Placement> placements);
     void Join(const std::vector<Item>& items, bool (*alike)(const Batch&, const Batch&), std::vector<Batch>& batches);
@@ -79,7 +87,7 @@ private:
     bool _orthographic = false;
     Frustum _frustum;
     std::optional<Vector3> _toSun;
-    std::optional<float> _openingHeight;
+    std::optional<Opening> _opening;
     std::optional<Color> _groundColor;
     float _groundArea = -1;
 

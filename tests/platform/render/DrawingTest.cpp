@@ -167,6 +167,34 @@ TEST_F(Drawing, TheSkyRisesFromTheHorizonBetweenLetterboxBars) {
         EXPECT_THAT(Pixel(50, y), Shows(color)) << y;
 }
 
+TEST_F(Drawing, TheSkyShowsWhereverATiltedCameraSeesAboveEyeLevel) {
+    Load(R"(
+- {name: Eye, Camera: {}, Environment: {skyColor: "#0000ff", fogColor: "#ff0000"}}
+)");
+    for (const Vector3 turn : {Vector3(20, 0, 0), {20, 0, 40}, {20, 0, -90}, {-20, 0, 180}, {70, 0, 0}}) {
+        Named("Eye").SetLocalEulerAngles(turn);
+        const Image picture = Graphics::Capture();
+        for (const int x : {2, 97}) {
+            for (int y = 2; y < 100; y += 5) {
+                const float rise = Named<Camera>("Eye").ViewportToWorldPoint({x / 100.0f, y / 100.0f, 1}).y;
+                if (std::abs(rise) < 0.03f)
+                    continue;
+                EXPECT_EQ(picture.At(x, y).b > 0, rise > 0) << turn.z << "° at " << x << ", " << y;
+                EXPECT_NEAR(picture.At(x, y).r + picture.At(x, y).b, 1, 0.02f);
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, TheOpeningCutsARugThatSharesADrawCallWithOneFarAway) {
+    LoadFromAbove(R"(
+- {name: Opening, at: [3, 0, 0], GroundOpening: {radius: 0.5}}
+- {name: Far, at: [-3, 0.01, 0], QuadRenderer: {facing: Up, material: Decal, color: "#ff0000"}}
+- {name: Over, at: [3, 0.01, 0], QuadRenderer: {facing: Up, material: Decal, color: "#ff0000"}}
+)");
+    EXPECT_THAT(Pixel(80, 50), Shows(Color::BLACK));
+}
+
 TEST_F(Drawing, ASnapshotKeepsWhatItsCameraSawTheRightWayUp) {
     LoadFlat(R"(
 - {name: Screen, QuadRenderer: {size: 10, material: Picture}}

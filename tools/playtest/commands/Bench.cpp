@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int DRAWS_PER_SHOT = 9;
+constexpr float SETTLING_SECONDS = 4;
+constexpr const char* OTHER_SCENES[] = {"titlescreen", "underground"};
 
 struct Figures {
     double realTimeFactor = INFINITE, loadSeconds = 0, drawMs = 0;
@@ -24,10 +26,13 @@ struct Figures {
         triangles = std::max(triangles, other.triangles);
     }
 
+    std::string DrawingJson() const {
+        return fmt::format(R"("drawCalls": {}, "triangles": {}, "drawMs": {:.1f})", drawCalls, triangles, drawMs);
+    }
+
     std::string Json() const {
-        return fmt::format(R"("realTimeFactor": {:.0f}, "loadSeconds": {:.3f}, "drawCalls": {}, "triangles": {}, )"
-                           R"("drawMs": {:.1f})",
-                           realTimeFactor, loadSeconds, drawCalls, triangles, drawMs);
+        return fmt::format(R"("realTimeFactor": {:.0f}, "loadSeconds": {:.3f}, {})", realTimeFactor, loadSeconds,
+                           DrawingJson());
     }
 };
 
@@ -45,25 +50,33 @@ Figures MeasureHeadless(const Options& options, const std::string& scene) {
             .loadSeconds = loaded - beforeLoad};
 }
 
+Figures MeasureFrame(const Playthrough& playthrough) {
+    std::array<double, DRAWS_PER_SHOT> seconds{};
+    for (double& duration : seconds) {
+        const double before = playthrough.WallSeconds();
+        Graphics::Draw();
+        duration = playthrough.WallSeconds() - before;
+    }
+    std::ranges::sort(seconds);
+    const DrawStats stats = Graphics::Stats();
+    return {.drawMs = 1000 * seconds[DRAWS_PER_SHOT / 2], .drawCalls = stats.drawCalls, .triangles = stats.triangles};
+}
+
 /// The worst of the level's camera shots, each as the player first sees it.
 Figures MeasureDrawing(const Options& options, const std::string& scene) {
     Figures worst;
     Playthrough playthrough(options, Session::Pictures::Always);
-    playthrough.onShot = [&] {
-        std::array<double, DRAWS_PER_SHOT> seconds{};
-        for (double& duration : seconds) {
-            const double before = playthrough.WallSeconds();
-            Graphics::Draw();
-            duration = playthrough.WallSeconds() - before;
-        }
-        std::ranges::sort(seconds);
-        const DrawStats stats = Graphics::Stats();
-        worst.KeepWorst(
-            {.drawMs = 1000 * seconds[DRAWS_PER_SHOT / 2], .drawCalls = stats.drawCalls, .triangles = stats.triangles});
-    };
+    playthrough.onShot = [&] { worst.KeepWorst(MeasureFrame(playthrough)); };
     playthrough.Begin(scene);
     Robot(playthrough).PlayLevel();
     return worst;
+}
+
+Figures MeasureOpeningView(const Options& options, const std::string& scene) {
+    Playthrough playthrough(options, Session::Pictures::Always);
+    playthrough.Begin(scene);
+    playthrough.RunFor(SETTLING_SECONDS);
+    return MeasureFrame(playthrough);
 }
 
 std::vector<std::string> DeliveryScenes(const Options& options) {
@@ -86,6 +99,9 @@ bool RunBench(const Options& options) {
         fmt::print("{}: {}\n", scenes[i], figures[i].Json());
         worst.KeepWorst(figures[i]);
     }
+
+    for (const char* scene : OTHER_SCENES)
+        fmt::print("{}: {}\n", scene, MeasureOpeningView(options, scene).DrawingJson());
 
     const double over500 = MeasureBoxes(500).Ratio(), over2000 = MeasureBoxes(2000).Ratio();
     fmt::print(R"({{"overBullet500": {:.2f}, "overBullet2000": {:.2f}, {}, "peakMiB": {:.0f}}})"

@@ -6,6 +6,7 @@
 #include "platform/geometry/Mesh.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/UniformRelay.h"
 #include "platform/render/gl/VertexLayout.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Upload(const Image& image) {
 
 } // namespace
 
-GpuCache::GpuCache() {
+GpuCache::GpuCache() : _relaysUniforms(UniformRelay::IsWorthwhile()) {
     glBindTexture(GL_TEXTURE_2D, _white);
     Upload({1, 1, 4, {255, 255, 255, 255}});
     SetSampling(false, false);
@@ -85,16 +86,19 @@ Program& GpuCache::MaterialProgram(const Shader& shader, ShaderVariant variant) 
     if (const auto known = _materialPrograms.find(key); known != _materialPrograms.end())
         return known->second;
     const std::string file = Shader::PathOf(shader.Name());
-    const auto stage = [&](const std::string& define, const std::string& wrapper, const std::string& code) {
+    const UniformRelay relay = _relaysUniforms ? UniformRelay(shader, variant.localLights) : UniformRelay();
+    const auto stage = [&](const std::string& define, const std::string& relayCode, const std::string& wrapper,
+                           const std::string& code) {
         return Program::Stage{{file, define + Defines(shader, variant)},
                               EngineCode("common"),
                               {file, shader.Declarations()},
+                              {file, relayCode},
                               EngineCode(wrapper),
                               {file, code}};
     };
     return _materialPrograms
-        .try_emplace(key, stage("#define VERTEX_STAGE\n", "vertex", shader.VertexCode()),
-                     stage("", "fragment", shader.FragmentCode()))
+        .try_emplace(key, stage("#define VERTEX_STAGE\n", relay.vertexCode, "vertex", shader.VertexCode()),
+                     stage("", relay.fragmentCode, "fragment", shader.FragmentCode()))
         .first->second;
 }
 

@@ -58,4 +58,5 @@ private:
     std::map<std::pair<ObjectId, ShaderVariant>, Program> _materialPrograms;
     std::map<Pass, Program> _passPrograms;
     GlTexture _white;
+    bool _relaysUniforms;
 };

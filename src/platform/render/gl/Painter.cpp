@@ -51,10 +51,15 @@ void SetState(const RenderState& state) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
+void SetScissor(Rect pixels) {
+    const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
 void SetViewport(Rect pixels) {
     const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
     glViewport(box[0], box[1], box[2], box[3]);
-    glScissor(box[0], box[1], box[2], box[3]);
+    SetScissor(pixels);
 }
 
 Rect WholeOf(const RenderTarget& target) {
@@ -70,6 +75,25 @@ Color FogTarget(const RenderState& state, Color horizon) {
                                             : horizon.WithAlpha(1);
 }
 
+/// The height of the camera's line of sight: xy for each half of its picture's width and height, z at the centre.
+Vector4 RiseOfSight(const Camera& camera) {
+    constexpr Vector4 BOTTOM_TO_TOP{0, 0.22f, 0.22f, 0};
+    if (camera.orthographic)
+        return BOTTOM_TO_TOP;
+    const auto rise = [&](float x, float y) {
+        return camera.ViewportToWorldPoint({x, y, 1}).y - camera.Owner().Position().y;
+    };
+    const float centre = rise(0.5f, 0.5f);
+    return {rise(1, 0.5f) - centre, rise(0.5f, 1) - centre, centre, 0};
+}
+
+/// The rows of the picture in which anything is above eye level. All of them, for a camera that is not upright.
+Rect RowsAboveHorizon(Rect pixels, Vector4 rise) {
+    const float shareBelow = rise.y > 0 ? Clamp01(0.5f - 0.5f * (rise.z + std::abs(rise.x)) / rise.y) : 0;
+    const float rowsBelow = std::floor(shareBelow * pixels.height);
+    return {pixels.x, pixels.y + rowsBelow, pixels.width, pixels.height - rowsBelow};
+}
+
 /// Those that draw into textures first, so that the others show this frame's pictures.
 void ListInOrder(std::vector<const Camera*>& cameras) {
     cameras.clear();
@@ -81,7 +105,8 @@ void ListInOrder(std::vector<const Camera*>& cameras) {
 
 void Gather(const Camera& camera, const ViewUniforms& view, DrawList& list) {
     list.Begin(camera, view.sunShadows ? std::optional(Vector3(view.toSun)) : std::nullopt,
-               view.opening.w > 0 ? std::optional(view.opening.y) : std::nullopt);
+               view.opening.w > 0 ? std::optional(DrawList::Opening{Vector3(view.opening), view.opening.w})
+                                  : std::nullopt);
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
         if (camera.cullingMask.Has(renderer.Owner().Layer()))
             Guarded(renderer, "drawing", [&] { renderer.Submit(list); });
@@ -133,7 +158,7 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
     VertexLayout::Upload(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
     VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(_list.Instances()), GL_STREAM_DRAW);
-    Clear(camera, target);
+    Clear(camera, view, target);
 
     auto next = _list.Batches().begin();
     const auto drawQueuesBelow = [&](int queue) {
@@ -151,45 +176,45 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
         Blur(camera, *lens, target);
 }
 
-void Painter::Clear(const Camera& camera, const RenderTarget& target) {
+void Painter::Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target) {
     target.Bind();
     SetViewport(camera.PixelRect());
     if (camera.clear == Camera::Clear::Nothing)
         return;
-    const Color color = camera.backgroundColor;
+    const Color color = camera.clear == Camera::Clear::Sky ? view.horizonColor.WithAlpha(1) : camera.backgroundColor;
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
     // No camera reads the depth outside its viewport, and a clear without the scissor is much the quicker.
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (camera.clear == Camera::Clear::Color) {
+    if (camera.clear == Camera::Clear::Color || camera.clear == Camera::Clear::Sky) {
         Enable(GL_SCISSOR_TEST, camera.PixelRect() != WholeOf(target));
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
+// Below eye level the sky is the colour that the picture was cleared to, and most shots see nothing else of it.
 void Painter::DrawSky(const Camera& camera, const ViewUniforms& view) {
+    const Vector4 rise = RiseOfSight(camera);
+    const Rect rows = RowsAboveHorizon(camera.PixelRect(), rise);
     Program& program = _cache.PassProgram(Pass::Sky);
-    if (!program.Use())
+    if (rows.height <= 0 || !program.Use())
         return;
-    const auto rise = [&](float x, float y) {
-        return camera.ViewportToWorldPoint({x, y, 1}).y - camera.Owner().Position().y;
-    };
-    constexpr Vector4 BOTTOM_TO_TOP{0, 0.22f, 0.22f, 0};
-    const float centre = rise(0.5f, 0.5f);
-    program.Set("uRise", camera.orthographic ? BOTTOM_TO_TOP
-                                             : Vector4(rise(1, 0.5f) - centre, rise(0.5f, 1) - centre, centre, 0));
+    program.Set("uRise", rise);
     program.Set("uSky", view.skyColor);
     program.Set("uHorizon", view.horizonColor);
     SetState(SKY_STATE);
+    SetScissor(rows);
+    glEnable(GL_SCISSOR_TEST);
     CoverViewport();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target) {
     const Material& material = *batch.material;
     const Shader& shader = material.GetShader();
-    Program& program = _cache.MaterialProgram(shader, {view.localLights, material.cutByOpening, batch.sunken});
+    Program& program = _cache.MaterialProgram(shader, {view.localLights, batch.cut, batch.sunken});
     if (!program.Use())
         return;
     program.Set(FOG_TARGET, FogTarget(material, view.horizonColor));
@@ -284,8 +309,7 @@ void Painter::DrawPanels(const PanelDrawing& drawing, const RenderTarget& target
     glEnable(GL_SCISSOR_TEST);
     _cache.BindMesh(drawing.mesh);
     for (const PanelDrawing::Piece& piece : drawing.pieces) {
-        const glm::ivec4 clip(piece.clip.x, piece.clip.y, piece.clip.width, piece.clip.height);
-        glScissor(clip[0], clip[1], clip[2], clip[3]);
+        SetScissor(piece.clip);
         program.SetTexture("uPicture", 0, _cache.TextureName(piece.texture.Get()));
         DrawIndices(piece.indices.first, piece.indices.count, 1);
     }

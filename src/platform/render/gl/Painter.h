@@ -23,7 +23,7 @@ public:
 
 private:
     void DrawCamera(const Camera& camera, const RenderTarget& target);
-    void Clear(const Camera& camera, const RenderTarget& target);
+    void Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target);
     void DrawSky(const Camera& camera, const ViewUniforms& view);
     void DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target);
     void DrawSunShadows(const DrawList& list);
