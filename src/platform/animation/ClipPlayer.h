@@ -16,7 +16,6 @@ struct AnimationState {
     float time = 0; ///< Seconds; it runs on past the clip's length.
     WrapMode wrapMode = WrapMode::Once;
 
-    float NormalizedTime() const { return time / clip->length; }
     void SetNormalizedTime(float fraction) { time = fraction * clip->length; }
 
     bool Repeats() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
@@ -55,7 +54,6 @@ public:
     bool useUnscaledTime = false;
     std::vector<Target> restPose; ///< Not for content: a field so that a copy made in mid-motion has the same rest.
 
-    bool HasClip(std::string_view name) { return FindState(name) != nullptr; }
     /// Null if there is no such clip. A state lasts as long as its player.
     AnimationState* FindState(std::string_view name);
     std::vector<std::string> ClipNames();

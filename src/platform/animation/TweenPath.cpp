@@ -3,7 +3,7 @@
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 
-REGISTER_COMPONENT(TweenPath, FIELDS(nodes, pathName, startCam, endCam));
+REGISTER_COMPONENT(TweenPath, FIELDS(nodes, startCam, endCam));
 
 std::vector<Vector3> TweenPath::Points() const {
     constexpr float SAME_PLACE = 0.01f;
@@ -13,12 +13,4 @@ std::vector<Vector3> TweenPath::Points() const {
     if (endCam && (points.empty() || Distance(points.back(), endCam->Position()) > SAME_PLACE))
         points.push_back(endCam->Position());
     return points;
-}
-
-std::vector<Vector3> TweenPath::PointsOf(std::string_view name) {
-    for (const Ref<TweenPath>& path : World::FindAll<TweenPath>())
-        if (path->pathName == name)
-            return path->Points();
-    Log::Warning("There is no path named '{}'", name);
-    return {};
 }

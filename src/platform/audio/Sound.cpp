@@ -64,10 +64,6 @@ void Sound::SetPitch(float pitch) const {
         _voice->pitch = pitch * _voice->cue->pitch;
 }
 
-float Sound::Pan() const {
-    return _voice ? _voice->pan : 0;
-}
-
 void Sound::SetPan(float pan) const {
     if (_voice)
         _voice->pan = std::isnan(pan) ? 0 : Clamp(pan, -1, 1);

@@ -33,8 +33,7 @@ public:
     void SetVolume(float volume) const; ///< 0..1, times the cue's own volume and its category's.
     float Pitch() const;
     void SetPitch(float pitch) const; ///< Speed of playing: 2 is an octave up. Replaces the random pitch.
-    float Pan() const;
-    void SetPan(float pan) const; ///< -1 left to 1 right. Music is stereo and ignores it.
+    void SetPan(float pan) const;     ///< -1 left to 1 right. Music is stereo and ignores it.
 
     bool operator==(const Sound&) const = default;
 

@@ -51,6 +51,10 @@ Object::~Object() {
     Retire();
 }
 
+std::string Object::Description() const {
+    return "an object";
+}
+
 void Object::Retire() {
     if (IsAlive())
         ObjectTable::Release(_id);

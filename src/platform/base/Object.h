@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 /// Names an object for as long as it lives, and nothing afterwards. Ids compare in order of creation.
 struct ObjectId {
@@ -20,6 +21,9 @@ public:
     /// A copy is a different object: it gets an id of its own, and assignment leaves ids alone.
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
+
+    /// What to call it in a message.
+    virtual std::string Description() const;
 
     ObjectId Id() const { return _id; }
     bool IsAlive() const { return Resolve(_id) != nullptr; }

@@ -12,7 +12,6 @@ public:
 
     static float Now() { return static_cast<float>(_clocks.inStep ? _clocks.steppedTo : _clocks.now); }
     static float UnscaledNow() { return static_cast<float>(_clocks.unscaledNow); }
-    static float SinceSceneLoad() { return static_cast<float>(_clocks.now - _clocks.sceneLoadedAt); }
 
     /// For deadlines, which must stay exact after hours of play.
     static double PreciseNow() { return _clocks.now; }
@@ -20,7 +19,6 @@ public:
 
     static int Frame() { return _clocks.frame; }
     static int StepCount() { return _clocks.steps; }
-    static bool InStep() { return _clocks.inStep; }
 
     /// How far this frame lies between the last physics step and the next, 0..1.
     static float StepFraction();
@@ -30,10 +28,9 @@ public:
 
 private:
     friend class Engine;
-    friend class SceneLoader;
 
     struct Clocks {
-        double now = 0, unscaledNow = 0, steppedTo = 0, sceneLoadedAt = 0;
+        double now = 0, unscaledNow = 0, steppedTo = 0;
         float delta = 0, unscaledDelta = 0, scale = 1;
         int frame = 0, steps = 0;
         bool inStep = false;

@@ -29,13 +29,6 @@ public:
         return value;
     }
 
-    /// Leaves `value` alone if the map has no such key.
-    template <class T>
-    void ReadKey(const Node& map, std::string_view key, T& value) {
-        if (const Node* node = map.Find(key))
-            Read(*node, value);
-    }
-
     /// Reads the registered fields from a map, and fails on any other key that is not in `skip`.
     /// Anything but a map is the value of the first field.
     template <class T>

@@ -33,15 +33,6 @@ InputState& Devices() {
     return Run().devices;
 }
 
-/// A listener that uses an empty reference must not take the frame down with it.
-void Announce(const Signal<bool>& signal, bool state) {
-    try {
-        signal.Emit(state);
-    } catch (const EmptyReference& error) {
-        Log::Error("While announcing a change of focus: {}", error.what());
-    }
-}
-
 void SetFocus(bool focused) {
     if (std::exchange(Run().hasFocus, focused) == focused)
         return;
@@ -49,13 +40,13 @@ void SetFocus(bool focused) {
         Devices().ReleaseEverything();
         Input::StopRumble();
     }
-    Announce(Run().focusChanged, focused);
+    Run().focusChanged.Emit(focused);
 }
 
 void Apply(const InputEvent& event) {
     switch (event.type) {
     case InputEvent::Type::Focus: SetFocus(event.value > 0); break;
-    case InputEvent::Type::Suspend: Announce(Run().suspended, event.value > 0); break;
+    case InputEvent::Type::Suspend: Run().suspended.Emit(event.value > 0); break;
     case InputEvent::Type::Resize:
         Screen::SetResolution(static_cast<int>(event.vector.x), static_cast<int>(event.vector.y), false);
         break;

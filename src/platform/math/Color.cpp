@@ -27,20 +27,6 @@ Color Color::FromHsv(float hue, float saturation, float value) {
     return {channel(5), channel(3), channel(1), 1};
 }
 
-void Color::ToHsv(float& hue, float& saturation, float& value) const {
-    value = std::max({r, g, b});
-    const float chroma = value - std::min({r, g, b});
-    saturation = value > 0 ? chroma / value : 0;
-    if (chroma == 0)
-        hue = 0;
-    else if (value == r)
-        hue = Repeat((g - b) / chroma, 6) / 6;
-    else if (value == g)
-        hue = ((b - r) / chroma + 2) / 6;
-    else
-        hue = ((r - g) / chroma + 4) / 6;
-}
-
 Color Lerp(Color from, Color to, float t) {
     return from + (to - from) * Clamp01(t);
 }

@@ -13,7 +13,6 @@ struct Color {
     static std::optional<Color> FromHex(std::string_view text);
     /// Hue, saturation and value are each 0..1.
     static Color FromHsv(float hue, float saturation, float value);
-    void ToHsv(float& hue, float& saturation, float& value) const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -13,15 +13,6 @@ Vector3 SwingAxis(Vector3 from, Vector3 to) {
     return Vec3::RIGHT;
 }
 
-template <class T>
-T Damp(T offset, T& velocity, float smoothTime, float deltaTime) {
-    const float omega = 2 / smoothTime;
-    const float decay = std::exp(-omega * deltaTime);
-    const T drift = (velocity + offset * omega) * deltaTime;
-    velocity = (velocity - drift * omega) * decay;
-    return (offset + drift) * decay;
-}
-
 } // namespace
 
 int RoundToInt(float value) {
@@ -45,11 +36,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
 
-float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3 - 2 * t));
-}
-
 float Repeat(float value, float length) {
     return length <= 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
 }
@@ -61,16 +47,6 @@ float PingPong(float value, float length) {
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    smoothTime = std::max(smoothTime, TINY);
-    const float offset = Clamp(from - to, -maxSpeed * smoothTime, maxSpeed * smoothTime);
-    return from - offset + Damp(offset, velocity, smoothTime, deltaTime);
 }
 
 float Distance(Vector2 a, Vector2 b) {
@@ -137,12 +113,6 @@ Vector3 RotateTowards(Vector3 from, Vector3 to, float maxDegrees, float maxLengt
     return swing * start * MoveTowards(fromLength, toLength, maxLengthChange);
 }
 
-Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    smoothTime = std::max(smoothTime, TINY);
-    const Vector3 offset = ClampLength(from - to, maxSpeed * smoothTime);
-    return from - offset + Damp(offset, velocity, smoothTime, deltaTime);
-}
-
 Vector3 Project(Vector3 v, Vector3 onto) {
     const Vector3 direction = Normalized(onto);
     return direction * Dot(v, direction);
@@ -152,17 +122,9 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
     return v - Project(v, normal);
 }
 
-Vector3 Reflect(Vector3 v, Vector3 normal) {
-    return v - normal * (2 * Dot(v, normal));
-}
-
 float Angle(Vector3 a, Vector3 b) {
     const float sine = Length(Cross(a, b)), cosine = Dot(a, b);
     return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * RAD_TO_DEG;
-}
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
 Quaternion Euler(Vector3 degrees) {
@@ -191,12 +153,6 @@ Vector3 EulerAngles(Quaternion rotation) {
 Quaternion AngleAxis(float degrees, Vector3 axis) {
     axis = Normalized(axis);
     return axis == Vec3::ZERO ? Quaternion() : glm::angleAxis(degrees * DEG_TO_RAD, axis);
-}
-
-void ToAngleAxis(Quaternion rotation, float& degrees, Vector3& axis) {
-    const Vector3 imaginary{rotation.x, rotation.y, rotation.z};
-    degrees = 2 * std::atan2(Length(imaginary), rotation.w) * RAD_TO_DEG;
-    axis = Length(imaginary) > TINY ? Normalized(imaginary) : Vec3::RIGHT;
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {

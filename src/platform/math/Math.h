@@ -59,15 +59,11 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
-float SmoothStep(float from, float to, float t);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-/// A critically damped approach that takes about `smoothTime` seconds.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime, float maxSpeed = INFINITE);
 
 // Vectors
 
@@ -110,14 +106,10 @@ Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t);
 Vector3 Slerp(Vector3 from, Vector3 to, float t);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 Vector3 RotateTowards(Vector3 from, Vector3 to, float maxDegrees, float maxLengthChange);
-Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = INFINITE);
 Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
-Vector3 Reflect(Vector3 v, Vector3 normal);
 /// 0..180, and 0 if either is zero.
 float Angle(Vector3 a, Vector3 b);
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
 // Rotations
 
@@ -128,8 +120,6 @@ Quaternion Euler(float x, float y, float z);
 Vector3 EulerAngles(Quaternion rotation);
 /// A zero axis gives the identity.
 Quaternion AngleAxis(float degrees, Vector3 axis);
-/// The angle is in 0..360.
-void ToAngleAxis(Quaternion rotation, float& degrees, Vector3& axis);
 /// Turns +z to `forward`. A zero `forward` gives the identity.
 Quaternion LookRotation(Vector3 forward, Vector3 up = Vec3::UP);
 Quaternion FromToRotation(Vector3 from, Vector3 to);

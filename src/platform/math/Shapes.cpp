@@ -14,10 +14,6 @@ Bounds Bounds::FromCorners(Vector3 low, Vector3 high) {
     return {(low + high) * 0.5f, glm::abs(high - low) * 0.5f};
 }
 
-bool Bounds::Contains(Vector3 point) const {
-    return Intersects({point, Vec3::ZERO});
-}
-
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(other.center - center), extents + other.extents));
 }

@@ -34,7 +34,6 @@ struct Bounds {
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }
 
-    bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const;
     void Encapsulate(Vector3 point);

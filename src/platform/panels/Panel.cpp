@@ -135,11 +135,6 @@ bool Panel::Toggle(std::string_view text, bool& value) {
     return ImGui::Checkbox(Caption(text).c_str(), &value);
 }
 
-bool Panel::Slider(std::string_view text, float& value, float low, float high) {
-    ImGui::SetNextItemWidth(NextCell() / 2);
-    return ImGui::SliderFloat(Caption(text).c_str(), &value, low, high);
-}
-
 bool Panel::TextField(std::string& text) {
     ImGui::SetNextItemWidth(NextCell());
     std::string buffer = text;

@@ -39,7 +39,6 @@ void LabelAt(Rect rect, std::string_view text, float fontSize = 0, Color color =
 bool Button(std::string_view text, float height = 0);
 /// These are true in the frame in which the value changes.
 bool Toggle(std::string_view text, bool& value);
-bool Slider(std::string_view text, float& value, float low, float high);
 bool TextField(std::string& text);
 bool SelectionGrid(int& selected, std::span<const std::string> choices, int columns);
 bool SelectionGrid(int& selected, std::span<const Ref<Texture>> pictures, int columns);

@@ -1,9 +1,5 @@
 #include "platform/render/Frustum.h"
 
-bool Frustum::Contains(Vector3 point) const {
-    return Intersects({point, Vec3::ZERO});
-}
-
 bool Frustum::Intersects(const Bounds& bounds) const {
     return IsFinite(bounds.center) && IsFinite(bounds.extents) && std::ranges::all_of(planes, [&](const Plane& plane) {
                return plane.SignedDistance(bounds.center) + Dot(glm::abs(plane.normal), bounds.extents) >= 0;

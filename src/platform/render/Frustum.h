@@ -10,7 +10,6 @@ struct Frustum {
 
     std::array<Plane, 6> planes; ///< By `Side`, with normals pointing inwards.
 
-    bool Contains(Vector3 point) const;
     /// False only if the box lies wholly outside one plane, or is not finite.
     bool Intersects(const Bounds& bounds) const;
 };

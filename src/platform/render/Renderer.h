@@ -34,8 +34,7 @@ public:
     void SetMaterial(Ref<Material> newMaterial) { SetSlotMaterial(0, newMaterial); }
     void SetSlotMaterial(int slot, Ref<Material> newMaterial);
 
-    /// Values that win over those of every slot's material. The block is copied.
-    void SetPropertyBlock(const MaterialProperties& block) { _block = block; }
+    /// Values that win over those of every slot's material.
     MaterialProperties& PropertyBlock() { return _block; }
     const MaterialProperties& PropertyBlock() const { return _block; }
 

@@ -10,6 +10,10 @@ REGISTER_COMPONENT(Component, OPERATIONS(SetEnabled));
 
 Component::~Component() = default;
 
+std::string Component::Description() const {
+    return fmt::format("{} on '{}'", _type->name, _owner->Path());
+}
+
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _created)
         PerRun<Hierarchy>().Settle(*this);
@@ -54,10 +58,6 @@ void Component::CancelCalls(std::string_view operation) {
 
 void Component::CancelAllCalls() {
     CancelCalls({});
-}
-
-bool Component::IsCallPending(std::string_view operation) const {
-    return PerRun<DelayedCalls>().IsPending(*this, operation);
 }
 
 void ReportAbandoned(const Component& component, std::string_view during) {

@@ -23,6 +23,8 @@ public:
     SceneObject& Owner() const { return *_owner; }
     const TypeInfo& ComponentType() const { return *_type; }
 
+    std::string Description() const final;
+
     bool IsEnabled() const { return _enabled; }
     /// A disabled component gets no frame or physics-step callbacks. It still takes calls, triggers and contacts, and
     /// its routines and delayed calls go on.
@@ -54,7 +56,6 @@ public:
     void CallRepeating(std::string_view operation, float firstAfter, float interval);
     void CancelCalls(std::string_view operation);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view operation) const;
 
     // Callbacks, made by priority and then in order of creation. Overrides may be private.
 
@@ -110,5 +111,17 @@ void Guarded(Component& component, std::string_view during, Call&& call) {
         call();
     } catch (const std::exception&) {
         ReportAbandoned(component, during);
+    }
+}
+
+/// Visits the components that the object has now, without allocating. `visit` may add or destroy any, or the object.
+template <class Visit>
+void ForEachComponent(const SceneObject& object, Visit&& visit) {
+    const std::vector<Component*>& components = object.Components(); // Their ids rise.
+    const ObjectId last = components.empty() ? ObjectId{} : components.back()->Id();
+    for (auto next = components.begin(); next != components.end() && (*next)->Id() <= last;) {
+        Component& component = **next;
+        visit(component);
+        next = std::ranges::upper_bound(components, component.Id(), {}, &Component::Id);
     }
 }

@@ -126,10 +126,6 @@ void EventList::Add(Object& owner, std::function<void()> listener) {
     _calls.push_back({.target = owner, .listener = std::move(listener)});
 }
 
-void EventList::Remove(const Object& owner) {
-    std::erase_if(_calls, [&](const Call& call) { return !call.operation && call.target.Id() == owner.Id(); });
-}
-
 void EventList::RemoveListeners() {
     std::erase_if(_calls, [](const Call& call) { return !call.operation; });
 }

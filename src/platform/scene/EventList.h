@@ -25,8 +25,6 @@ public:
 
     /// Appends a listener, which lasts as long as `owner`.
     void Add(Object& owner, std::function<void()> listener);
-    /// Removes the listeners that `owner` added.
-    void Remove(const Object& owner);
     /// Removes every listener added in code, and keeps the calls wired in content.
     void RemoveListeners();
     void Clear() { _calls.clear(); }

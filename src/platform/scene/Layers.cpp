@@ -32,10 +32,6 @@ int Named(std::string_view name) {
     return found == names.end() || name.empty() ? -1 : static_cast<int>(found - names.begin());
 }
 
-const std::string& NameOf(int layer) {
-    return PerRun<Names>().at(layer);
-}
-
 int Read(const Node& node) {
     if (node.IsNumber())
         return ReadNumber(node);

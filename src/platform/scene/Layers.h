@@ -31,7 +31,6 @@ inline constexpr int COUNT = 32;
 
 /// The layer's number, or -1.
 int Named(std::string_view name);
-const std::string& NameOf(int layer);
 /// A layer given in content by name or number.
 int Read(const Node& node);
 

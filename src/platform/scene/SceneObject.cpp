@@ -122,17 +122,6 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     return nullptr;
 }
 
-int SceneObject::SiblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    if (!_parent)
-        return;
-    std::erase(_parent->_children, this);
-    _parent->_children.insert(_parent->_children.begin() + ClampInt(index, 0, _parent->ChildCount()), this);
-}
-
 Component& SceneObject::Add(const TypeInfo& type) {
     return PerRun<Hierarchy>().AddComponent(*this, type);
 }
@@ -177,14 +166,12 @@ std::vector<Component*> SceneObject::GetAllInChildren(const TypeInfo& type, Sear
 
 bool SceneObject::Send(std::string_view operation, const Value& argument) {
     bool received = false;
-    for (const Ref<Component> component : AsRefs<Component>(_components)) {
-        if (!component || !_active)
-            continue;
-        if (const Operation* found = component->ComponentType().FindOperation(operation)) {
+    ForEachComponent(*this, [&](Component& component) {
+        if (const Operation* found = _active ? component.ComponentType().FindOperation(operation) : nullptr) {
             received = true;
-            Guarded(*component, operation, [&] { found->Invoke(*component, argument); });
+            Guarded(component, operation, [&] { found->Invoke(component, argument); });
         }
-    }
+    });
     return received;
 }
 
@@ -222,10 +209,10 @@ void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation) {
     Changed(ObjectChange::Moved);
 
     // What was written is shown at once; a body that is only turned still glides between steps.
-    if (moved && IsInterpolated())
-        _stepStartPosition = Position();
-    if (turned && IsInterpolated())
-        _stepStartRotation = Rotation();
+    if (moved)
+        _stepBack.position = {};
+    if (turned)
+        _stepBack.rotation = {};
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
@@ -233,11 +220,6 @@ void SceneObject::SetLocalScale(Vector3 scale) {
         Log::Error("'{}' was given a scale that is NaN or infinite", Path());
     else if (std::exchange(_localScale, scale) != scale)
         Changed(ObjectChange::Scaled);
-}
-
-void SceneObject::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
 }
 
 void SceneObject::LookAt(Vector3 point, Vector3 up) {
@@ -257,29 +239,14 @@ Quaternion SceneObject::ToParentSpace(Quaternion world) const {
     return _parent ? Inverse(_parent->Rotation()) * world : world;
 }
 
-void SceneObject::SetSimulatedPose(Vector3 position, Quaternion rotation) {
-    BeginInterpolation();
-    _localPosition = ToParentSpace(position);
-    _localRotation = ToParentSpace(rotation);
+void SceneObject::SetSimulatedPose(const Pose& from, const Pose& to) {
+    _simulatedStep = Time::StepCount();
+    _stepBack = {from.position - to.position, from.rotation * Inverse(to.rotation)};
+    _localPosition = ToParentSpace(to.position);
+    _localRotation = ToParentSpace(to.rotation);
     _stale = true;
     for (SceneObject* child : _children)
         child->Changed(ObjectChange::Simulated);
-}
-
-void SceneObject::BeginInterpolation() {
-    if (IsInterpolated())
-        return;
-    _stepStartPosition = _parent ? Position() : _localPosition;
-    _stepStartRotation = _parent ? Rotation() : _localRotation;
-    _simulatedStep = Time::StepCount();
-
-    // A body below this one is about to be carried along, so it must note where it was first.
-    for (SceneObject* child : _children) {
-        child->ForEachInTree([](SceneObject& below) {
-            if (below._simulatedStep == Time::StepCount() - 1)
-                below.BeginInterpolation();
-        });
-    }
 }
 
 bool SceneObject::IsInterpolated() const {
@@ -289,7 +256,7 @@ bool SceneObject::IsInterpolated() const {
 Matrix4 SceneObject::DrawMatrix() const {
     if (IsInterpolated()) {
         const float t = Time::StepFraction();
-        return PoseMatrix(Lerp(_stepStartPosition, Position(), t), Lerp(_stepStartRotation, Rotation(), t),
+        return PoseMatrix(Position() + _stepBack.position * (1 - t), Lerp(_stepBack.rotation, {}, t) * Rotation(),
                           WorldScale());
     }
     for (const SceneObject* above = _parent; above; above = above->_parent)

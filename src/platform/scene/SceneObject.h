@@ -87,8 +87,6 @@ public:
     std::vector<Ref<SceneObject>> Children() const;
     /// By name or by a path such as "Arm/Hand", active or not.
     Ref<SceneObject> FindChild(std::string_view path) const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     /// Visits this object, then all below it, active or not. `visit` must not change the hierarchy.
     template <class Visit>
@@ -140,7 +138,7 @@ public:
     Component* GetInParent(const TypeInfo& type) const;
     std::vector<Component*> GetAll(const TypeInfo& type) const;
     std::vector<Component*> GetAllInChildren(const TypeInfo& type, Search search) const;
-    /// In the order they were added. Index it afresh after any call that may add or destroy one.
+    /// In the order they were added. To call into them, use `ForEachComponent`.
     const std::vector<Component*>& Components() const { return _components; }
 
     template <class T>
@@ -187,7 +185,6 @@ public:
     void Rotate(Quaternion turn) { SetRotation(turn * Rotation()); }
     /// About the object's own axes.
     void RotateLocal(Quaternion turn) { SetLocalRotation(_localRotation * turn); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Turns +z to the point; nothing happens if the object is there.
     void LookAt(Vector3 point, Vector3 up = Vec3::UP);
 
@@ -198,8 +195,13 @@ public:
 
     // Between physics and drawing
 
-    /// The result of this physics step. The object is then drawn on its way here from where it was.
-    void SetSimulatedPose(Vector3 position, Quaternion rotation);
+    struct Pose {
+        Vector3 position{};
+        Quaternion rotation{};
+    };
+
+    /// The result of this physics step. The object is put at `to`, and drawn on its way there.
+    void SetSimulatedPose(const Pose& from, const Pose& to);
     /// The world matrix, but interpolated between physics steps.
     Matrix4 DrawMatrix() const;
     /// Follow this, not `Position`, to stay with a physics body smoothly from frame to frame.
@@ -219,7 +221,6 @@ private:
     }
     void Refresh() const;
     bool IsInterpolated() const;
-    void BeginInterpolation();
     void SetLocalPose(Vector3 position, Quaternion rotation);
     Vector3 ToParentSpace(Vector3 world) const;
     Quaternion ToParentSpace(Quaternion world) const;
@@ -237,8 +238,7 @@ private:
     mutable Quaternion _worldRotation{};
     mutable Vector3 _worldScale = Vec3::ONE;
 
-    Vector3 _stepStartPosition{};
-    Quaternion _stepStartRotation{};
+    Pose _stepBack; ///< From the world pose to the one before the step. Being relative, it goes along with a teleport.
     int _simulatedStep = NEVER;
 
     std::string _name;

@@ -53,15 +53,6 @@ RuntimePlatform Device::Platform() {
 #endif
 }
 
-bool Device::IsMobile() {
-    return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhone;
-}
-
-bool Device::IsConsole() {
-    return Platform() == RuntimePlatform::PS4 || Platform() == RuntimePlatform::XboxOne ||
-           Platform() == RuntimePlatform::Switch;
-}
-
 std::string Device::Model() {
     return SDL_GetPlatform();
 }

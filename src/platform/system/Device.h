@@ -10,8 +10,6 @@ enum class RuntimePlatform { MacOS, Windows, Linux, IPhone, Android, TvOS, PS4, 
 class Device {
 public:
     static RuntimePlatform Platform();
-    static bool IsMobile();
-    static bool IsConsole();
     static std::string Model();
 
     /// 0..1, or nothing when there is no battery or it does not say.

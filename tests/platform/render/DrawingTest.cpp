@@ -322,4 +322,15 @@ TEST_F(Drawing, TheShaderCheckFindsFaultsThatNothingDrawsYet) {
                 ElementsAre(HasSubstr("shaders/far/Faulty.glsl:2: "), HasSubstr("shaders/far/Odd.glsl:1")));
 }
 
+TEST_F(Drawing, APieceIsBentAlongEachSegmentOfATube) {
+    LoadFlat(R"(
+- name: Hose
+  Spline: {points: [[-4, 0, 0], [0, 3, 0], [4, 0, 0]]}
+  SplineTube: {piece: picture_cube, segments: 8, material: Unlit})");
+    EXPECT_THAT(Pixel(12, 53), testing::Not(Shows(Color::BLACK)));
+    EXPECT_THAT(Pixel(50, 82), Shows(Color::WHITE));
+    EXPECT_THAT(Pixel(50, 50), Shows(Color::BLACK));
+    EXPECT_EQ(Graphics::Stats().triangles, 8 * 12);
+}
+
 } // namespace

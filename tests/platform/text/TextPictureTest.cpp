@@ -32,4 +32,19 @@ TEST_F(TextPictureTest, AHugeLetterHasCrispEdgesAnOutlineAndFades) {
     EXPECT_THAT(Pixel(50, 50), Shows(picture.At(0, 50)));
 }
 
+TEST_F(TextPictureTest, AnImageIsALineTallAndAShimmerChangesWithTime) {
+    Load(R"(
+- {name: Camera, at: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 1, clear: Color}}
+- {name: Text, StyledText: {text: "<quad=picture_cube>"}})");
+    for (const int y : {30, 70})
+        EXPECT_GT(Pixel(50, y).r, 0.5f) << y;
+    for (const int y : {20, 80})
+        EXPECT_THAT(Pixel(50, y), Shows(Color::BLACK)) << y;
+
+    Named<StyledText>("Text").SetText("<c=rainbow>I");
+    const Color before = Pixel(50, 50);
+    RunFor(1);
+    EXPECT_THAT(Pixel(50, 50), testing::Not(Shows(before)));
+}
+
 } // namespace

@@ -72,13 +72,13 @@ private:
 
     void ReadSource(std::string_view name) {
         const auto* plain = std::ranges::find(SOURCES, name, &std::pair<std::string_view, Source>::first);
-        _layer.source = plain != std::end(SOURCES) ? plain->second : Source::MidiInstrument;
+        _layer.source = plain != std::end(SOURCES) ? plain->second : Source::Instrument;
         if (const std::optional<int> program = Notation::FindInstrument(name)) {
             _layer.instrument.program = *program;
         } else if (const std::optional<int> drum = Notation::FindDrum(name)) {
             _layer.instrument.isDrumKit = true;
             _layer.drumKey = *drum;
-        } else if (_layer.source == Source::MidiInstrument) {
+        } else if (_layer.source == Source::Instrument) {
             throw NotationError(fmt::format("unknown source '{}' in a recipe", name));
         }
     }
@@ -159,7 +159,7 @@ EffectLayer EffectLayer::Parse(std::string_view text) {
 }
 
 float EffectLayer::HitLength() const {
-    return length.value_or(source == Source::MidiInstrument ? 0.6f : 0.2f);
+    return length.value_or(source == Source::Instrument ? 0.6f : 0.2f);
 }
 
 int EffectLayer::HitCount() const {

@@ -15,7 +15,7 @@ struct Glide {
 
 /// One strand of an effect: a source, shaped, and struck once or many times. docs/authoring/sound.md lists the words.
 struct EffectLayer {
-    enum class Source { Sine, Triangle, Square, Saw, Noise, Pink, Rumble, MidiInstrument };
+    enum class Source { Sine, Triangle, Square, Saw, Noise, Pink, Rumble, Instrument };
 
     struct Filter {
         enum class Type { LowPass, HighPass, BandPass };

@@ -118,7 +118,7 @@ float Envelope(const EffectLayer& layer, float time) {
     const float length = layer.HitLength();
     const float attack = std::min(layer.attack, 0.95f * length);
     const float rising = std::min(1.0f, time / attack);
-    if (layer.release || layer.source == Source::MidiInstrument) {
+    if (layer.release || layer.source == Source::Instrument) {
         return rising * std::min(1.0f, (length - time) / layer.release.value_or(INSTRUMENT_RELEASE * length));
     }
     const float dying = std::max(0.0f, time - attack) / (length - attack);
@@ -142,7 +142,7 @@ Samples LayerRenderer::Hit(const EffectLayer& layer, const Glide& note, float se
 
 Samples LayerRenderer::Drone(const EffectLayer& layer, const Glide& note, float seconds) {
     Samples drone;
-    if (layer.source == Source::MidiInstrument) {
+    if (layer.source == Source::Instrument) {
         // A recording cannot be made periodic, so it fades into itself.
         EffectLayer overlapping = layer;
         overlapping.attack = 0.25f * seconds;
@@ -166,8 +166,8 @@ Samples LayerRenderer::Tone(const EffectLayer& layer, const Glide& note, float s
         tone = Noise(layer.source, frames, isLoop);
     } else {
         const std::vector<double> cycles = CountCycles(layer, note, semitones, frames, isLoop);
-        tone = layer.source == Source::MidiInstrument ? PlayInstrument(layer, note, cycles)
-                                                      : Oscillate(layer, cycles, isLoop);
+        tone =
+            layer.source == Source::Instrument ? PlayInstrument(layer, note, cycles) : Oscillate(layer, cycles, isLoop);
     }
     if (layer.drive > 0.0f) {
         ApplyDrive(layer.drive, tone);

@@ -78,10 +78,10 @@ std::vector<Ref<SceneObject>> PointerEvents::Raycast(Vector2 position) {
 }
 
 void PointerEvents::Send(SceneObject& target, PointerEvent event, Vector2 position) {
-    const std::vector<Ref<Component>> components = SceneObject::AsRefs<Component>(target.Components());
-    for (const Ref<Component>& component : components)
-        if (auto* handler = dynamic_cast<PointerHandler*>(component.Get()); handler && component->IsRunning())
-            Guarded(*component, "OnPointer", [&] { handler->OnPointer(event, position); });
+    ForEachComponent(target, [&](Component& component) {
+        if (auto* handler = dynamic_cast<PointerHandler*>(&component); handler && component.IsRunning())
+            Guarded(component, "OnPointer", [&] { handler->OnPointer(event, position); });
+    });
 }
 
 void PointerEvents::Update() {

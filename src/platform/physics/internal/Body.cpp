@@ -129,7 +129,13 @@ void Body::PlaceMass() {
 }
 
 void Body::WriteObject() const {
-    component.Owner().SetSimulatedPose(FromBullet(_pivot.getOrigin()), _rotation);
+    // One that slept through the step is only being put back after its parent carried it along.
+    const bool advanced = solvedStep == Simulation::Get().StepNumber();
+    component.Owner().SetSimulatedPose(advanced ? _poseBeforeStep : CurrentPose(), CurrentPose());
+}
+
+SceneObject::Pose Body::CurrentPose() const {
+    return {FromBullet(_pivot.getOrigin()), _rotation};
 }
 
 Vector3 Body::Center() const {
@@ -224,6 +230,7 @@ void Body::Accelerate() {
 }
 
 void Body::Advance(float shareOfNudge, float shareOfStep) {
+    _poseBeforeStep = CurrentPose();
     LimitVelocity();
     const btVector3& velocity = rigid.getLinearVelocity();
     const btVector3& spin = rigid.getAngularVelocity();

@@ -74,12 +74,14 @@ private:
     Settings WantedSettings() const;
     btVector3 CenterOfFixtures() const;
     btVector3 UnitInertiaOfFixtures() const;
+    SceneObject::Pose CurrentPose() const;
     void PlaceMass();
     void LimitVelocity();
 
     Settings _settings;
     btTransform _pivot = btTransform::getIdentity();
     Quaternion _rotation{}; ///< The pivot's, with its sign kept continuous.
+    SceneObject::Pose _poseBeforeStep;
     btVector3 _localCenter{0, 0, 0};
     btVector3 _unitInertia{1, 1, 1};
     btVector3 _acceleration{0, 0, 0}, _angularAcceleration{0, 0, 0};

@@ -121,11 +121,12 @@ bool Reporter::Event::StillHolds() const {
 }
 
 void Reporter::Event::Tell(Ref<SceneObject> object) const {
-    for (std::size_t i = 0; object && object->IsActive() && i < object->Components().size(); ++i) {
-        Component& listener = *object->Components()[i];
-        if (listener.ComponentType().Overrides(CallbackFor(isTrigger)) && StillHolds())
+    if (!object)
+        return;
+    ForEachComponent(*object, [&](Component& listener) {
+        if (listener.ComponentType().Overrides(CallbackFor(isTrigger)) && listener.Owner().IsActive() && StillHolds())
             Guarded(listener, isTrigger ? "a trigger callback" : "a contact callback", [&] { Tell(listener); });
-    }
+    });
 }
 
 void Reporter::Event::Tell(Component& listener) const {

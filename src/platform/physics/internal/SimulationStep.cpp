@@ -159,13 +159,11 @@ void Simulation::BreakJoints() {
     for (auto [joint, force] : _broken) {
         if (!joint)
             continue;
-        const Ref<SceneObject> object = joint->Owner();
         joint->SetEnabled(false);
         joint->DestroyComponent();
-        for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-            Component& listener = *object->Components()[i];
-            Guarded(listener, "OnJointBreak", [&, force = force] { listener.OnJointBreak(force); });
-        }
+        ForEachComponent(joint->Owner(), [force = force](Component& listener) {
+            Guarded(listener, "OnJointBreak", [&] { listener.OnJointBreak(force); });
+        });
     }
     _broken.clear();
 }

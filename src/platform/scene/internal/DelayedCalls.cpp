@@ -13,10 +13,6 @@ void DelayedCalls::Cancel(const Component& target, std::string_view operation) {
             call.target = nullptr;
 }
 
-bool DelayedCalls::IsPending(const Component& target, std::string_view operation) const {
-    return std::ranges::any_of(_calls, [&](const Call& call) { return call.Matches(target, operation); });
-}
-
 void DelayedCalls::RunDue() {
     constexpr double SLACK = 1e-6;
     for (std::size_t i = 0; i < _calls.size(); ++i) {

@@ -9,7 +9,6 @@ public:
     void Add(Component& target, std::string_view operation, float delay, float interval);
     /// All of the target's if `operation` is empty.
     void Cancel(const Component& target, std::string_view operation);
-    bool IsPending(const Component& target, std::string_view operation) const;
 
     void RunDue();
 

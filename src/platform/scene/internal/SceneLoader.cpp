@@ -51,17 +51,12 @@ void SceneLoader::Activate(const Pending& pending) {
         unloaded.Emit();
         activeName = pending.name;
         addedNames.clear();
-        Time::_clocks.sceneLoadedAt = Time::PreciseNow();
     } else {
         addedNames.push_back(pending.name);
     }
     PerRun<Hierarchy>().Awaken(roots);
 
-    try {
-        loaded.Emit(pending.name, pending.mode);
-    } catch (const std::exception& error) {
-        Log::Error("A listener to the load of '{}' {}", pending.name, error.what());
-    }
+    loaded.Emit(pending.name, pending.mode);
 }
 
 namespace Scenes {
