@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/Pooled.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -9,7 +10,7 @@ class JointLink;
 
 /// The simulation's side of a `Rigidbody`. Bullet's body has no shape: it is the mass that its fixtures' contacts act
 /// on, placed at the centre of mass and along the object's axes. Kinematic, it is simply immovable.
-class Body {
+class Body : public Pooled {
 public:
     explicit Body(Rigidbody& component);
 
@@ -54,7 +55,7 @@ public:
 
     Rigidbody& component;
     btRigidBody rigid;
-    std::vector<Fixture*> fixtures;
+    std::pmr::vector<Fixture*> fixtures{PhysicsPool()};
     std::vector<JointLink*> joints;
     Vector3 velocityBeforeStep{};
 

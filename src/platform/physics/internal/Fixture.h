@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/internal/Pooled.h"
 #include "platform/physics/internal/Shape.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -10,7 +11,7 @@ struct Pair;
 
 /// The simulation's side of a `Collider`. Each one is in the broadphase by itself, never in a compound shape, which is
 /// what lets layers, triggers, materials, scale and switching all work collider by collider.
-class Fixture {
+class Fixture : public Pooled {
 public:
     /// What decides whom it meets.
     struct Filter {
@@ -50,7 +51,7 @@ public:
     btTransform poseInBody = btTransform::getIdentity(); ///< From the body's pivot.
     btDbvtVolume bounds;
     Filter filter;
-    std::vector<Pair*> pairs;
+    std::pmr::vector<Pair*> pairs{PhysicsPool()};
     std::vector<Fixture*> ignored;
 
     btDbvtNode* leaf = nullptr;
