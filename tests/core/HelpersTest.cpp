@@ -203,4 +203,16 @@ TEST_F(HelpersTest, WobblesDieAwayWithTheirAmountAndStayInBounds) {
     }
 }
 
+TEST_F(HelpersTest, MeshBoxesAreJoinedUntransformedAndDigitsSurviveAsText) {
+    Content::AddFile("models/boxes.model",
+                     "model tall\n  box white 1 4 1\nmodel wide\n  box white 6 1 1\nmodel deep\n  box white 1 1 9\n");
+    Load(R"([{name: Bare}, {name: Pile, model: tall, scale: 5, children: [
+              {model: wide, at: [50, 0, 0]}, {model: deep, active: false}]}])");
+    EXPECT_EQ(Utils::RecursiveMeshBB(Named("Pile")).Size(), Vector3(6, 4, 1));
+    EXPECT_EQ(Utils::RecursiveMeshBB(Named("Bare")).Size(), Vec3::ZERO);
+
+    EXPECT_THAT(Utils::StringToIntArray(Utils::IntArrayToString({0, 7, 12})), testing::ElementsAre(0, 7, 1, 2));
+    EXPECT_THROW(Utils::StringToIntArray("1-2"), std::invalid_argument);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/flow/SceneManager.h"
 #include "core/flow/SceneTransition.h"
 #include "core/input/FGBindings.h"
+#include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "platform/scene/Scenes.h"
@@ -176,6 +177,29 @@ TEST_F(SceneFlowTest, ASlowCloudHoldsTheLoadingScreenUntilItAnswers) {
 
     static_cast<SlowCloud&>(CloudSaves::Service()).answer(false);
     EXPECT_TRUE(Reaches("titlescreen", 1));
+}
+
+TEST_F(SceneFlowTest, ALinkCutsToItsSceneAndTheMapFadesToOne) {
+    Begin("{name: Link, LevelLink: {linkName: first_yard}}");
+    Named("Link").Send("LinkToLevel");
+    ASSERT_TRUE(Reaches("first_yard", 0.1f));
+    EXPECT_EQ(RM::screenFade->GetFade(), 0);
+
+    RM::sceneManager->OnMapLocationSelected("second_yard");
+    RM::sceneManager->OnMapLocationSelected("results");
+    ASSERT_TRUE(Reaches("second_yard"));
+    EXPECT_EQ(RM::screenFade->GetFade(), 1);
+}
+
+TEST_F(SceneFlowTest, ALevelThatSavedItsWinEarlyStillLeadsToItsOwnNextScene) {
+    Load("[{use: Test/Level, LevelSettings: {deliveryData: story/hidden}}]");
+    DataManager::SetCurrentDelivery(1);
+    RM::levelSettings->SaveCompletion();
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
+    RM::levelSettings->ForceLevelComplete();
+    EXPECT_TRUE(Reaches("results"));
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
 }
 
 } // namespace

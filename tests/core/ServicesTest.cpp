@@ -8,6 +8,7 @@
 #include "core/save/SavingIcon.h"
 #include "core/services/ApplicationUtil.h"
 #include "core/services/NuvAchievements.h"
+#include "core/services/NuvRumbleHelper.h"
 #include "core/services/NuvRumbleManager.h"
 #include "hole/input/HolePositionRaycast.h"
 #include "platform/render/Camera.h"
@@ -49,10 +50,22 @@ TEST_F(ServicesTest, PulsesAreThrottledAndObeyThePreference) {
     }
     EXPECT_EQ(pulses, 2);
 
-    RunFor(1);
+    Load("[{name: Helper, NuvRumbleHelper: {rumbles: [{}, {}, {}]}}]");
+    NuvRumbleHelper& helper = Named<NuvRumbleHelper>("Helper");
+    const auto pulsesOf = [&](const std::function<void()>& event) {
+        RunFor(1);
+        pulses = 0;
+        event();
+        return pulses;
+    };
+    EXPECT_EQ(pulsesOf([&] { helper.Rumble(); }), 1);
+    EXPECT_EQ(pulsesOf([&] { helper.RumbleIndex(2); }), 1);
+    EXPECT_EQ(pulsesOf([&] { helper.RumbleIndex(3); }), 0);
+    EXPECT_EQ(pulsesOf([] { RM::nuvRumbleManager->HapticTrigger(HapticType::Success, true); }), 1);
+    EXPECT_EQ(pulsesOf([] { RM::nuvRumbleManager->HapticTrigger(HapticType::None, true); }), 0);
+
     DataManager::SetDeviceRumble(0);
-    RM::nuvRumbleManager->Rumble_Impact();
-    EXPECT_EQ(pulses, 2);
+    EXPECT_EQ(pulsesOf([] { RM::nuvRumbleManager->Rumble_Impact(); }), 0);
 }
 
 TEST_F(ServicesTest, OnlyKnownAchievementsReachTheStore) {

@@ -2,6 +2,7 @@
 #include "hole/attachments/HoleSnake.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "hole/substances/HoleSubstanceManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "presentation/camera/CameraManager.h"
 #include "props/fire/Burning.h"
@@ -163,10 +164,20 @@ TEST_F(Reactions, InstrumentsBecomeABand) {
         - {use: Test/Cube, name: Kazoo, tag: musicalinstrument, at: [-3, 0, 0], FallState: {detailObject: false}}
         - {use: Test/Cube, name: Band, tag: musicalinstrument, at: [0, 0, 9], FallState: {detailObject: false}})");
     ASSERT_TRUE(Swallow("Shaker"));
+    Launch();
+    SteerTo({0, 0, -3}, 0.1f);
     ASSERT_TRUE(Swallow("Kazoo"));
+    EXPECT_EQ(RM::holeContents->GetTopObject(), Ref(Named("Kazoo"))) << "One that has left does not count.";
+    ASSERT_TRUE(Swallow("Shaker"));
     RunFrames();
     EXPECT_EQ(RM::holeContents->GetCount(), 1);
     EXPECT_EQ(RM::holeContents->GetTopObject(), Ref(Named("Band")));
+
+    Launch();
+    EXPECT_TRUE(Audio::IsPlaying("UkeLoopComplete"));
+    EXPECT_TRUE(RunUntil([] { return RM::holeContents->GetCount() == 1; }));
+    RunFor(1);
+    EXPECT_FALSE(Audio::IsPlaying("UkeLoopComplete"));
 }
 
 } // namespace

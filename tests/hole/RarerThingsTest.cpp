@@ -1,16 +1,22 @@
 #include "finale/Tornado.h"
+#include "hole/falling/FallStateSetManager.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/hud/HUDCameraSwapButton.h"
 #include "levels/darkhouse/Flashlight.h"
+#include "platform/audio/Audio.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
 #include "presentation/cameraControls/ButtonCameraSwap.h"
+#include "presentation/effects/SmokeTrail.h"
 #include "support/LevelTest.h"
 
 namespace {
 
 using TaggedThings = LevelTest;
 using FallingHelpers = LevelTest;
+using SceneEvents = LevelTest;
 
 TEST_F(TaggedThings, AFlashlightAndEachBatteryLightTheHole) {
     LoadLevel(R"(
@@ -114,6 +120,88 @@ TEST_F(FallingHelpers, AColliderComesOnBelowTheGroundAndAWatchedThingReportsItsL
     Log::Redirect({});
     Log::SetVerbose(false);
     EXPECT_THAT(lines, testing::IsSupersetOf({"Cube velocity changed", "Cube collided with Ground"}));
+}
+
+TEST_F(FallingHelpers, ABurningThingTrailsSmokeOfItsOwnSizeWhileAboveTheGround) {
+    LoadLevel("- {use: Test/Cube, at: [3, 0.1, 0], FallState: {hasFireEffects: true, detailObject: false}}");
+    RunFor(2);
+    const SmokeTrail& trail = Named<SmokeTrail>("Cube Smoke Trail");
+    const LineRenderer& smoke = *trail.Owner().GetInChildren<LineRenderer>();
+    EXPECT_TRUE(smoke.IsEnabled()) << "Standing on the ground is not sinking.";
+    EXPECT_NEAR(smoke.startWidth, 0.87f, 0.05f);
+    EXPECT_LT(Distance(smoke.positions.front(), Named("Cube").Position()), 0.01f);
+    EXPECT_GT(smoke.positions.back().y, 2);
+
+    Named<FallState>("Cube").Freeze();
+    for (const float height : {-1.0f, 1.0f}) {
+        Named("Cube").SetPosition({3, height, 0});
+        RunFor(trail.trailFadeTime + 0.1f);
+        EXPECT_EQ(smoke.IsEnabled(), height > 0);
+    }
+}
+
+TEST_F(SceneEvents, PutThingsIntoTheHoleAndTakeThemOutWithoutALaunch) {
+    LoadLevel(R"(
+        - {use: Test/Cube, name: Bunny, at: [3, 0, 0], FallState: {detailObject: false, scaleModifier: 1}}
+        - {use: Test/Cube, name: Kept, at: [-3, 0, 0], FallState: {detailObject: false, dontScaleHole: true}}
+        - {CheckForNumberOfBunnies: {bunnySets: [{bunnies: [Bunny, Kept]}]}})");
+    HoleContents& contents = *RM::holeContents;
+    contents.StartRoutine(contents.AddBunny(Named("Bunny")));
+    RunFor(0.4f);
+    EXPECT_EQ(contents.GetCount(), 0);
+    RunFor(0.2f);
+    EXPECT_TRUE(contents.Contains(Named("Bunny")) && Named("Bunny").HasTag("bunny"));
+    EXPECT_TRUE(Named<ParticleSystem>("Heart Particles").IsPlaying());
+
+    ASSERT_TRUE(Swallow("Kept"));
+    const float grown = RM::holeScale->GetScale();
+    contents.RemoveDirectlyFromContents(Named("Bunny"));
+    contents.RemoveDirectlyFromContents(Named("Kept"));
+    EXPECT_EQ(contents.GetCount(), 0);
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), grown - 0.5f);
+    EXPECT_TRUE(Named<FallState>("Kept").GetInHole());
+
+    contents.PlayChickenEat();
+    EXPECT_TRUE(Named<ParticleSystem>("Feather Particles").IsPlaying());
+    EXPECT_TRUE(Audio::IsPlaying("Fox Hole") && Audio::IsPlaying("Chicken"));
+}
+
+TEST_F(SceneEvents, AResetHoleIsEmptyAndShutUntilItReopens) {
+    LoadLevel(R"(
+        - {use: Test/Cube, at: [3, 0, 0], FallState: {detailObject: false}}
+        - {use: Test/Ball, at: [-3, 0, 0]})");
+    ASSERT_TRUE(Swallow("Cube"));
+    RM::holeContents->SetFire(true, false);
+    RM::holeContents->Reset();
+    RM::holeScale->Reset();
+    EXPECT_EQ(RM::holeContents->GetCount(), 0);
+    EXPECT_FALSE(RM::holeContents->GetFire());
+    EXPECT_FALSE(Swallow("Ball"));
+    EXPECT_EQ(RM::holeScale->GetTransformScale(), 0);
+
+    RM::holeScale->Reopen();
+    EXPECT_TRUE(Swallow("Ball"));
+}
+
+TEST_F(SceneEvents, ASetCanBeCompletedByDecreeOrBySwallowingItAllAtOnce) {
+    LoadLevel(R"(
+        - {use: Test/Cube, at: [3, 0, 0]}
+        - {use: Test/Ball, at: [-3, 0, 0]}
+        - {name: First, active: false}
+        - {name: Second, active: false})",
+              1, R"(FallStateSetManager: {fallStateSets: [
+                  {fallStates: [Cube], goToCamera: -1, eventOnComplete: First.SetActive(true)},
+                  {fallStates: [Ball], goToCamera: -1, eventOnComplete: Second.SetActive(true)}]})");
+    FallStateSetManager& sets = *World::Find<FallStateSetManager>();
+    sets.ForceComplete(0);
+    EXPECT_TRUE(Named("First").IsActive() && Named("Cube").IsActive());
+    sets.ForceComplete(2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(Named("Second").IsActive());
+
+    sets.fallStateSets[1].DebugComplete();
+    EXPECT_TRUE(Named("Second").IsActive());
+    EXPECT_FALSE(Named("Ball").IsActive());
 }
 
 } // namespace

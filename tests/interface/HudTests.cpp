@@ -1,5 +1,7 @@
 #include "core/Globals.h"
 #include "core/RM.h"
+#include "dialogue/NuvDialogSystem.h"
+#include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
 #include "interface/InterfaceTest.h"
 #include "interface/hud/HUDCameraSwapButton.h"
@@ -9,8 +11,10 @@
 #include "interface/hud/NuvStatusBarsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Enumeration.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "presentation/cutscenes/GameCutscene.h"
 
 namespace {
 
@@ -117,6 +121,27 @@ TEST_F(HudTest, AHealthBarFillsLagsByOneChangeAtMostAndShakesOnlyOnALoss) {
     bar.SetBossFightBar(false, true, false);
     RunFor(0.6f);
     EXPECT_FALSE(bar.bossFightBarHolder->IsActive());
+}
+
+TEST_F(HudTest, ACutsceneHidesItOnAScreenOfAnyShapeUnlessItAsksNotTo) {
+    GameCutscene& cutscene = World::Create("Cutscene").Add<GameCutscene>();
+    cutscene.shots.emplace_back().holdTime = 60;
+    const SceneObject& panels = *RM::gameUI->uiHolder;
+    const Vector3 place = panels.LocalPosition();
+    for (const int width : {1280, 960}) {
+        Input::Send(InputEvent::Resize(width, 720));
+        RunFrames(3);
+        for (const bool hides : {true, false}) {
+            cutscene.hideGameUI = hides;
+            cutscene.OnPlay();
+            RunFrames(2);
+            EXPECT_EQ(RM::nuvDialogSystem->GetCurrentDialogBox()->GetLetterboxShowing(), width == 1280);
+            EXPECT_EQ(panels.LocalPosition() != place, hides) << width;
+            cutscene.OnStop();
+            RunFrames(2);
+            EXPECT_EQ(panels.LocalPosition(), place);
+        }
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "interface/InterfaceTest.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/pause/OptionsMenu.h"
+#include "interface/title/NuvTitleScreen.h"
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DepthOfField.h"
@@ -133,6 +135,43 @@ TEST_F(PauseMenuTest, ThePlainWindowTogglesAndChangesTheScreenMode) {
     EXPECT_EQ(Screen::CurrentResolution(), before);
     PressKey(KeyCode::Escape);
     EXPECT_EQ(menu.mode, OptionsMenu::MenuMode::none);
+}
+
+TEST_F(PauseMenuTest, TheEffectsMuteOutlastsARestartAndGivesTheVolumeBack) {
+    Enter("titlescreen");
+    for (const char* button : {"Main/Options", "Effects/Slider/Step2", "Effects/Mute"})
+        Press(button);
+    EXPECT_EQ(Audio::CategoryVolume(AudioCategory::SFX_PAUSE), 0);
+    Relaunch();
+    EXPECT_EQ(Audio::CategoryVolume(AudioCategory::SFX), 0);
+    EXPECT_GT(Audio::CategoryVolume(AudioCategory::MUSIC), 0);
+
+    for (const char* button : {"Main/Options", "Effects/Mute", "CloseTab/Key"})
+        Press(button);
+    EXPECT_FLOAT_EQ(Audio::CategoryVolume(AudioCategory::SFX), 0.6f);
+}
+
+TEST_F(PauseMenuTest, FullScreenCanBeLeftAgain) {
+    Enter("titlescreen");
+    for (const char* button : {"Main/Options", "ScreenMode/Second", "ScreenMode/First"})
+        Press(button);
+    EXPECT_FALSE(Screen::IsFullScreen());
+    Relaunch();
+    EXPECT_FALSE(Screen::IsFullScreen());
+}
+
+TEST_F(PauseMenuTest, EscapeAtTheTitleClosesAPopupOrTheOptionsBeforeItQuits) {
+    Enter("titlescreen");
+    World::Find<NuvTitleScreen>()->OnPressButtonQuit();
+    RunFor(1);
+    ASSERT_TRUE(RM::nuvpopup->GetIsShowing());
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
+
+    Press("Main/Options");
+    PressKey(KeyCode::Escape);
+    EXPECT_EQ(RM::pauseMenu->GetState(), State::Closed);
+    EXPECT_FALSE(Engine::IsQuitRequested());
 }
 
 } // namespace

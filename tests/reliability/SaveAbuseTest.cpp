@@ -1,4 +1,5 @@
 #include "core/deliveries/NuvDelivery.h"
+#include "core/level/Game.h"
 #include "core/level/LevelSettings.h"
 #include "core/save/AndroidCloudSaveSystem.h"
 #include "core/save/DataManager.h"
@@ -277,6 +278,18 @@ TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     ASSERT_TRUE(Reaches("scn_credits"));
     Launch();
     EXPECT_EQ(DataManager::GetCurrentDelivery(), last);
+}
+
+TEST_F(SaveAbuse, QuittingDuringTheEndingKeepsTheLastWin) {
+    Launch();
+    const auto last = DataManager::GetDeliveryList().back();
+    DataManager::SetCurrentDelivery(last);
+    RM::sceneManager->Play(last->scene);
+    ASSERT_TRUE(Reaches(last->scene));
+    RM::game->OnWin();
+    RunFrames();
+    Launch();
+    EXPECT_TRUE(DataManager::GetGameComplete());
 }
 
 } // namespace

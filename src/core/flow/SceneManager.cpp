@@ -24,6 +24,12 @@ constexpr float FADE_TIME = 1;
 constexpr float MUSIC_FADE_TIME = 2;
 constexpr float READY_PROGRESS = 0.9f;
 
+/// The save's, unless the level has already moved the save on.
+const NuvDelivery& DeliveryBeingLeft() {
+    const bool movedOn = RM::levelSettings && RM::levelSettings->GetIsCompletionSaved();
+    return movedOn ? *RM::levelSettings->deliveryData : *DataManager::GetCurrentDeliveryData();
+}
+
 } // namespace
 
 void SceneManager::OnCreate() {
@@ -59,7 +65,7 @@ void SceneManager::OnLevelComplete(bool moveCameraOnComplete) {
     if (moveCameraOnComplete)
         RM::cameraManager->PlayOutroChapter();
 
-    const NuvDelivery& delivery = *DataManager::GetCurrentDeliveryData();
+    const NuvDelivery& delivery = DeliveryBeingLeft();
     Log::Info("The current delivery is: {}. Next scene: {}", delivery.customerLocation, delivery.GetNextScene());
     if (delivery.GetNextScene().empty())
         Log::Error("You need to assign a next scene in Delivery Data");

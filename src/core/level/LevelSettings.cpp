@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/deliveries/NuvDelivery.h"
 #include "core/flow/SceneManager.h"
+#include "core/save/DataManager.h"
 #include "core/util/Utils.h"
 #include "dialogue/NuvDialogSystem.h"
 #include "dialogue/box/NuvDialogBox.h"
@@ -35,7 +36,7 @@ REGISTER_COMPONENT(LevelSettings, PRIORITY(10),
                           tornadoLevel, cameras, startAtCamIndex, disableCameraBounds, overrideNextLevel,
                           overrideLevelCompleteWithEvent, overrideLevelCompleteEvent),
                    OPERATIONS(PlayIntro, SetupIntro, ForceStartLevel, ForcePlayLocationIntro,
-                              StopLocationDisplayRoutine, OnLevelComplete, ForceLevelComplete,
+                              StopLocationDisplayRoutine, OnLevelComplete, ForceLevelComplete, SaveCompletion,
                               OverrideHoleSpeedModifier, OverrideHoleSpeedModifierDisable, SetHoleMovement, SetAmbient,
                               ForceSetAmbience, ForceStartMusic, ForceStopMusic, ForcePlaySound, ForceStopSound,
                               ForcePlayDialog, ForceCameraIndex, ForceCameraShake, ForceCameraFlash,
@@ -190,6 +191,11 @@ void LevelSettings::OnLevelComplete() {
 
 void LevelSettings::ForceLevelComplete() {
     RM::sceneManager->OnLevelComplete(true);
+}
+
+void LevelSettings::SaveCompletion() {
+    _isCompletionSaved = static_cast<bool>(deliveryData);
+    DataManager::OnCompletedDelivery(deliveryData);
 }
 
 void LevelSettings::OnCollect(Ref<FallState> newFallState) {

@@ -74,6 +74,9 @@ public:
     void OnLevelComplete();
     /// Completes the level whether or not an event overrides that.
     void ForceLevelComplete();
+    /// Moves the save on without leaving, so that a player who quits during a long ending keeps the win.
+    void SaveCompletion();
+    bool GetIsCompletionSaved() const { return _isCompletionSaved; }
     void OnCollect(Ref<FallState> newFallState);
     void OnRemove(Ref<FallState> newFallState);
     std::string GetNextLevel() const;
@@ -120,5 +123,6 @@ private:
     Routine SkipLocationDisplayRoutine();
 
     bool _isPlaying = false;
+    bool _isCompletionSaved = false;
     std::optional<RoutineHandle> _locationDisplayRoutine; ///< Kept after it has ended.
 };

@@ -95,11 +95,12 @@ void NuvDialogBox::SetNextGraphic(bool show) {
 }
 
 void NuvDialogBox::SetLetterbox(bool on) {
+    _letterboxWanted = on;
     if (!letterboxTop || !letterboxBottom)
         return;
-    const bool wanted = on && !PictureHasBars();
-    letterboxTop->SetActive(wanted);
-    letterboxBottom->SetActive(wanted);
+    const bool shown = on && !PictureHasBars();
+    letterboxTop->SetActive(shown);
+    letterboxBottom->SetActive(shown);
 }
 
 void NuvDialogBox::SetOffscreenTalkerUI(NuvDialogCharacter::ScreenType screenType) {

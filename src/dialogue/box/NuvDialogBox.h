@@ -32,6 +32,8 @@ public:
     /// The bars stay away from a level whose picture already has some.
     void SetLetterbox(bool on);
     bool GetLetterboxShowing() const { return letterboxTop && letterboxTop->IsActive(); }
+    /// True also while the bars stay away.
+    bool GetLetterboxWanted() const { return _letterboxWanted; }
 
     void SetOffscreenTalkerUI(NuvDialogCharacter::ScreenType screenType);
     void SetOffscreenTalkerUI(bool on);
@@ -43,6 +45,7 @@ private:
     void ClearSpeaker();
 
     bool _isShowing = false;
+    bool _letterboxWanted = false;
     Vector3 _nextGraphicStartScale = Vec3::ONE;
     RoutineHandle _nextGraphicEase;
     Vector3 _offscreenTalkerUIStartScale = Vec3::ONE;

@@ -40,8 +40,8 @@ constexpr int NEVER_UNFREEZE = 999;
 
 bool CutsceneHidesGameUI() {
     const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
-    // A narrow screen has bars of its own and gets no letterbox, but the box would still lie over the panels.
-    return box && (box->GetLetterboxShowing() || box->GetIsShowing()) && GameCutscene::GetHideGameUI();
+    // A narrow screen has bars of its own and gets no letterbox, but its panels make way all the same.
+    return box && box->GetLetterboxWanted() && GameCutscene::GetHideGameUI();
 }
 
 } // namespace

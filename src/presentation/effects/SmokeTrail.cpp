@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
+#include "props/PropUnits.h"
 
 REGISTER_COMPONENT(SmokeTrail,
                    FIELDS(mat, fireParticles, startActive, followsHole, followsTransform, trailBaseHeight, currentSize,
@@ -84,7 +85,7 @@ void SmokeTrail::GenerateTrail() {
 
 void SmokeTrail::SwitchByHeight() {
     const float height = followsTransform->Position().y;
-    if (_trailIsActive ? height < 0 : height > 0)
+    if (_trailIsActive ? height < BELOW_GROUND_Y : height > 0)
         SetTrail(!_trailIsActive);
 }
 

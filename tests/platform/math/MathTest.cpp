@@ -1,4 +1,5 @@
 #include "platform/math/Math.h"
+#include "platform/math/Color.h"
 #include "platform/math/Random.h"
 
 #include <gmock/gmock.h>
@@ -34,4 +35,16 @@ TEST(Math, NumbersFollowTheConventions) {
     for (int draw = 0; draw < 100; ++draw)
         drawn.insert(random.RangeInt(-1, 2));
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+}
+
+TEST(Math, HuesGoRoundTheColourWheel) {
+    const std::pair<Vector3, Vector3> cases[] = {{{0, 1, 1}, {1, 0, 0}},
+                                                 {{0.25f, 1, 1}, {0.5f, 1, 0}},
+                                                 {{0.5f, 0.5f, 1}, {0.5f, 1, 1}},
+                                                 {{0.75f, 1, 0.5f}, {0.25f, 0, 0.5f}},
+                                                 {{1, 1, 1}, {1, 0, 0}}};
+    for (const auto& [hsv, rgb] : cases) {
+        const Color color = Color::FromHsv(hsv.x, hsv.y, hsv.z);
+        EXPECT_EQ(Vector3(color.r, color.g, color.b), rgb) << hsv.x;
+    }
 }

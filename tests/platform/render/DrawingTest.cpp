@@ -294,6 +294,17 @@ TEST_F(Drawing, ADirectionalLightTakesThePlaceOfTheSun) {
     EXPECT_THAT(Pixel(35, 50), testing::Not(Shows(Color::RED))) << "Its shadow falls the other way.";
 }
 
+TEST_F(Drawing, ARoundCornerCutsInsideItsPoint) {
+    for (const int vertices : {0, 6}) {
+        LoadFlat(fmt::format("- {{LineRenderer: {{positions: [[-4, -4, 0], [0, 3, 0], [4, -4, 0]], startWidth: 1, "
+                             "endWidth: 1, cornerVertices: {}, material: Unlit}}}}",
+                             vertices));
+        EXPECT_THAT(Pixel(50, 83), Shows(vertices > 0 ? Color::BLACK : Color::WHITE)) << vertices;
+        for (const auto& [x, y] : {std::pair{30, 45}, {50, 77}, {70, 45}})
+            EXPECT_THAT(Pixel(x, y), Shows(Color::WHITE)) << x;
+    }
+}
+
 TEST_F(Drawing, AFlatLineLiesLevelWhereverItIsSeenFrom) {
     const std::string line = "- {LineRenderer: {positions: [[-3, 1, 0], [3, 1, 0]], flat: true, color: '#ff0000'}}";
     LoadFromAbove(line);
