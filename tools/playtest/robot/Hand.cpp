@@ -177,7 +177,7 @@ public:
     }
 
 private:
-    static constexpr int PAD = 0;
+    static constexpr int PAD = 7;                     ///< Not one of those that the monkey unplugs.
     static constexpr float FULL_PUSH_DISTANCE = 1.5f; ///< The stick eases off when the hole is nearer than this.
     static constexpr float FULL_PUSH_SCREENS = 0.25f, ON_TARGET_SCREENS = 0.015f; ///< In heights of the screen.
     static constexpr float STEADY_SECONDS = 0.1f, LONGEST_AIM = 5;

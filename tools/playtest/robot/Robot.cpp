@@ -4,7 +4,6 @@
 #include "core/flow/SceneManager.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
-#include "interface/pause/NuvOptionsMenu.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -20,6 +19,9 @@ namespace {
 constexpr const char* ONWARD_OPERATIONS[] = {
     "OnPressYesButton", "OnPressedCloseButton", "OnPressContinue",   "OnNextInput",
     "EndAnim",          "OnPressDoneButton",    "OnPressCloseButton"};
+
+/// Likewise for those that close whatever hides the way out.
+constexpr const char* BACK_OPERATIONS[] = {"OnPressNoButton", "OnPressCloseEncyclopediaButton", "OnPressCloseButton"};
 
 constexpr float PATIENCE = 90;         ///< Seconds with no progress that make a stall.
 constexpr float LOOK_INTERVAL = 0.4f;  ///< Seconds between looks for a button.
@@ -105,9 +107,9 @@ void Robot::QuitToTitle() {
         if (press("OnPressQuit")) {
             _playthrough.RunFor(READING_SECONDS);
             press("OnPressYesButton");
-        } else if (!press("OnPressNoButton") &&
-                   !(RM::pauseMenu && RM::pauseMenu->GetIsPaused() && press("OnPressOptionsButton")))
-            _hand->PressPause() || press("PauseGame");
+        } else if (!std::ranges::any_of(BACK_OPERATIONS, press) && !_hand->PressPause()) {
+            press("PauseGame");
+        }
         _playthrough.RunFor(3 * READING_SECONDS);
     }
     PressOnUntil([] { return Time::Scale() > 0; });
