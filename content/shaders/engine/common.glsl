@@ -14,7 +14,7 @@ layout(std140) uniform View {
     vec4 uHorizonColor;
     vec4 uFogRange;       // x: start, y: 1 / length, or 0 without fog.
     vec4 uOpening;        // xyz: centre of the ground's opening, w: its radius, or 0 without one.
-    vec4 uLightPosition[MAX_LOCAL_LIGHTS]; // w: 1 / range.
+    vec4 uLightPosition[MAX_LOCAL_LIGHTS]; // w: 1 / range squared.
     vec4 uLightAxis[MAX_LOCAL_LIGHTS];     // w: cosine of half the cone.
     vec4 uLightColor[MAX_LOCAL_LIGHTS];
 };

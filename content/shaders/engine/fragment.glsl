@@ -9,13 +9,15 @@ vec3 LocalLight() {
 #if LOCAL_LIGHTS > 0
     for (int i = 0; i < LOCAL_LIGHTS; ++i) {
         vec3 away = vWorld - uLightPosition[i].xyz;
-        float span = length(away) + 1e-4;
-        away /= span;
-        float reach = min(span * uLightPosition[i].w, 1.0);
+        float spanSquared = dot(away, away) + 1e-8;
+        float overSpan = inversesqrt(spanSquared);
+        float strength = max(1.0 - spanSquared * uLightPosition[i].w, 0.0);
+        strength *= clamp(0.5 - 0.7 * overSpan * dot(away, vNormal), 0.0, 1.0);
+#ifdef SPOT_LIGHTS
         float edge = uLightAxis[i].w;
-        float cone = clamp((dot(away, uLightAxis[i].xyz) - edge) / (0.25 * (1.0 - edge)), 0.0, 1.0);
-        float facing = clamp(0.5 - 0.7 * dot(away, vNormal), 0.0, 1.0);
-        sum += uLightColor[i].rgb * (cone * facing * (1.0 - reach * reach));
+        strength *= clamp((overSpan * dot(away, uLightAxis[i].xyz) - edge) / (0.25 * (1.0 - edge)), 0.0, 1.0);
+#endif
+        sum += uLightColor[i].rgb * strength;
     }
 #endif
     return sum;

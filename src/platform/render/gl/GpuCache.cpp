@@ -24,6 +24,8 @@ Program::Piece EngineCode(std::string_view name) {
 
 std::string Defines(const Shader& shader, ShaderVariant variant) {
     std::string defines = fmt::format("#define LOCAL_LIGHTS {}\n", variant.localLights);
+    if (variant.spotLights)
+        defines += "#define SPOT_LIGHTS\n";
     if (variant.cutByOpening)
         defines += "#define CUT_BY_OPENING\n";
     if (variant.sunken)
@@ -121,7 +123,7 @@ void GpuCache::CompileEverything() {
             continue;
         try {
             if (const Shader& shader = Shader::Named(name); MaterialProgram(shader, {}).Use())
-                MaterialProgram(shader, {.localLights = 1, .cutByOpening = true, .sunken = true});
+                MaterialProgram(shader, {.localLights = 1, .spotLights = true, .cutByOpening = true, .sunken = true});
         } catch (const ContentError& error) {
             Log::Error("{}", error.what());
         }

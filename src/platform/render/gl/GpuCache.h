@@ -11,6 +11,7 @@ class Shader;
 /// What a material's shader is compiled for, besides its own code.
 struct ShaderVariant {
     int localLights = 0;
+    bool spotLights = false;
     bool cutByOpening = false;
     bool sunken = false;
 

@@ -214,7 +214,7 @@ void Painter::DrawSky(const Camera& camera, const ViewUniforms& view) {
 void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target) {
     const Material& material = *batch.material;
     const Shader& shader = material.GetShader();
-    Program& program = _cache.MaterialProgram(shader, {view.localLights, batch.cut, batch.sunken});
+    Program& program = _cache.MaterialProgram(shader, {view.localLights, view.spotLights, batch.cut, batch.sunken});
     if (!program.Use())
         return;
     program.Set(FOG_TARGET, FogTarget(material, view.horizonColor));

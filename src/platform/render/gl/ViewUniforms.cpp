@@ -69,9 +69,10 @@ void ViewUniforms::GatherLights(const Camera& camera, const Atmosphere& atmosphe
 
 void ViewUniforms::AddLocalLight(const Light& light) {
     const float halfCone = Clamp(light.spotAngle, 1, 179) / 2 * DEG_TO_RAD;
-    lightPosition[localLights] = {light.Owner().DrawPosition(), 1 / light.range};
+    lightPosition[localLights] = {light.Owner().DrawPosition(), 1 / (light.range * light.range)};
     lightAxis[localLights] = {light.Owner().Forward(),
                               light.type == Light::Type::Spot ? std::cos(halfCone) : ALL_ROUND};
     lightColor[localLights] = light.color * light.intensity;
+    spotLights |= light.type == Light::Type::Spot;
     ++localLights;
 }

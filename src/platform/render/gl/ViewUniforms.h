@@ -21,6 +21,7 @@ struct ViewUniforms {
 
     // Beyond the block.
     int localLights = 0;
+    bool spotLights = false; ///< Whether any of those has a cone.
     bool sunShadows = false;
 
     explicit ViewUniforms(const Camera& camera);
