@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "platform/math/Easing.h"
 #include "platform/physics/forces/ForceManager.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(Tornado, FIELDS(numRotorsRequired, effect, onActivated), OPERATIONS(OnCollectRotor));

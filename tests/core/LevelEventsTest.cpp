@@ -5,7 +5,7 @@
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
 

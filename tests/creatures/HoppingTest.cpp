@@ -5,7 +5,7 @@
 #include "creatures/head/HeadLookAt.h"
 #include "dialogue/cast/NuvCharacterLookTarget.h"
 #include "platform/animation/Animation.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "props/flight/HoverStabilizer.h"
 
 // Whatever gets swallowed here is tagged "pet", since the hole breeds what is tagged "bunny".

@@ -4,7 +4,7 @@
 #include "creatures/movers/StarChildChase.h"
 #include "creatures/movers/Wander.h"
 #include "creatures/natures/AIController.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 using SimpleMovers = CreatureTest;
 AT_BOTH_RATES(SimpleMovers);

@@ -10,7 +10,7 @@
 #include "levels/darkhouse/Flashlight.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
 #include "platform/physics/joints/FixedJoint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 
 #include <set>
 

@@ -7,7 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "presentation/cameraControls/ButtonCameraSwap.h"
 #include "presentation/effects/SmokeTrail.h"
 #include "support/LevelTest.h"

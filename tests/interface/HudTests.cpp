@@ -13,7 +13,7 @@
 #include "platform/content/Enumeration.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "presentation/cutscenes/GameCutscene.h"
 
 namespace {

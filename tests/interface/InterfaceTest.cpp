@@ -7,7 +7,7 @@
 #include "platform/content/Content.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/system/AchievementService.h"
 #include "platform/text/StyledText.h"

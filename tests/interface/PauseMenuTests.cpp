@@ -10,8 +10,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DepthOfField.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/DepthOfField.h"
 #include "platform/scene/Scenes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "interface/windows/NuvHackingWindow.h"
 #include "interface/windows/NuvPopup.h"
 #include "interface/windows/NuvTutorialScreen.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/text/Localization.h"
 
 namespace {

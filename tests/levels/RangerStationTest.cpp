@@ -8,7 +8,7 @@
 #include "levels/ranger/Searchlight.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/HingeJoint.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
 #include "presentation/light/IndicatorLight.h"

@@ -4,7 +4,7 @@
 #include "levels/soup/SoupManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/system/AchievementService.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"

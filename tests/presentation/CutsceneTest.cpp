@@ -1,5 +1,5 @@
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "presentation/StageTest.h"
 #include "presentation/cutscenes/GameCutscene.h"
 #include "presentation/cutscenes/GameOverCutsceneManager.h"

@@ -7,7 +7,7 @@
 #include "interface/effects/NuvScreenFade.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
-#include "platform/render/DepthOfField.h"
+#include "platform/render/effects/DepthOfField.h"
 #include "presentation/StageTest.h"
 #include "presentation/camera/CameraLabelUI.h"
 #include "presentation/camera/RegisterCamera.h"

@@ -1,7 +1,7 @@
 // What the player sees. Set SINKWELL_PICTURES to a folder to keep the pictures.
 
 #include "platform/render/Graphics.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "presentation/StageTest.h"
 #include "presentation/camera/RegisterCamera.h"
 #include "presentation/cutscenes/GameCutscene.h"

@@ -3,7 +3,7 @@
 #include "platform/geometry/Spline.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/FixedJoint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "presentation/camera/CameraManager.h"
 #include "props/PropTest.h"
 #include "props/drones/HookGun.h"

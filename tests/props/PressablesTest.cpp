@@ -3,7 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/TrailRenderer.h"
+#include "platform/render/renderers/TrailRenderer.h"
 #include "props/PropTest.h"
 #include "props/buttons/ButtonTitleLetter.h"
 #include "props/buttons/ButtonTriggerEvent.h"

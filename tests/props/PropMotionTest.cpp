@@ -4,7 +4,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/joints/FixedJoint.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "props/PropTest.h"
 #include "props/dragging/PhysicsWindow.h"
 #include "props/surfaces/SetPhysicMaterial.h"

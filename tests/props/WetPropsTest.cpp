@@ -1,6 +1,6 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/Joint.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "props/PropTest.h"
 #include "props/water/WaterWheelBehavior.h"
 #include "props/water/WetBehavior.h"

@@ -9,9 +9,9 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/QuadRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/QuadRenderer.h"
 #include "platform/scene/World.h"
 #include "playtest/Session.h"
 

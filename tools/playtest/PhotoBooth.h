@@ -2,7 +2,7 @@
 
 #include "platform/base/Ref.h"
 #include "platform/math/Shapes.h"
-#include "platform/render/Image.h"
+#include "platform/render/materials/Image.h"
 
 #include <string>
 

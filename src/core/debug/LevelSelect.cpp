@@ -2,7 +2,7 @@
 
 #include "platform/panels/Panel.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 

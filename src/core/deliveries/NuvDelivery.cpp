@@ -5,7 +5,7 @@
 #include "dialogue/script/NuvDialogActor.h"
 #include "dialogue/script/NuvDialogBlock.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Register.h"
 
 REGISTER_ASSET(NuvDelivery, "deliveries",

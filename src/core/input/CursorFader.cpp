@@ -1,6 +1,6 @@
 #include "core/input/CursorFader.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(CursorFader);

@@ -13,7 +13,7 @@
 #include "interface/hud/NuvGameUI.h"
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"

@@ -17,7 +17,7 @@
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/ButtonToCam.h"

@@ -9,7 +9,7 @@
 #include "platform/physics/colliders/MeshCollider.h"
 #include "platform/physics/joints/Joint.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/text/Localization.h"

@@ -12,7 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/FixedJoint.h"
 #include "platform/physics/joints/SpringJoint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "props/PropUnits.h"
 

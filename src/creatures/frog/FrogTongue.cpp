@@ -1,6 +1,6 @@
 #include "creatures/frog/FrogTongue.h"
 
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(FrogTongue, FIELDS(tongueTip, tongueTipGraphic, tongueSource, c1, c2, tongueMat, tipSpring));

@@ -4,7 +4,7 @@
 #include "core/RM.h"
 #include "hole/HoleTriggerTop.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(BunnyEyes, FIELDS(look), OPERATIONS(CheckLook));

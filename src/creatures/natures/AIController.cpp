@@ -2,7 +2,7 @@
 
 #include "core/debug/DebugControls.h"
 #include "platform/input/Controls.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

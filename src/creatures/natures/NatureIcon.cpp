@@ -1,6 +1,6 @@
 #include "creatures/natures/NatureIcon.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(NatureIcon, OPERATIONS(SetRenderQueue));

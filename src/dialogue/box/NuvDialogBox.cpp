@@ -7,7 +7,7 @@
 #include "dialogue/script/NuvDialogItem.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Letterbox.h"
+#include "platform/render/effects/Letterbox.h"
 #include "platform/scene/Register.h"
 #include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"

@@ -15,7 +15,7 @@
 #include "platform/geometry/Mesh.h"
 #include "platform/input/pointer/CanvasGroup.h"
 #include "platform/math/Random.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"

@@ -4,7 +4,7 @@
 #include "dialogue/script/NuvDialogActor.h"
 #include "dialogue/script/NuvDialogBlock.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

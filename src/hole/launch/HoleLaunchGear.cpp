@@ -10,7 +10,7 @@
 #include "platform/math/Easing.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/movers/ScrollUVs.h"

@@ -5,7 +5,7 @@
 #include "hole/substances/WaterBlast.h"
 #include "levels/soup/SoupManager.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 // Early, since a level may give it a material of its own when that starts.

@@ -1,6 +1,6 @@
 #include "hole/substances/WaterAnimation.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(WaterAnimation, FIELDS(distance, waveOffsetFactor, omegaY, waterPosSpring),

@@ -2,7 +2,7 @@
 
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/RM.h"
 #include "core/flow/SceneManager.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/text/StyledText.h"
 #include "presentation/sound/MusicManager.h"

@@ -3,7 +3,7 @@
 #include "core/services/NuvAchievements.h"
 #include "core/util/Utils.h"
 #include "platform/geometry/Models.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "platform/text/Localization.h"

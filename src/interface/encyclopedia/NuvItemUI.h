@@ -3,7 +3,7 @@
 #include "core/buttons/Button.h"
 #include "core/motion/SpringVector3.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
-#include "platform/render/MaterialProperties.h"
+#include "platform/render/materials/MaterialProperties.h"
 
 class Renderer;
 class StyledText;

@@ -5,7 +5,7 @@
 #include "core/util/Extensions.h"
 #include "hole/FallState.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 namespace {
 

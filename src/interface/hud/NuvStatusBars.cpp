@@ -3,7 +3,7 @@
 #include "core/motion/VrinEasing.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"

@@ -4,8 +4,8 @@
 #include "core/util/Extensions.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(DeliveryPostcard, FIELDS(camera, marks, tinted));

@@ -16,7 +16,7 @@
 #include "interface/widgets/NuvLocalizedText.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"

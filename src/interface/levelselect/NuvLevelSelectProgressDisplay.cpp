@@ -1,7 +1,7 @@
 #include "interface/levelselect/NuvLevelSelectProgressDisplay.h"
 
 #include "core/save/DataManager.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

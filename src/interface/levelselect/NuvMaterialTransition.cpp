@@ -1,6 +1,6 @@
 #include "interface/levelselect/NuvMaterialTransition.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 using NuvMaterialTransitionMaterial = NuvMaterialTransition::NuvMaterialTransitionMaterial;

@@ -5,7 +5,7 @@
 #include "interface/options/NuvResolutionManager.h"
 #include "platform/math/Color.h"
 #include "platform/math/Curve.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Component.h"
 
 class Animator;

@@ -5,7 +5,7 @@
 #include "core/services/NuvRumbleManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/text/StyledText.h"
 

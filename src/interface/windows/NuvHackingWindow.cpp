@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Easing.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 

@@ -7,7 +7,7 @@
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"

@@ -11,7 +11,7 @@
 #include "platform/geometry/Spline.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/MusicManager.h"

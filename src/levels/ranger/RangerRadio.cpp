@@ -13,7 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"

@@ -3,7 +3,7 @@
 #include "core/motion/VrinEasing.h"
 #include "platform/geometry/Spline.h"
 #include "platform/math/Noise.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(Searchlight,

@@ -7,7 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "props/cords/Drawstring.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/PerRun.h"
 #include "platform/geometry/modelling/ModelBuilder.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
 
 #include <set>

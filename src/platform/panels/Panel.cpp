@@ -3,7 +3,7 @@
 #include "platform/base/PerRun.h"
 #include "platform/base/Time.h"
 #include "platform/panels/PanelHost.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 
 #include <imgui.h>
 

@@ -4,7 +4,7 @@
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 
 #include <imgui.h>
 

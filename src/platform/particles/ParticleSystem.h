@@ -3,7 +3,7 @@
 #include "platform/math/Curve.h"
 #include "platform/math/Gradient.h"
 #include "platform/math/Random.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 class Mesh;
 

@@ -2,7 +2,7 @@
 
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

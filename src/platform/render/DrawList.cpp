@@ -2,8 +2,8 @@
 
 #include "platform/geometry/Mesh.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Shader.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/renderers/Renderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Frustum.h"
-#include "platform/render/Material.h"
+#include "platform/render/materials/Material.h"
 
 #include <span>
 

@@ -2,8 +2,8 @@
 
 #include "platform/app/Engine.h"
 #include "platform/base/PerRun.h"
-#include "platform/render/Shader.h"
 #include "platform/render/gl/Video.h"
+#include "platform/render/materials/Shader.h"
 
 #include <chrono>
 #include <thread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Image.h"
+#include "platform/render/materials/Image.h"
 
 class Camera;
 class Shader;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/render/Image.h"
+#include "platform/render/materials/Image.h"
 
 /// A straight piece of a shape's closed contours, in pixels.
 struct ContourEdge {

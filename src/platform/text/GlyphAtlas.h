@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/math/Shapes.h"
-#include "platform/render/Material.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/Texture.h"
 
 /// The one texture that holds the distance fields of all glyphs drawn so far, packed in rows.
 class GlyphAtlas {

@@ -7,7 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/colliders/MeshCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "presentation/effects/InvisibleCollider.h"

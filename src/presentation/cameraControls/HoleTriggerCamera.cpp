@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "hole/TeleportHole.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/camera/CameraManager.h"

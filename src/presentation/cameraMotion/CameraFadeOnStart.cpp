@@ -1,6 +1,6 @@
 #include "presentation/cameraMotion/CameraFadeOnStart.h"
 
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(CameraFadeOnStart, FIELDS(fadeTime, fadeColor, fadeInWhenSceneStarts), OPERATIONS(Fade));

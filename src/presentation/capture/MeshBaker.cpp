@@ -1,8 +1,8 @@
 #include "presentation/capture/MeshBaker.h"
 
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Shader.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/sound/MusicManager.h"

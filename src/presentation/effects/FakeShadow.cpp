@@ -5,7 +5,7 @@
 #include "core/RM.h"
 #include "core/util/Utils.h"
 #include "hole/FallState.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

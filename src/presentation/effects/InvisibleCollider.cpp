@@ -1,8 +1,8 @@
 #include "presentation/effects/InvisibleCollider.h"
 
 #include "platform/content/Content.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

@@ -1,7 +1,7 @@
 #include "presentation/effects/RandomColor.h"
 
 #include "platform/math/Random.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_ASSET(RandomColorSet, "colorsets", FIELDS(colors));

@@ -1,6 +1,6 @@
 #include "presentation/effects/SimpleRope.h"
 
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(SimpleRope, FIELDS(startPoint, endPoint, ropeLength, line, lineVertices, midSpring));

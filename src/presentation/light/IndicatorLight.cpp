@@ -1,7 +1,7 @@
 #include "presentation/light/IndicatorLight.h"
 
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(IndicatorLight, FIELDS(colorA, colorB, colorSpring, colorName, update),

@@ -3,8 +3,8 @@
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
 #include "platform/render/Environment.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_RECORD(AmbientLightProfile, FIELDS(type, lightColor, changeSkyColor, skyColor));

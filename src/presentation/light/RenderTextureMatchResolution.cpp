@@ -2,9 +2,9 @@
 
 #include "core/RM.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(RenderTextureMatchResolution, FIELDS(darknessMask));

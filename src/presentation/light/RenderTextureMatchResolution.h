@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Component.h"
 
 class Camera;

@@ -1,7 +1,7 @@
 #include "presentation/light/SunFade.h"
 
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(SunFade, FIELDS(sun));

@@ -12,7 +12,7 @@
 #include "platform/physics/joints/ConfigurableJoint.h"
 #include "platform/physics/joints/FixedJoint.h"
 #include "platform/physics/joints/HingeJoint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "props/PropUnits.h"

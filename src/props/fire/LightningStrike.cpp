@@ -1,6 +1,6 @@
 #include "props/fire/LightningStrike.h"
 
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

@@ -3,7 +3,7 @@
 #include "core/util/Utils.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/SpringJoint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(HeliumBalloon, FIELDS(gravityForce, windForce, windSpeed, _seed, stringWidth), OPERATIONS(Break));

@@ -2,7 +2,7 @@
 
 #include "core/RM.h"
 #include "platform/physics/joints/Joint.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "props/PropUnits.h"
 

@@ -11,7 +11,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"

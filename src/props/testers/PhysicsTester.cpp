@@ -1,7 +1,7 @@
 #include "props/testers/PhysicsTester.h"
 
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(PhysicsTester, FIELDS(onMat, offMat));

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 

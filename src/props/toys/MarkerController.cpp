@@ -1,6 +1,6 @@
 #include "props/toys/MarkerController.h"
 
-#include "platform/render/TrailRenderer.h"
+#include "platform/render/renderers/TrailRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(MarkerController, FIELDS(trailHolder, trail, markerTrailPosition, drawingTrailSize, trailResetSpeed),

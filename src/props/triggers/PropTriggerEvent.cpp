@@ -1,7 +1,7 @@
 #include "props/triggers/PropTriggerEvent.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(PropTriggerEvent, FIELDS(tags, triggerEnterEvent, triggerStayEvent, triggerExitEvent, onlyOnce));

@@ -5,7 +5,7 @@
 #include "core/util/Extensions.h"
 #include "platform/content/Content.h"
 #include "platform/physics/colliders/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 #include "props/walls/CollisionSpline.h"

@@ -1,7 +1,7 @@
 #include "props/water/WetBehavior.h"
 
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(WetBehavior, FIELDS(satLevel, satSpeed, drying), OPERATIONS(AddWet));

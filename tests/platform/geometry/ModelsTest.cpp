@@ -2,7 +2,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
 #include "platform/geometry/Palette.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "support/WorldTest.h"
 
 namespace {

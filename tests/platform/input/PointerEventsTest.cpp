@@ -2,7 +2,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/pointer/CanvasButton.h"
 #include "platform/input/pointer/CanvasGroup.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "support/WorldTest.h"
 

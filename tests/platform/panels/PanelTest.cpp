@@ -2,7 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/PictureTest.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/scene/Register.h"
 
 namespace {

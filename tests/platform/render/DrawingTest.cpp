@@ -1,11 +1,11 @@
 #include "platform/render/PictureTest.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/ColorOverlay.h"
-#include "platform/render/DepthOfField.h"
 #include "platform/render/Environment.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
+#include "platform/render/effects/ColorOverlay.h"
+#include "platform/render/effects/DepthOfField.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/render/renderers/Renderer.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/renderers/Renderer.h"
 #include "support/WorldTest.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
 
 namespace Sight {

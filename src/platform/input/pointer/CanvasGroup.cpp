@@ -1,6 +1,6 @@
 #include "platform/input/pointer/CanvasGroup.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 
 #include <utility>

@@ -4,10 +4,10 @@
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
 #include "platform/geometry/Mesh.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Texture.h"
 #include "platform/render/gl/UniformRelay.h"
 #include "platform/render/gl/VertexLayout.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/materials/Texture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "platform/geometry/Mesh.h"
 #include "platform/panels/PanelHost.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ColorOverlay.h"
-#include "platform/render/DepthOfField.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Texture.h"
+#include "platform/render/effects/ColorOverlay.h"
+#include "platform/render/effects/DepthOfField.h"
 #include "platform/render/gl/VertexLayout.h"
 #include "platform/render/gl/ViewUniforms.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/materials/Texture.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/World.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/MaterialProperties.h"
+#include "platform/render/materials/MaterialProperties.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Image.h"
 #include "platform/render/gl/GlObject.h"
+#include "platform/render/materials/Image.h"
 
 #include <optional>
 

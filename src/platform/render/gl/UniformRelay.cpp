@@ -1,7 +1,7 @@
 #include "platform/render/gl/UniformRelay.h"
 
-#include "platform/render/Shader.h"
 #include "platform/render/gl/GlObject.h"
+#include "platform/render/materials/Shader.h"
 
 #include <fmt/core.h>
 

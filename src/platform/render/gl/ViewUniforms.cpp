@@ -2,9 +2,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
-#include "platform/render/GroundOpening.h"
 #include "platform/render/Light.h"
 #include "platform/render/Screen.h"
+#include "platform/render/effects/GroundOpening.h"
 #include "platform/scene/World.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/SplineTube.h"
+#include "platform/render/renderers/SplineTube.h"
 
 #include "platform/base/PerRun.h"
 #include "platform/geometry/Spline.h"

@@ -1,4 +1,4 @@
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 
 #include "platform/content/Content.h"
 #include "platform/scene/Register.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Asset.h"
-#include "platform/render/Image.h"
+#include "platform/render/materials/Image.h"
 
 class Node;
 class Reader;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Ribbon.h"
+#include "platform/render/renderers/Ribbon.h"
 
 /// A line through given points: a rope, a tongue, a column of smoke.
 class LineRenderer final : public Ribbon {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Asset.h"
-#include "platform/render/MaterialProperties.h"
+#include "platform/render/materials/MaterialProperties.h"
 
 #include <optional>
 

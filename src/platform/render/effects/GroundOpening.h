@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 /// A round opening in the ground at its object's position, with a shaft below it. Materials with `cutByOpening`
 /// (ground, decals, blobs) and the sun's shadows are missing inside it, and all that is seen through it fades to black

@@ -1,4 +1,4 @@
-#include "platform/render/Letterbox.h"
+#include "platform/render/effects/Letterbox.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

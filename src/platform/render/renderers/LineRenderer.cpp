@@ -1,4 +1,4 @@
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 
 #include "platform/scene/Register.h"
 

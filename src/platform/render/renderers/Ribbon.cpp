@@ -1,4 +1,4 @@
-#include "platform/render/Ribbon.h"
+#include "platform/render/renderers/Ribbon.h"
 
 #include "platform/render/DrawList.h"
 #include "platform/render/StandardMeshes.h"

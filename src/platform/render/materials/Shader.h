@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Asset.h"
-#include "platform/render/MaterialProperties.h"
+#include "platform/render/materials/MaterialProperties.h"
 
 /// A file `content/shaders/NAME.glsl`: the part of a GPU program that gives a surface its colour. The engine wraps it
 /// in the files of `shaders/engine/`. See docs/authoring/look.md.

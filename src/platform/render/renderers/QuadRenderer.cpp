@@ -1,4 +1,4 @@
-#include "platform/render/QuadRenderer.h"
+#include "platform/render/renderers/QuadRenderer.h"
 
 #include "platform/render/DrawList.h"
 #include "platform/render/StandardMeshes.h"

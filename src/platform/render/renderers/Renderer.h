@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Shapes.h"
-#include "platform/render/Material.h"
+#include "platform/render/materials/Material.h"
 #include "platform/scene/Component.h"
 
 class DrawList;

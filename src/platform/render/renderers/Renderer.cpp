@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Register.h"

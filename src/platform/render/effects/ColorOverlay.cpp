@@ -1,4 +1,4 @@
-#include "platform/render/ColorOverlay.h"
+#include "platform/render/effects/ColorOverlay.h"
 
 #include "platform/base/Time.h"
 #include "platform/render/PerScene.h"

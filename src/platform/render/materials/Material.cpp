@@ -1,7 +1,7 @@
-#include "platform/render/Material.h"
+#include "platform/render/materials/Material.h"
 
 #include "platform/content/Content.h"
-#include "platform/render/Shader.h"
+#include "platform/render/materials/Shader.h"
 #include "platform/scene/Register.h"
 
 REGISTER_ASSET(Material, "materials",

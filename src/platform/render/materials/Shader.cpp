@@ -1,9 +1,9 @@
-#include "platform/render/Shader.h"
+#include "platform/render/materials/Shader.h"
 
 #include "platform/base/PerRun.h"
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Ribbon.h"
+#include "platform/render/renderers/Ribbon.h"
 
 #include <vector>
 

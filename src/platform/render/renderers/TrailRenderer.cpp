@@ -1,4 +1,4 @@
-#include "platform/render/TrailRenderer.h"
+#include "platform/render/renderers/TrailRenderer.h"
 
 #include "platform/scene/Register.h"
 

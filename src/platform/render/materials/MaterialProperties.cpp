@@ -1,7 +1,7 @@
-#include "platform/render/MaterialProperties.h"
+#include "platform/render/materials/MaterialProperties.h"
 
 #include "platform/content/Codec.h"
-#include "platform/render/Texture.h"
+#include "platform/render/materials/Texture.h"
 
 #include <deque>
 

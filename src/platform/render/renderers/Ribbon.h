@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/geometry/Mesh.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 /// A strip through a row of points that turns its face to the camera: what lines and trails have in common.
 /// Its u runs 0..1 from start to end, and its v across. The default material is "Line".

@@ -1,4 +1,4 @@
-#include "platform/render/GroundOpening.h"
+#include "platform/render/effects/GroundOpening.h"
 
 #include "platform/render/DrawList.h"
 #include "platform/render/StandardMeshes.h"

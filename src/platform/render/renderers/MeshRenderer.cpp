@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 #include "platform/geometry/Mesh.h"
 #include "platform/render/DrawList.h"

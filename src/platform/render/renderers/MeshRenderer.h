@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 class Mesh;
 

@@ -2,7 +2,7 @@
 
 #include "platform/geometry/Mesh.h"
 #include "platform/math/Curve.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 /// A tube along the `Spline` on its object, which it follows as the spline or these fields change.
 /// Its u runs 0..1 around the tube, and its v along the whole length.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 
 /// A flat rectangle: a panel, a picture, a glow or a mark on the ground. It faces -z, so a camera that looks along +z
 /// reads it the right way round. Its default material is "Panel", whose corners stay round at any size or scale.

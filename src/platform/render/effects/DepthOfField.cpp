@@ -1,4 +1,4 @@
-#include "platform/render/DepthOfField.h"
+#include "platform/render/effects/DepthOfField.h"
 
 #include "platform/scene/Register.h"
 
