@@ -168,7 +168,7 @@ TEST_F(RangerStationTest, TheSignRisesWithItsNetTwistAndBreaksAtTwoTurns) {
     };
 
     ASSERT_TRUE(spinUntil(5, [&] { return sign.currentRot > 540; }));
-    EXPECT_NEAR(Named("Arm").Position().y - height, 0.3f, 0.03f);
+    EXPECT_NEAR(Named("Arm").Position().y - height, 0.75f * sign.twistHeight, 0.015f);
     ASSERT_TRUE(spinUntil(-5, [&] { return sign.currentRot == 0; }));
     EXPECT_NEAR(Named("Arm").Position().y, height, 0.03f);
     EXPECT_FALSE(HenHasLeft());
