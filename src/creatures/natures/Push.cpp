@@ -25,5 +25,5 @@ void Push::OnTriggerEnter(Collider& other) {
     const float aside = 0.5f * static_cast<float>(Random::RangeInt(-1, 1));
     kicked.AddForce((Owner().Right() * aside - Owner().Forward()) * launchSpeed);
     Owner().Parent()->Get<Rigidbody>()->AddForce(Owner().Forward() * (launchSpeed * RECOIL_SHARE));
-    Audio::Play(soundLaunch);
+    Audio::PlayAt(soundLaunch, Vec3::ZERO);
 }

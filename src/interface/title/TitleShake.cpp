@@ -23,7 +23,7 @@ void TitleShake::OnStart() {
 }
 
 void TitleShake::ScaleUp() {
-    Audio::Play(stretchSound);
+    Audio::PlayAt(stretchSound, Vec3::ZERO);
     Tween::ScaleTo(Owner(), originalScale, SCALE_UP_TIME);
 }
 

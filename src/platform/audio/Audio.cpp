@@ -9,6 +9,8 @@
 #include "platform/base/PerRun.h"
 #include "platform/base/Time.h"
 #include "platform/math/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -39,6 +41,12 @@ Sound StartCue(std::string_view name, float volume, float delaySeconds, bool isM
 
 Sound Audio::Play(std::string_view cue, float volume, float delaySeconds) {
     return StartCue(cue, volume, delaySeconds, false);
+}
+
+Sound Audio::PlayAt(std::string_view cue, Vector3 position, float volume, float delaySeconds) {
+    const Sound sound = Play(cue, volume, delaySeconds);
+    sound.PlaceAt(position);
+    return sound;
 }
 
 void Audio::Stop(std::string_view cue) {
@@ -131,8 +139,11 @@ void Audio::Start() {
 
 void Audio::Update() {
     Mixer& mixer = PerRun<Mixer>();
-    if (Output())
+    if (Output()) {
+        if (const Ref<Camera> ears = Camera::Main())
+            Output()->PlaceListener(ears->Owner().Position(), ears->Owner().Rotation());
         Output()->Update(mixer, Time::UnscaledDelta());
+    }
     mixer.Advance(Time::UnscaledDelta());
 }
 

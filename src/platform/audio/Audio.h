@@ -15,6 +15,8 @@ class Audio {
 public:
     /// A cue that does not exist gives an empty handle and, the first time, a warning. An empty name plays nothing.
     static Sound Play(std::string_view cue, float volume = 1.0f, float delaySeconds = 0.0f);
+    /// Heard from a place in the world, as the main camera hears it (`Sound::PlaceAt`).
+    static Sound PlayAt(std::string_view cue, Vector3 position, float volume = 1.0f, float delaySeconds = 0.0f);
     /// Stops every playing of the cue, with its own fade-out.
     static void Stop(std::string_view cue);
     static void Stop(std::string_view cue, float fadeSeconds);

@@ -4,8 +4,10 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/PerRun.h"
 #include "platform/scene/Register.h"
+#include "platform/scene/SceneObject.h"
 
-REGISTER_COMPONENT(AudioSource, PRIORITY(1000), FIELDS(clip, volume, pitch, pan, loop, playOnEnable, useCategoryVolume),
+REGISTER_COMPONENT(AudioSource, PRIORITY(1000),
+                   FIELDS(clip, volume, pitch, pan, spatial, loop, playOnEnable, useCategoryVolume),
                    OPERATIONS(Play, Stop, Pause, Unpause));
 
 void AudioSource::Play() {
@@ -29,5 +31,8 @@ void AudioSource::OnEnable() {
 void AudioSource::OnLateUpdate() {
     _sound.SetVolume(volume);
     _sound.SetPitch(pitch);
-    _sound.SetPan(pan);
+    if (spatial)
+        _sound.PlaceAt(Owner().Position());
+    else
+        _sound.SetPan(pan);
 }

@@ -65,6 +65,15 @@ void Sound::SetPitch(float pitch) const {
 }
 
 void Sound::SetPan(float pan) const {
-    if (_voice)
-        _voice->pan = std::isnan(pan) ? 0 : Clamp(pan, -1, 1);
+    if (!_voice)
+        return;
+    _voice->pan = std::isnan(pan) ? 0 : Clamp(pan, -1, 1);
+    _voice->isPlaced = false;
+}
+
+void Sound::PlaceAt(Vector3 position) const {
+    if (!_voice || !IsFinite(position))
+        return;
+    _voice->place = position;
+    _voice->isPlaced = true;
 }

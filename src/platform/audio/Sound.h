@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 #include <memory>
 
 struct Voice;
@@ -33,7 +35,10 @@ public:
     void SetVolume(float volume) const; ///< 0..1, times the cue's own volume and its category's.
     float Pitch() const;
     void SetPitch(float pitch) const; ///< Speed of playing: 2 is an octave up. Replaces the random pitch.
-    void SetPan(float pan) const;     ///< -1 left to 1 right. Music is stereo and ignores it.
+    /// -1 left to 1 right. Music is stereo and ignores it. It takes the sound out of the world if it was placed.
+    void SetPan(float pan) const;
+    /// Makes it heard from there, as the main camera hears it: from that side, and quieter far away.
+    void PlaceAt(Vector3 position) const;
 
     bool operator==(const Sound&) const = default;
 

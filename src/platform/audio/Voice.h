@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/Cue.h"
+#include "platform/math/Math.h"
 
 /// One playing of a cue, as the game's clock sees it. The output, if there is one, follows along.
 struct Voice {
@@ -11,6 +12,8 @@ struct Voice {
     float volume = 1;
     float pitch = 1;
     float pan = 0;
+    bool isPlaced = false; ///< Heard from `place`, as the listener hears it, and not by `pan`.
+    Vector3 place{};
     bool loop = false;
     bool obeysCategory = true;
     bool endsWithScene = false;

@@ -21,5 +21,5 @@ void TurtleHorn::Do() {
 void TurtleHorn::LaunchParticles() {
     particleMusic->Play();
     if (!sounds.empty())
-        Audio::Play(Random::Pick(sounds));
+        Audio::PlayAt(Random::Pick(sounds), Owner().Position());
 }

@@ -14,6 +14,6 @@ void TurtleSpin::Do() {
         return;
     const auto degrees = static_cast<float>(LEAST_DEGREES + Random::RangeInt(0, EXTRA_DEGREES));
     Tween::RotateBy(model, Vec3::UP * degrees, degrees / spinSpeed).Eased(EaseType::EaseOutQuint);
-    Audio::Play(spinSound);
+    Audio::PlayAt(spinSound, Vec3::ZERO);
     CallAfter("ResetSpin", resetTime);
 }

@@ -11,6 +11,6 @@ void TurtleSwing::Do() {
     if (!std::exchange(canPush, false))
         return;
     swing->AddForce(Vec3::FORWARD * pushForce);
-    Audio::Play(pushSound);
+    Audio::PlayAt(pushSound, Vec3::ZERO);
     CallAfter("ResetPush", REST_SECONDS);
 }

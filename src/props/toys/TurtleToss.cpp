@@ -42,7 +42,7 @@ Routine TurtleToss::LaunchObject(Ref<Rigidbody> toy) {
 
     model->Play("throw");
     model->CrossFadeQueued("idle", RELAX_SECONDS);
-    Audio::Play(soundLaunch);
+    Audio::PlayAt(soundLaunch, Vec3::ZERO);
     canToss = false;
     CallAfter("ResetToss", resetTime);
 }

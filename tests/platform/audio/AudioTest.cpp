@@ -109,6 +109,69 @@ TEST_F(AudioTest, VolumeCategoryPitchAndPanAreHeard) {
     EXPECT_NEAR(Settled().Level(), full.Level(), 0.005f);
 }
 
+TEST_F(AudioTest, APlacedSoundIsHeardFromItsSideOfTheCameraAndFadesWithDistance) {
+    UseLoopback();
+    Load("- {name: Ears, tag: MainCamera, Camera: {}}");
+    SceneObject& ears = Named("Ears");
+    const auto heard = [&](Vector3 place, float turn) {
+        ears.SetPosition({5, 0, 5});
+        ears.SetRotation(Euler(0, turn, 0));
+        const Sound hum = Audio::PlayAt("Test Hum", place + Vector3(5, 0, 5));
+        const Vector2 levels{Settled(0).Level(), Settled(1).Level()};
+        hum.Destroy();
+        RunFor(0.1f);
+        return levels;
+    };
+    const Vector2 near = heard({0, 0, 10}, 0);
+    EXPECT_NEAR(near.x / near.y, 1, 0.02f);
+
+    const struct {
+        Vector3 place;
+        float turn;
+        float leftOverRight; ///< Below 1 for the right.
+        float loudness;      ///< Of both channels together, beside `near`; 0 if it does not matter.
+    } cases[] = {
+        {{-10, 0, 0}, 0, 3, 0},   {{10, 0, 0}, 0, 1 / 3.0f, 0}, {{0, 0, -10}, 0, 1, 0},
+        {{0, 0, 10}, 90, 3, 0},   {{-10, 0, 0}, -90, 1, 0},     {{0, 0, 25}, 0, 1, 1},
+        {{0, 0, 60}, 0, 1, 0.5f}, {{0, 0, 120}, 0, 1, 0.25f},   {{0, 0, 3000}, 0, 1, 0.1f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("at {} {} {}, turned {}", test.place.x, test.place.y, test.place.z, test.turn));
+        const Vector2 levels = heard(test.place, test.turn);
+        if (test.leftOverRight > 1) {
+            EXPECT_GT(levels.x, test.leftOverRight * levels.y);
+        } else if (test.leftOverRight < 1) {
+            EXPECT_LT(levels.x, test.leftOverRight * levels.y);
+        } else {
+            EXPECT_NEAR(levels.x / levels.y, 1, 0.02f);
+        }
+        if (test.loudness > 0) {
+            EXPECT_NEAR(glm::length(levels) / glm::length(near), test.loudness, 0.1f * test.loudness);
+        }
+    }
+}
+
+TEST_F(AudioTest, ASpatialSourceFollowsItsObjectAndAPlainOneKeepsItsPan) {
+    UseLoopback();
+    Load(R"(
+- {name: Ears, tag: MainCamera, Camera: {}}
+- {name: Radio, at: [-10, 0, 0], AudioSource: {clip: Test Hum, loop: true, spatial: true, playOnEnable: true}}
+- {name: Buzzer, at: [-10, 0, 0], AudioSource: {clip: Test Menu Hum, loop: true, pan: 1, playOnEnable: true}}
+)");
+    AudioSource& buzzer = Named<AudioSource>("Buzzer");
+    buzzer.Stop();
+    EXPECT_GT(Settled(0).Level(), 3 * Settled(1).Level());
+    Named("Radio").SetPosition({10, 0, 0});
+    EXPECT_LT(Settled(0).Level(), Settled(1).Level() / 3);
+
+    Named<AudioSource>("Radio").Stop();
+    buzzer.Play();
+    const float left = Settled(0).Level(), right = Settled(1).Level();
+    EXPECT_LT(3 * left, right) << "it is panned right, wherever its object is";
+    buzzer.spatial = true;
+    EXPECT_GT(Settled(0).Level(), 3 * Settled(1).Level());
+}
+
 TEST_F(AudioTest, StartingLoopingPausingAndStoppingNeverClick) {
     UseLoopback();
     RunFor(0.1f);

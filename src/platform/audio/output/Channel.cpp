@@ -15,6 +15,10 @@ namespace {
 /// The library ramps a change of gain but cuts a stop dead, so a source is turned down for this long before it goes.
 constexpr float RELEASE_SECONDS = 0.08f;
 constexpr float SPEAKER_ANGLE = 30 * DEG_TO_RAD;
+/// World units from the listener within which a placed sound is heard in full. Twice as far, it is half as loud.
+constexpr float FULL_VOLUME_DISTANCE = 30;
+/// Beyond this it grows no quieter, at a tenth of its volume.
+constexpr float FARTHEST_DISTANCE = 300;
 
 } // namespace
 
@@ -60,6 +64,8 @@ void Channel::Start(float gain) {
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(_buffer->Name()));
     alSourcei(_source, AL_LOOPING, _voice->loop);
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(_source, AL_REFERENCE_DISTANCE, FULL_VOLUME_DISTANCE);
+    alSourcef(_source, AL_MAX_DISTANCE, FARTHEST_DISTANCE);
     // A loop begins in mid-wave. Any offset makes the library ramp it in.
     alSourcei(_source, AL_SAMPLE_OFFSET, std::max<ALint>(offset, _voice->loop ? 1 : 0));
     Follow(gain);
@@ -67,8 +73,15 @@ void Channel::Start(float gain) {
 }
 
 void Channel::Follow(float gain) const {
-    const float angle = _voice->pan * SPEAKER_ANGLE;
     alSourcef(_source, AL_GAIN, gain);
     alSourcef(_source, AL_PITCH, _voice->Speed());
-    alSource3f(_source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    // A pan is a place just in front of the listener, where distance does not count.
+    alSourcei(_source, AL_SOURCE_RELATIVE, !_voice->isPlaced);
+    alSourcef(_source, AL_ROLLOFF_FACTOR, _voice->isPlaced ? 1.0f : 0.0f);
+    if (_voice->isPlaced) {
+        alSource3f(_source, AL_POSITION, _voice->place.x, _voice->place.y, -_voice->place.z);
+    } else {
+        const float angle = _voice->pan * SPEAKER_ANGLE;
+        alSource3f(_source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    }
 }

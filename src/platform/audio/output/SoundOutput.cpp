@@ -54,7 +54,10 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
     opened->context = opened->device ? alcCreateContext(opened->device, attributes.data()) : nullptr;
     if (!opened->context || !alcMakeContextCurrent(opened->context))
         return nullptr;
-    alDistanceModel(AL_NONE);
+    // A placed sound is at its loudest out to about where the camera stands from what it looks at, and fades beyond.
+    // Doppler shifts would follow the camera's cuts and jumps, which nothing in the world does.
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alDopplerFactor(0);
     return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(opened), loopback));
 }
 
@@ -72,6 +75,16 @@ void SoundOutput::RenderAhead(const std::vector<const Cue*>& cues) {
             if (cue->loop == loops)
                 for (const auto& clip : cue->variants)
                     _clips.RenderAhead(*clip);
+}
+
+void SoundOutput::PlaceListener(Vector3 position, Quaternion rotation) {
+    // The library's space is right-handed, with -z ahead: the same as ours, with z mirrored.
+    const auto mirrored = [](Vector3 v) { return Vector3(v.x, v.y, -v.z); };
+    const Vector3 ahead = mirrored(rotation * Vec3::FORWARD), up = mirrored(rotation * Vec3::UP);
+    const Vector3 place = mirrored(position);
+    const float orientation[] = {ahead.x, ahead.y, ahead.z, up.x, up.y, up.z};
+    alListener3f(AL_POSITION, place.x, place.y, place.z);
+    alListenerfv(AL_ORIENTATION, orientation);
 }
 
 void SoundOutput::Update(const Mixer& mixer, float seconds) {

@@ -3,6 +3,7 @@
 #include "platform/audio/output/Channel.h"
 #include "platform/audio/output/ClipCache.h"
 #include "platform/audio/synthesis/Samples.h"
+#include "platform/math/Math.h"
 
 #include <list>
 
@@ -17,6 +18,8 @@ public:
     ~SoundOutput();
 
     void RenderAhead(const std::vector<const Cue*>& cues);
+    /// Where placed sounds are heard from. Until it is called, at the origin, facing +z.
+    void PlaceListener(Vector3 position, Quaternion rotation);
     void Update(const Mixer& mixer, float seconds);
 
     const Samples& Recording() const { return _recording; }
