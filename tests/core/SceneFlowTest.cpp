@@ -10,6 +10,7 @@
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
 #include "interface/effects/NuvScreenFade.h"
+#include "platform/audio/CueBank.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/CloudSaves.h"
 #include "platform/text/StyledText.h"
@@ -44,7 +45,12 @@ TEST_F(SceneFlowTest, TheSceneChangesOnlyBehindAnOpaqueFade) {
 }
 
 TEST_F(SceneFlowTest, LaterBootObjectsAddNothing) {
+    keepsInfo = true;
     Begin();
+    EXPECT_THAT(TakeInfo(), testing::IsSupersetOf({"PRE AUDIO CONTROLLER INIT", "POST AUDIO CONTROLLER INIT"}));
+    const Ref<CueBank> bank = CueBank::Instance();
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->Owner().Name(), "_CueBank");
     const auto first = RM::setup;
     const int objects = World::ObjectCount();
     for (int load = 0; load < 3; ++load) {
@@ -54,6 +60,8 @@ TEST_F(SceneFlowTest, LaterBootObjectsAddNothing) {
     EXPECT_EQ(RM::setup, first);
     EXPECT_TRUE(RM::bindings && RM::respawnParticles);
     EXPECT_EQ(World::ObjectCount(), objects);
+    EXPECT_EQ(CueBank::Instance(), bank);
+    EXPECT_THAT(TakeInfo(), testing::Not(testing::Contains("PRE AUDIO CONTROLLER INIT")));
 }
 
 TEST_F(SceneFlowTest, ASceneThatCannotLoadGivesTheOldOneBack) {
@@ -96,13 +104,26 @@ TEST_F(SceneFlowTest, ALevelButtonWaitsThenShowsItsCardBeforeTheSceneChanges) {
     EXPECT_EQ(RM::sceneManager->queuedTextTransition, "");
 }
 
-TEST_F(SceneFlowTest, ClicksHurryTheTitleCardsAlong) {
+TEST_F(SceneFlowTest, ClicksHurryTheTitleCardsAlongAndTheLoadingScreenWaitsForTheCueBank) {
+    keepsInfo = true;
     Boot::StartGame();
-    for (int click = 0; click < 12 && Scenes::ActiveName() != "titlescreen"; ++click) {
+    RunFrames();
+    for (int click = 0; click < 12 && !Named("Waiting").IsActive(); ++click) {
         RunFor(0.15f);
         Click();
     }
-    EXPECT_EQ(Scenes::ActiveName(), "titlescreen");
+    ASSERT_TRUE(Named("Waiting").IsActive());
+    EXPECT_FALSE(CueBank::IsLoaded() || CueBank::Instance());
+    for (int frame = 0; frame < 600 && !CueBank::IsLoaded(); ++frame) {
+        ASSERT_TRUE(Named("Waiting").IsActive());
+        RunFrames();
+    }
+    EXPECT_TRUE(Reaches("titlescreen", 1));
+
+    EXPECT_EQ(World::FindAll<CueBank>().size(), 1u);
+    EXPECT_EQ(CueBank::Instance()->Owner().Name(), "_CueBank");
+    using namespace testing;
+    EXPECT_THAT(TakeInfo(), AllOf(Contains("The cue bank has loaded"), Not(Contains("PRE AUDIO CONTROLLER INIT"))));
 }
 
 TEST_F(SceneFlowTest, TheStartPromptTakesAPressOnlyOnceItShows) {

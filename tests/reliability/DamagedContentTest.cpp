@@ -1,5 +1,7 @@
 #include "core/buttons/Button.h"
 #include "core/save/DataManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/CueBank.h"
 #include "platform/content/Content.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/SaveFile.h"
@@ -141,6 +143,17 @@ TEST_F(DamagedContent, AGameThatCannotReachItsTitleMenuGivesUpAndSaysSo) {
         EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(test.reason)));
         TakeErrors();
     }
+}
+
+TEST_F(DamagedContent, WithoutTheCueBanksTemplateTheGameStillStartsAndSounds) {
+    Spoil("templates/CueBank.yaml", std::nullopt);
+    keepsInfo = true;
+    Launch();
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("CueBank"))));
+    EXPECT_FALSE(CueBank::Instance());
+    EXPECT_THAT(TakeInfo(),
+                IsSupersetOf({"The cue bank has loaded", "PRE AUDIO CONTROLLER INIT", "POST AUDIO CONTROLLER INIT"}));
+    EXPECT_TRUE(Audio::Play("Pop").IsPlaying());
 }
 
 TEST_F(DamagedContent, WhenContinueLeadsToADamagedSceneTheTitleWorksAgain) {

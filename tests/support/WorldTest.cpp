@@ -11,6 +11,8 @@ WorldTest::WorldTest() : scratch(_scratch.Path()) {
             _errors.emplace_back(line);
         else if (level == Log::Level::Warning)
             _warnings.emplace_back(line);
+        else if (level == Log::Level::Info && keepsInfo)
+            _infos.emplace_back(line);
     });
     const std::filesystem::path content = Content::DefaultFolder();
     settings.contentFolders = {content, content.parent_path() / "tests/content"};

@@ -43,17 +43,20 @@ protected:
     /// The lines logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+    /// The plain lines logged since the last call, once `keepsInfo` is set.
+    std::vector<std::string> TakeInfo() { return std::exchange(_infos, {}); }
 
 private:
     TemporaryFolder _scratch;
 
 protected:
     float fps = 60;
+    bool keepsInfo = false; ///< Off, so that a long run does not pile its plain lines up.
     EngineSettings settings;
     std::filesystem::path scratch; ///< A folder that is removed after the test.
 
 private:
     std::optional<Engine> _engine;
-    std::vector<std::string> _errors, _warnings;
+    std::vector<std::string> _errors, _warnings, _infos;
     int _scenesWritten = 0;
 };

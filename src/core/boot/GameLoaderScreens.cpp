@@ -3,10 +3,12 @@
 #include "core/flow/SceneManager.h"
 #include "core/save/AndroidCloudSaveSystem.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/CueBank.h"
 #include "platform/input/Input.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 
 REGISTER_RECORD(TitleCard, FIELDS(obj, soundClip, requiresInput, skipThisTitle));
 REGISTER_COMPONENT(GameLoaderScreens,
@@ -30,6 +32,7 @@ void GameLoaderScreens::OnStart() {
 
     StartRoutine(SignInRoutine());
     _cards = StartRoutine(TitleCardsRoutine());
+    StartRoutine(CueBankRoutine());
 }
 
 void GameLoaderScreens::OnDestroy() {
@@ -49,6 +52,23 @@ Routine GameLoaderScreens::SignInRoutine() {
         if (self)
             self->CheckAndroidEndLoading();
     });
+}
+
+Routine GameLoaderScreens::CueBankRoutine() {
+    constexpr int FRAMES_BEFORE = 3; // for the first card to come up smoothly
+    for (int frame = 0; frame < FRAMES_BEFORE; ++frame)
+        co_await NextFrame();
+    Log::Info("Loading the cue bank");
+    CueBank::LoadAsync();
+    while (!CueBank::IsLoaded())
+        co_await NextFrame();
+    _loadedCueBank = true;
+    if (const Ref<SceneObject> original = CueBank::LoadedTemplate()) {
+        SceneObject& bank = World::Instantiate(original);
+        bank.SetName(CueBank::OBJECT_NAME);
+        bank.KeepAcrossScenes();
+    }
+    Log::Info("The cue bank has loaded");
 }
 
 void GameLoaderScreens::CheckAndroidEndLoading() {
@@ -84,7 +104,7 @@ Routine GameLoaderScreens::ShowCard(TitleCard card) {
         co_await WaitForCardTime();
     }
 
-    _fadeAudio = !_debugWaitLoad;
+    _fadeAudio = _loadedCueBank && !_debugWaitLoad;
     StartFade(fadeTime, false);
     co_await Seconds(fadeTime);
     card.obj->SetActive(false);

@@ -13,7 +13,8 @@ struct TitleCard {
     bool skipThisTitle = false;
 };
 
-/// Runs the first scene: it shows the title cards while the cloud's saved game downloads, then goes to the title.
+/// Runs the first scene: it shows the title cards while the cloud's saved game downloads and the cue bank loads, then
+/// goes to the title.
 class GameLoaderScreens final : public Component {
 public:
     std::vector<TitleCard> titleObjects;
@@ -37,6 +38,7 @@ private:
     void OnDestroy() override;
 
     Routine SignInRoutine();
+    Routine CueBankRoutine();
     Routine TitleCardsRoutine();
     Routine ShowCard(TitleCard card);
     Routine WaitForCardTime();
@@ -44,9 +46,10 @@ private:
     Routine FadeForeground(float time, bool fadeIn);
     Routine FinishRoutine();
     void StartFade(float time, bool fadeIn);
-    bool MayLeave() const { return androidCheckLoadDataEnd && !_debugWaitLoad; }
+    bool MayLeave() const { return _loadedCueBank && androidCheckLoadDataEnd && !_debugWaitLoad; }
 
     RoutineHandle _cards, _fade;
     bool androidCheckLoadDataEnd = false;
+    bool _loadedCueBank = false;
     bool _fadeAudio = false;
 };

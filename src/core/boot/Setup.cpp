@@ -4,6 +4,8 @@
 #include "core/save/DataManager.h"
 #include "core/util/Utils.h"
 #include "interface/effects/NuvScreenFade.h"
+#include "platform/audio/CueBank.h"
+#include "platform/content/Content.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
@@ -40,9 +42,21 @@ void Setup::OnCreate() {
     DataManager::Initialize();
     Log::Info("POST DATA MANAGER INIT");
 
+    if (!CueBank::Instance())
+        MakeCueBank();
     LoadSharedScenes();
     if (!World::Find("_SceneManager"))
         Utils::CreateObjectFromResources("_SceneManager", "_SceneManager", Owner());
+}
+
+void Setup::MakeCueBank() {
+    Log::Info("PRE AUDIO CONTROLLER INIT");
+    if (const Ref<SceneObject> original = Content::Template(CueBank::TEMPLATE)) {
+        SceneObject& bank = World::Instantiate(original);
+        bank.SetName(CueBank::OBJECT_NAME);
+        bank.KeepAcrossScenes();
+    }
+    Log::Info("POST AUDIO CONTROLLER INIT");
 }
 
 void Setup::LoadSharedScenes() {

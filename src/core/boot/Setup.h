@@ -2,7 +2,8 @@
 
 #include "platform/scene/Component.h"
 
-/// Brings up everything that outlives the scenes: input, saves, the HUD, shared particles and the scene loader.
+/// Brings up everything that outlives the scenes: input, saves, the cue bank, the HUD, shared particles and the scene
+/// loader.
 /// Any scene may hold one, as the template "_Setup". The first of the run stays, and later ones destroy themselves.
 class Setup final : public Component {
 public:
@@ -12,6 +13,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    void MakeCueBank();
     void LoadSharedScenes();
 
     bool _startWithScreenFade = false;

@@ -1,7 +1,8 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/app/Engine.h"
-#include "platform/audio/CueBank.h"
+#include "platform/audio/BankLoad.h"
+#include "platform/audio/CueIndex.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/output/SoundOutput.h"
 #include "platform/audio/synthesis/Orchestra.h"
@@ -24,7 +25,7 @@ const auto& Voices() {
 }
 
 Sound StartCue(std::string_view name, float volume, float delaySeconds, bool isMusic) {
-    const Cue* cue = PerRun<CueBank>().FindOrWarn(name);
+    const Cue* cue = PerRun<CueIndex>().FindOrWarn(name);
     if (!cue)
         return {};
     const auto variants = static_cast<int>(cue->variants.size());
@@ -66,11 +67,11 @@ bool Audio::IsPlaying(std::string_view cue) {
 }
 
 const Cue* Audio::FindCue(std::string_view name) {
-    return PerRun<CueBank>().Find(name);
+    return PerRun<CueIndex>().Find(name);
 }
 
 std::vector<const Cue*> Audio::AllCues() {
-    return PerRun<CueBank>().All();
+    return PerRun<CueIndex>().All();
 }
 
 Sound Audio::PlayMusic(std::string_view cue, float volume, float delaySeconds) {
@@ -127,18 +128,28 @@ void Audio::Start() {
     const EngineSettings::Sound mode = Engine::Settings().sound;
     if (mode == EngineSettings::Sound::None)
         return;
-    // The bank is touched first so that it ends last: the output's threads render its clips.
-    const std::vector<const Cue*> cues = AllCues();
+    // The cues are touched first so that they end last, as the output's threads render their clips; and the load
+    // after it, so that the buffers which it holds go before the output does.
+    PerRun<CueIndex>();
     Output() = SoundOutput::Open(mode == EngineSettings::Sound::Loopback);
+    PerRun<BankLoad>();
     if (!Output())
         return Log::Warning("There is no sound device, so the game plays silently");
     if (!Orchestra::IsSoundFontInstalled())
         Log::Warning("The sound font is missing, so music is silent: install the package timgm6mb-soundfont");
-    Output()->RenderAhead(cues);
+}
+
+void Audio::LoadBank() {
+    PerRun<BankLoad>().Begin(PerRun<CueIndex>());
+}
+
+bool Audio::IsBankLoaded() {
+    return PerRun<BankLoad>().IsDone();
 }
 
 void Audio::Update() {
     Mixer& mixer = PerRun<Mixer>();
+    PerRun<BankLoad>().Advance(Time::UnscaledDelta(), PerRun<CueIndex>(), Output().get());
     if (Output()) {
         if (const Ref<Camera> ears = Camera::Main())
             Output()->PlaceListener(ears->Owner().Position(), ears->Owner().Rotation());

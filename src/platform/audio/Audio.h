@@ -40,6 +40,12 @@ public:
     static void SetCategoryVolume(std::string_view category, float volume);
     static void StopCategory(std::string_view category);
 
+    /// Begins to get every cue ready ahead of its first playing, over a few seconds and off the frame. Any cue plays
+    /// at any time, loaded or not: one that is not ready yet may be heard a moment late. Only the first call counts.
+    static void LoadBank();
+    /// Whether all of it is ready. It turns true on the same frame with or without an output.
+    static bool IsBankLoaded();
+
     /// With `EngineSettings::Sound::Loopback`: everything mixed so far, in stereo. Otherwise empty.
     static const Samples& Mix();
 

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/audio/CueBank.h"
+#include "platform/audio/CueIndex.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/PerRun.h"
 #include "platform/scene/Register.h"
@@ -12,7 +12,7 @@ REGISTER_COMPONENT(AudioSource, PRIORITY(1000),
 
 void AudioSource::Play() {
     Stop();
-    const Cue* cue = PerRun<CueBank>().FindOrWarn(clip);
+    const Cue* cue = PerRun<CueIndex>().FindOrWarn(clip);
     if (!cue || !IsEnabled() || !Owner().IsActive())
         return;
     const std::shared_ptr<Voice> voice = Mixer::MakeVoice(*cue, 0);

@@ -1,35 +1,25 @@
 #pragma once
 
-#include "platform/audio/Cue.h"
+#include "platform/scene/Component.h"
 
-#include <map>
-#include <optional>
-#include <set>
-
-class Node;
-
-/// The cues of every file under content/sounds/, by their bare names. Each is read when it is first asked for; a faulty
-/// one logs an error and counts as missing.
-class CueBank {
+/// The object that stands for the game's sounds in the scenes, made from the template "CueBank". Making one begins to
+/// load the bank (`Audio::LoadBank`), and `LoadAsync` begins before there is one, so that a first scene can wait for
+/// it. The first of the run is the bank; a later one removes itself.
+class CueBank final : public Component {
 public:
-    CueBank();
+    static constexpr const char* TEMPLATE = "CueBank";
+    static constexpr const char* OBJECT_NAME = "_CueBank";
 
-    const Cue* Find(std::string_view name);
-    /// Warns once for each missing name, saying where in the content it stands if that is known. Empty is no fault.
-    const Cue* FindOrWarn(std::string_view name, const Node* mention = nullptr);
-    std::vector<const Cue*> All();
+    /// Empty until one is made, and after it is destroyed.
+    static Ref<CueBank> Instance();
+
+    /// Reads the template, and begins to load every cue. Poll `IsLoaded` once a frame.
+    static void LoadAsync();
+    static bool IsLoaded();
+    /// Once loaded: the template, or nothing if it is missing, which has been logged.
+    static Ref<SceneObject> LoadedTemplate();
 
 private:
-    struct Entry {
-        const Node* text = nullptr;
-        const Node* fileDefaults = nullptr;
-        bool isRead = false;
-        std::optional<Cue> cue{};
-    };
-
-    void IndexFile(const Node& file);
-    Cue Read(const Entry& entry);
-
-    std::map<std::string, Entry, std::less<>> _entries;
-    std::set<std::string, std::less<>> _warnedOf;
+    void OnCreate() override;
+    void OnDestroy() override;
 };

@@ -247,6 +247,26 @@ TEST_F(AudioTest, ASceneTakesItsLoopsAndSourcesWithIt) {
     EXPECT_TRUE(shot.IsPlaying() && music.IsPlaying() && Named<AudioSource>("Lasting").IsPlaying());
 }
 
+TEST_F(AudioTest, TheBankLoadsOverSomeFramesAndOnTheSameOneWithOrWithoutAnOutput) {
+    std::vector<int> frames;
+    for (bool hasOutput : {false, true}) {
+        if (hasOutput)
+            UseLoopback();
+        EXPECT_FALSE(Audio::IsBankLoaded());
+        Audio::LoadBank();
+        int frame = 0;
+        for (; !Audio::IsBankLoaded() && frame < 1000; ++frame) {
+            RunFrames();
+            Audio::LoadBank();
+        }
+        frames.push_back(frame);
+        Audio::Play("Test Beep");
+        EXPECT_EQ(Listen(0.1f).samples.Peak() > 0.1f, hasOutput);
+    }
+    EXPECT_THAT(frames[0], AllOf(Gt(60), Lt(600)));
+    EXPECT_EQ(frames[1], frames[0]);
+}
+
 TEST_F(AudioTest, AFaultyCueIsReportedWithItsLineAndSparesTheOthers) {
     const std::string score = "{parts: {a: piano}, sections: {A: {chords: C | G, ";
     const std::pair<std::string, std::string> faults[] = {

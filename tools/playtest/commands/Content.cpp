@@ -1,5 +1,5 @@
 #include "platform/animation/AnimationClip.h"
-#include "platform/audio/CueBank.h"
+#include "platform/audio/CueIndex.h"
 #include "platform/base/PerRun.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/ObjectBuilder.h"
@@ -94,7 +94,7 @@ bool RunContent(const Options& options) {
     Try(CheckDeliveryTraps);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
     TryEach(Localization::Terms, CheckTags);
-    const std::size_t cues = PerRun<CueBank>().All().size();
+    const std::size_t cues = PerRun<CueIndex>().All().size();
 
     // In content, what only warns the player's game (a missing cue, say) is a fault too.
     const int errors = session.Errors() + session.Warnings();

@@ -29,9 +29,11 @@ std::shared_ptr<ClipBuffer> ClipCache::Request(const AudioClip& clip) {
     return buffer;
 }
 
-void ClipCache::RenderAhead(const AudioClip& clip) {
-    if (!IsLong(clip))
-        _shortThread.FillLast(BufferOf(clip));
+std::shared_ptr<ClipBuffer> ClipCache::RenderAhead(const AudioClip& clip) {
+    const std::shared_ptr<ClipBuffer>& buffer = BufferOf(clip);
+    if (!IsLong(clip) && !buffer->IsReady())
+        _shortThread.FillLast(buffer);
+    return buffer;
 }
 
 const std::shared_ptr<ClipBuffer>& ClipCache::BufferOf(const AudioClip& clip) {

@@ -13,8 +13,8 @@ public:
 
     /// Its buffer, which may not be ready yet: then it is rendered before anything else.
     std::shared_ptr<ClipBuffer> Request(const AudioClip& clip);
-    /// Renders a short clip when there is nothing more urgent.
-    void RenderAhead(const AudioClip& clip);
+    /// Renders a short clip when there is nothing more urgent. Its buffer may be filled sooner by `Fill`.
+    std::shared_ptr<ClipBuffer> RenderAhead(const AudioClip& clip);
 
 private:
     const std::shared_ptr<ClipBuffer>& BufferOf(const AudioClip& clip);

@@ -66,17 +66,6 @@ SoundOutput::SoundOutput(std::unique_ptr<Device> device, bool loopback)
 
 SoundOutput::~SoundOutput() = default;
 
-void SoundOutput::RenderAhead(const std::vector<const Cue*>& cues) {
-    if (_isLoopback)
-        return;
-    // One-shots come first: a late one is noticed, and they are quick.
-    for (bool loops : {false, true})
-        for (const Cue* cue : cues)
-            if (cue->loop == loops)
-                for (const auto& clip : cue->variants)
-                    _clips.RenderAhead(*clip);
-}
-
 void SoundOutput::PlaceListener(Vector3 position, Quaternion rotation) {
     // The library's space is right-handed, with -z ahead: the same as ours, with z mirrored.
     const auto mirrored = [](Vector3 v) { return Vector3(v.x, v.y, -v.z); };

@@ -7,8 +7,8 @@
 
 #include <list>
 
+class AudioClip;
 class Mixer;
-struct Cue;
 
 /// Makes the mixer's voices heard through OpenAL, behind a limiter: on the speakers, or looped back into memory.
 class SoundOutput {
@@ -17,7 +17,8 @@ public:
     static std::unique_ptr<SoundOutput> Open(bool loopback);
     ~SoundOutput();
 
-    void RenderAhead(const std::vector<const Cue*>& cues);
+    /// Renders a clip on a thread of its own, when nothing is more urgent.
+    std::shared_ptr<ClipBuffer> RenderAhead(const AudioClip& clip) { return _clips.RenderAhead(clip); }
     /// Where placed sounds are heard from. Until it is called, at the origin, facing +z.
     void PlaceListener(Vector3 position, Quaternion rotation);
     void Update(const Mixer& mixer, float seconds);
