@@ -8,7 +8,6 @@
 #include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
-#include "platform/scene/World.h"
 
 REGISTER_RECORD(TitleCard, FIELDS(obj, soundClip, requiresInput, skipThisTitle));
 REGISTER_COMPONENT(GameLoaderScreens,
@@ -63,11 +62,7 @@ Routine GameLoaderScreens::CueBankRoutine() {
     while (!CueBank::IsLoaded())
         co_await NextFrame();
     _loadedCueBank = true;
-    if (const Ref<SceneObject> original = CueBank::LoadedTemplate()) {
-        SceneObject& bank = World::Instantiate(original);
-        bank.SetName(CueBank::OBJECT_NAME);
-        bank.KeepAcrossScenes();
-    }
+    CueBank::MakeFrom(CueBank::LoadedTemplate());
     Log::Info("The cue bank has loaded");
 }
 

@@ -51,11 +51,7 @@ void Setup::OnCreate() {
 
 void Setup::MakeCueBank() {
     Log::Info("PRE AUDIO CONTROLLER INIT");
-    if (const Ref<SceneObject> original = Content::Template(CueBank::TEMPLATE)) {
-        SceneObject& bank = World::Instantiate(original);
-        bank.SetName(CueBank::OBJECT_NAME);
-        bank.KeepAcrossScenes();
-    }
+    CueBank::MakeFrom(Content::Template(CueBank::TEMPLATE));
     Log::Info("POST AUDIO CONTROLLER INIT");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 #include <utility>
 
@@ -40,6 +41,14 @@ bool CueBank::IsLoaded() {
 
 Ref<SceneObject> CueBank::LoadedTemplate() {
     return IsLoaded() ? State().original : nullptr;
+}
+
+void CueBank::MakeFrom(Ref<SceneObject> original) {
+    if (!original)
+        return;
+    SceneObject& bank = World::Instantiate(original);
+    bank.SetName(OBJECT_NAME);
+    bank.KeepAcrossScenes();
 }
 
 void CueBank::OnCreate() {

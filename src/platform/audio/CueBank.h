@@ -18,6 +18,8 @@ public:
     static bool IsLoaded();
     /// Once loaded: the template, or nothing if it is missing, which has been logged.
     static Ref<SceneObject> LoadedTemplate();
+    /// Makes the bank's object from that template, to last across scenes. Nothing if it is empty.
+    static void MakeFrom(Ref<SceneObject> original);
 
 private:
     void OnCreate() override;
