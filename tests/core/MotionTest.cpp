@@ -122,4 +122,29 @@ TEST_F(MotionTest, AFromTweenEndsWhereItsTargetWasAndAVolumeStopsAtFull) {
     EXPECT_EQ(radio.Get<AudioSource>()->volume, 1);
 }
 
+TEST_F(MotionTest, LocalFromTweensEndWhereTheyWereAndAStoppedTweenStaysWhereItWas) {
+    Load(R"([
+        {name: Arm, at: [5, 0, 0], children: [{name: Hand, at: [1, 2, 3], turn: [0, 40, 0], AudioSource: {volume: 0.8}}]},
+        {name: Kite, at: [0, 3, 0]}])");
+    SceneObject& hand = Named("Hand");
+    VrinEasing::EaseLocalPositionFrom(hand, Vec3::ZERO, 0.2f, EaseType::EaseInOutSine);
+    VrinEasing::EaseLocalRotationFrom(hand, Quaternion{}, 0.2f, EaseType::EaseOutCubic);
+    VrinEasing::EaseVolumeFrom(hand.Get<AudioSource>(), 0, 0.2f, EaseType::Linear);
+    EXPECT_EQ(hand.LocalPosition(), Vec3::ZERO);
+    EXPECT_NEAR(hand.Get<AudioSource>()->volume, 0, 1e-6f);
+    RunFor(0.3f);
+    EXPECT_LT(Distance(hand.LocalPosition(), {1, 2, 3}), 1e-5f);
+    EXPECT_NEAR(hand.LocalEulerAngles().y, 40, 1e-3f);
+    EXPECT_FLOAT_EQ(hand.Get<AudioSource>()->volume, 0.8f);
+
+    SceneObject& kite = Named("Kite");
+    const RoutineHandle rise = VrinEasing::EasePositionTo(kite, {0, 13, 0}, 1, EaseType::Linear);
+    RunFor(0.5f);
+    VrinEasing::StopEase(rise);
+    const float stopped = kite.Position().y;
+    EXPECT_NEAR(stopped, 8, 0.3f);
+    RunFor(1);
+    EXPECT_EQ(kite.Position().y, stopped);
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include "platform/storage/CloudSaves.h"
 #include "platform/text/StyledText.h"
 
+#include <set>
+
 namespace {
 
 class SceneFlowTest : public CoreTest {
@@ -175,6 +177,24 @@ TEST_F(SceneFlowTest, TheStripsRunDownAndReportOnce) {
     RunFor(3.2f);
     EXPECT_GT(strip.LocalPosition().y, 5.9f);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SceneFlowTest, ResetStripsRunLevelAndUntilted) {
+    Begin("{SceneTransition: {}}");
+    const SceneObject& holder = Named("stipHolder");
+    RM::sceneTransition->In(SceneTransition::TransitionType::glaze);
+    RunFor(1);
+    const auto heights = [&] {
+        std::set<float> seen;
+        for (int i = 0; i < holder.ChildCount(); ++i)
+            seen.insert(holder.Child(i)->LocalPosition().y);
+        return seen.size();
+    };
+    ASSERT_GT(heights(), 1u) << "each strip has its own lead";
+    RM::sceneTransition->ResetStrips();
+    RunFor(0.5f);
+    EXPECT_EQ(heights(), 1u);
+    EXPECT_EQ(holder.LocalRotation(), Quaternion{});
 }
 
 TEST_F(SceneFlowTest, ASlowCloudHoldsTheLoadingScreenUntilItAnswers) {

@@ -189,6 +189,20 @@ TEST_F(Conversation, ASpeakerGetsTheCameraTheLooksAndAMovingMouth) {
     EXPECT_LT(Named("Offscreen").LocalScale().x, 0);
 }
 
+TEST_F(Conversation, OneActorCanLookAtATargetWhileTheOthersWatchTheSpeaker) {
+    Play(R"(
+- look: Tib toward Sky
+- Nell: Up there | Arriba
+- look: Tib away
+- Nell: Never mind | Nada)");
+    RunFor(2);
+    EXPECT_GT(Facing("TibFigure/Body/Head", "Sky"), 0.95f);
+    EXPECT_LT(Facing("NellFigure/Body/Head", "Sky"), 0.5f);
+    TurnPage();
+    RunFor(2);
+    EXPECT_LT(Facing("TibFigure/Body/Head", "Sky"), 0.5f);
+}
+
 TEST_F(Conversation, AShotHoldsTheCameraUntilItIsEnded) {
     Play("[{event: Arrive}, refreshActors, {shot: Late}, {Nell: a | a}, endShot, {Nell: b | b}]");
     RunFrames(2);

@@ -126,6 +126,24 @@ TEST_F(Steering, OnlyTheLastTeleportArrives) {
     EXPECT_LT(HoleDistanceTo({4, 0, 3}), 0.01f);
 }
 
+TEST_F(Steering, ASnapSendsTheHoleToTheGroundUnderTheRayAndAPrespawnHoleIgnoresDrags) {
+    LoadLevel();
+    HolePositionRaycast& input = *World::Find<HolePositionRaycast>();
+    input.OnHoleSnap(RM::mainCamera->ScreenPointToRay(OnScreen({3, 0, 2})));
+    RunFor(1);
+    EXPECT_LT(HoleDistanceTo({3, 0, 2}), 0.15f);
+    input.OnHoleSnap(Ray{{0, 5, 0}, Vec3::UP});
+    RunFor(1);
+    EXPECT_LT(HoleDistanceTo({3, 0, 2}), 0.15f) << "a ray that meets no ground leaves it be";
+
+    input.ChangeTargetHole(RM::holeMovement, RM::holeContents, RM::holeScale, true);
+    SteerTo({-3, 0, 2});
+    EXPECT_LT(HoleDistanceTo({3, 0, 2}), 0.15f);
+    input.ChangeTargetHole(RM::holeMovement, RM::holeContents, RM::holeScale, false);
+    SteerTo({-3, 0, 2});
+    EXPECT_LT(HoleDistanceTo({-3, 0, 2}), 0.15f);
+}
+
 TEST_F(Steering, AButtonIsHeldAndReleasedOnlyByThePressThatBeganOnIt) {
     LoadLevel("- {name: Bell, at: [4, 1, 2], layer: Button, BoxCollider: {}, RecordingButton: {}}");
     const RecordingButton& bell = Named<RecordingButton>("Bell");

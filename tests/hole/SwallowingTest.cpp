@@ -96,6 +96,32 @@ TEST_F(Swallowing, SizeFollowsItsSteps) {
     }
 }
 
+TEST_F(Swallowing, ASnapToTheStartTakesTheAuthoredSizeAndOneStep) {
+    LoadLevel("", 0.6f);
+    RM::holeScale->ChangeScale(Action::up, 4);
+    RM::holeScale->SnapToStart();
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1.5f);
+    RunFor(2);
+    EXPECT_NEAR(RM::holeScale->Owner().LocalScale().x, 1.5f, 0.01f);
+}
+
+TEST_F(Swallowing, AThingSentBackToWhereItBeganSleepsThereIfItBeganAsleep) {
+    LoadLevel(R"(
+        - {use: Test/Cube, name: Sleeper, at: [3, 0, 2], FallState: {startSleeping: true}}
+        - {use: Test/Cube, name: Waker, at: [-3, 0, 2]})");
+    for (const char* name : {"Sleeper", "Waker"}) {
+        SceneObject& cube = Named(name);
+        const Vector3 start = cube.Position();
+        cube.SetPosition(start + Vector3{0, 2, 1});
+        RunFor(0.1f);
+        cube.Get<FallState>()->MoveToOriginalPosition();
+        EXPECT_LT(Distance(cube.Position(), start), 0.01f) << name;
+        EXPECT_EQ(cube.Get<Rigidbody>()->IsSleeping(), name == std::string_view("Sleeper")) << name;
+        RunFor(1);
+        EXPECT_LT(Distance(cube.Position(), start), 0.05f) << name;
+    }
+}
+
 TEST_F(Swallowing, ASetMovesTheCameraOnWhichThawsWhatWaitedForIt) {
     LoadLevel(R"(
         - {use: Test/Cube, at: [3, 0, 0]}

@@ -174,4 +174,24 @@ TEST_F(PauseMenuTest, EscapeAtTheTitleClosesAPopupOrTheOptionsBeforeItQuits) {
     EXPECT_FALSE(Engine::IsQuitRequested());
 }
 
+TEST_F(PauseMenuTest, TheTitlesOwnEscapeHidesThePauseButtonAndDropsAPopupUnanswered) {
+    Enter("titlescreen");
+    NuvTitleScreen& title = *World::Find<NuvTitleScreen>();
+    int answers = 0;
+    RM::pauseMenu->pauseHUDButton->SetActive(true);
+    RM::nuvpopup->StartPopup("Leave?", "", "Yes", [&] { ++answers; });
+    title.EscButtonController();
+    EXPECT_FALSE(RM::pauseMenu->pauseHUDButton->IsActive());
+    EXPECT_TRUE(RM::nuvpopup->GetIsShowing()) << "without Escape it stays";
+
+    Input::Send(InputEvent::Key(KeyCode::Escape, true));
+    RunFrames();
+    RM::nuvpopup->StartPopup("Leave?", "", "Yes", [&] { ++answers; });
+    title.EscButtonController();
+    EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
+    Input::Send(InputEvent::Key(KeyCode::Escape, false));
+    RunFor(1);
+    EXPECT_EQ(answers, 0);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "presentation/StageTest.h"
 #include "presentation/camera/CameraLevelBoundaries.h"
 #include "presentation/camera/SetCollisionOnCameraMove.h"
+#include "presentation/cameraControls/CameraMoveButton.h"
+#include "support/LevelTest.h"
 
 using testing::ElementsAre, testing::HasSubstr;
 
@@ -311,4 +313,28 @@ TEST_F(CameraReactions, TwoGroupsPassThroughEachOtherUntilTheirShot) {
     Named("Parcel").SetPosition({-3, 3, 0});
     RunFor(1.5f);
     EXPECT_NEAR(PlaceOf("Parcel").y, 2.25f, 0.1f);
+}
+
+using CameraArrows = LevelTest;
+
+TEST_F(CameraArrows, APressedArrowWhooshesTurnsAndSwingsBackAndItsGroupHides) {
+    LoadLevel(R"(
+        - name: Arrows
+          CamNavButtons: {navButtons: [Arrow]}
+          children:
+            - {name: Arrow, at: [4, 1, 2], turn: [0, 30, 0], layer: Button, BoxCollider: {},
+               CameraMoveButton: {rotAmt: 90, spinSpeed: 4, scaleAmt: 0}})");
+    SceneObject& arrow = Named("Arrow");
+    Input::Send(InputEvent::MouseMove(OnScreen(arrow.Position())));
+    RunFrames();
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    RunFrames();
+    EXPECT_TRUE(Audio::IsPlaying("Woosh"));
+    EXPECT_GT(arrow.EulerAngles().y, 90) << "turned at once, and on its way back";
+    Input::Send(InputEvent::Mouse(MouseButton::Left, false));
+    RunFor(2);
+    EXPECT_NEAR(arrow.EulerAngles().y, 30, 0.5f);
+
+    Named<CamNavButtons>("Arrows").SetNavButtons(false);
+    EXPECT_FALSE(arrow.IsActive());
 }

@@ -1,16 +1,46 @@
 #include "levels/waterpark/WaterBalloon.h"
 
+#include "core/Layer.h"
 #include "core/RM.h"
+#include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 
-REGISTER_COMPONENT(WaterBalloon, OPERATIONS(Burst));
+REGISTER_COMPONENT(WaterBalloon, FIELDS(breakForce, waterPrefab, debugDontBreak), OPERATIONS(BreakBalloon));
 
-void WaterBalloon::Burst() {
+void WaterBalloon::OnStart() {
+    _canBreak = false;
+    StartRoutine(Arm());
+}
+
+Routine WaterBalloon::Arm() {
+    co_await Seconds(DELAY_BEFORE_CAN_BREAK);
+    _canBreak = true;
+}
+
+void WaterBalloon::OnContactEnter(const Contact& contact) {
+    if (!_canBreak)
+        return;
+    const SceneObject& other = contact.other.Owner();
+    const bool breaksOnIt = other.Layer() == Layer::Ground || other.Layer() == Layer::Hole || other.Name() == "Catcher";
+    if (breaksOnIt && LengthSquared(contact.impulse) > breakForce)
+        BreakBalloon();
+}
+
+void WaterBalloon::BreakBalloon() {
+    if (debugDontBreak)
+        return;
+    Audio::Play("Water Balloon Pop");
+    const Vector3 position = Owner().Position();
+    World::Instantiate(waterPrefab, WithY(position, 0), Quaternion{});
     if (!RM::waterSplashParticles)
-        RM::waterSplashParticles = World::Find("Water Splash Particles")->Get<ParticleSystem>();
-    RM::waterSplashParticles->Owner().SetPosition(Owner().Position());
-    RM::waterSplashParticles->Play();
+        if (const Ref<SceneObject> splash = World::Find("Water Splash Particles"))
+            RM::waterSplashParticles = splash->Get<ParticleSystem>();
+    if (RM::waterSplashParticles) {
+        RM::waterSplashParticles->Owner().SetPosition(position);
+        RM::waterSplashParticles->Play();
+    }
     Owner().Destroy();
 }

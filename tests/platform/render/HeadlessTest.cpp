@@ -46,6 +46,29 @@ TEST_F(Headless, ARendererIsVisibleWhileAnyOfItIsInACamerasViewAndLayers) {
     }
 }
 
+TEST_F(Headless, TextATubeAndTheOpeningAreSeenExactlyWhileTheirShapesAreInView) {
+    Load(R"(
+- {name: Eye, Camera: {fieldOfView: 90}}
+- {name: Text, at: [0, 0, 10], StyledText: {text: "Hello", size: 2}}
+- {name: Hose, at: [0, 0, 10], Spline: {points: [[-2, 0, 0], [2, 0, 0]]}, SplineTube: {scale: 1}}
+- {name: Opening, at: [0, -1, 10], GroundOpening: {radius: 1}}
+)");
+    const float leftEdge = Named<Camera>("Eye").ViewportToWorldPoint({0, 0.5f, 10}).x;
+    for (const char* name : {"Text", "Hose", "Opening"}) {
+        SceneObject& object = Named(name);
+        const Renderer& renderer = *object.Get<Renderer>();
+        EXPECT_TRUE(renderer.IsVisible()) << name;
+        const Vector3 start = object.Position();
+        object.SetPosition(start + Vector3{0, 0, -20});
+        EXPECT_FALSE(renderer.IsVisible()) << name << " behind the eye";
+        object.SetPosition({leftEdge - 6, start.y, start.z});
+        EXPECT_FALSE(renderer.IsVisible()) << name << " beyond the left edge";
+        object.SetPosition({leftEdge - 0.3f, start.y, start.z});
+        EXPECT_TRUE(renderer.IsVisible()) << name << " across the left edge";
+        object.SetPosition(start);
+    }
+}
+
 TEST_F(Headless, AMaterialInstanceBelongsToOneRendererAndCanBeHandedBack) {
     Load(R"(- {name: Sign, QuadRenderer: {color: "#ff0000"}})");
     Renderer& sign = Named<Renderer>("Sign");
