@@ -15,6 +15,7 @@ struct Options {
     float fps = 60;
     int width = 1280, height = 720;
     float seconds = 0; ///< Of game time; 0 leaves it to the command.
+    int draws = 0;     ///< For `shot`: frames of the settled picture to time.
     std::string language;
     std::filesystem::path saveFolder;                  ///< Empty for a fresh one.
     std::vector<std::filesystem::path> contentFolders; ///< Later ones are laid over earlier ones.

@@ -40,6 +40,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--fps", options.fps, "Simulated frame rate (default 60)")->check(CLI::Range(10.0, 1000.0));
     app.add_option_function<std::string>("--size", setSize, "Screen size, as WxH");
     app.add_option("--seconds", options.seconds, "Game time to run for");
+    app.add_option("--draws", options.draws, "With shot: time this many frames of the picture, and give the median")
+        ->check(CLI::PositiveNumber);
     app.add_option("--language", options.language);
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
     app.add_option("--content", options.contentFolders, "Content folder; repeat it to lay one over another")

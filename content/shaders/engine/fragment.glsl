@@ -77,7 +77,8 @@ bool SeenThroughOpening() {
 
 void main() {
 #ifdef CUT_BY_OPENING
-    // Paths and rugs are cut as if they had no thickness, so that their edge hides under the lip.
+    // Paths and rugs are cut as if they had no thickness, so that their edge hides under the lip. The engine draws
+    // without the cut wherever nothing lower than 0.3 above the opening can be seen over it (CUT_HEIGHT).
     float height = vWorld.y - uOpening.y;
     if (height < 0.3 && InOpening(abs(height) < 0.055 ? GroundInSight() : vWorld.xz)) discard;
 #endif

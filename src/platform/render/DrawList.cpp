@@ -104,6 +104,7 @@ void DrawList::AddSlots(const Renderer& renderer, const Mesh& mesh, std::span<co
                           .mirrored = mirrored,
                           .sunken = belowGround && !material.cutByOpening,
                           .cut = material.cutByOpening && IsNearOpening(bounds),
+                          .lowest = bounds.Min().y,
                           .firstInstance = static_cast<int>(_instances.size()),
                           .instanceCount = static_cast<int>(placements.size())};
         AddInstances(batch, placements);
@@ -180,6 +181,7 @@ void DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, 
         if (!batches.empty() && alike(batches.back(), item.batch)) {
             batches.back().instanceCount += item.batch.instanceCount;
             batches.back().cut |= item.batch.cut;
+            batches.back().lowest = std::min(batches.back().lowest, item.batch.lowest);
         } else {
             batches.push_back(item.batch);
             batches.back().firstInstance = static_cast<int>(_sortedInstances.size());

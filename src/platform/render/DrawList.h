@@ -38,8 +38,9 @@ public:
         const MaterialProperties* block;
         int queue;
         bool mirrored;
-        bool sunken; ///< It reaches below the ground, so it may be seen through the opening.
-        bool cut;    ///< Its material is cut by the opening, and some instance is near enough to be.
+        bool sunken;  ///< It reaches below the ground, so it may be seen through the opening.
+        bool cut;     ///< Its material is cut by the opening, and some instance is near enough to be.
+        float lowest; ///< The height of its lowest point.
         int firstInstance;
         int instanceCount;
 

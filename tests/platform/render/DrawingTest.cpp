@@ -131,6 +131,48 @@ TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
     EXPECT_GT(Pixel(50, 68).r, 0.9f);
 }
 
+TEST_F(Drawing, TheOpeningCutsGroundAndARugOverItWhereverItLiesInAPerspectiveView) {
+    Load(R"(
+- {name: Eye, at: [0, 8, -10], turn: [40, 0, 0], Camera: {clear: Color, backgroundColor: "#0000ff"}}
+- {name: Ground, QuadRenderer: {size: 60, facing: Up, material: Ground}}
+- {name: Rug, QuadRenderer: {size: 3, facing: Up, material: Ground, color: "#ff0000"}}
+- {name: Opening, GroundOpening: {radius: 1}}
+)");
+    const Color ground = Pixel(50, 40);
+    EXPECT_GT(ground.g, 0.5f);
+    for (const Vector3 place : {Vector3(0, 0, 0), {0, 0, -4}, {0, 0, 12}, {6, 0, 3}, {-4, 0, -3}}) {
+        Named("Opening").SetPosition(place);
+        Named("Rug").SetPosition(place + Vector3(0, 0.1f, 0));
+        const Image picture = Graphics::Capture();
+        const auto seen = [&](Vector3 offset) {
+            const Vector3 point = Named<Camera>("Eye").WorldToScreenPoint(place + offset);
+            return picture.At(FloorToInt(point.x), FloorToInt(point.y));
+        };
+        EXPECT_LT(seen({0, 0.1f, 0}).r, 0.5f) << "the rug over the middle, at " << place.x << ", " << place.z;
+        EXPECT_THAT(seen({1.3f, 0.1f, 0}), Shows(Color::RED)) << place.x << ", " << place.z;
+        EXPECT_THAT(seen({0, 0, 2.5f}), Shows(ground)) << place.x << ", " << place.z;
+        EXPECT_THAT(seen({0, 0, -2}), Shows(ground)) << place.x << ", " << place.z;
+    }
+}
+
+TEST_F(Drawing, GroundBesideTheOpeningIsDrawnExactlyAsWithoutIt) {
+    Load(R"(
+- {name: Eye, at: [0, 8, -10], turn: [40, 0, 0], Camera: {clear: Color, backgroundColor: "#0000ff"}}
+- {name: Ground, QuadRenderer: {size: 60, facing: Up, material: Ground, color: "#c08040"}}
+- {name: Path, at: [0, 0.02, -1.3], turn: [0, 20, 0], QuadRenderer: {size: [30, 1], facing: Up, material: Ground}}
+- {name: Far, at: [0, 0.02, 1.6], turn: [0, -10, 0], QuadRenderer: {size: [30, 1], facing: Up, material: Ground}}
+- {name: Opening, GroundOpening: {radius: 1}}
+)");
+    const Image cut = Graphics::Capture();
+    Named("Opening").SetActive(false);
+    const Image whole = Graphics::Capture();
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (const int x : {0, 10, 20, 30, 70, 80, 90, 99})
+            differing += cut.At(x, y) != whole.At(x, y);
+    EXPECT_EQ(differing, 0) << "every row, those beside the opening's too";
+}
+
 TEST_F(Drawing, TheShaftFadesDownwardsAndIsUnseenOutsideItsOpeningEvenWithoutGround) {
     Load(R"(
 - {name: Eye, at: [0, 10, -10], turn: [45, 0, 0], Camera: {orthographic: true, clear: Color, backgroundColor: "#0000ff"}}

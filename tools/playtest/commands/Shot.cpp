@@ -4,10 +4,30 @@
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 
 /// Long enough for a fade, for props to come to rest and for the hole to open.
 constexpr float SETTLING_SECONDS = 4;
+
+/// In milliseconds, once a first frame has compiled what the picture needs. Only `Graphics::Draw` runs in between, so
+/// that a profiler can count it alone.
+double MedianDrawMs(int draws) {
+    Graphics::Capture();
+    std::vector<double> milliseconds;
+    for (int draw = 0; draw < draws; ++draw) {
+        const auto before = std::chrono::steady_clock::now();
+        Graphics::Draw();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    }
+    const auto middle = milliseconds.begin() + draws / 2;
+    std::ranges::nth_element(milliseconds, middle);
+    return *middle;
+}
 
 } // namespace
 
@@ -18,9 +38,11 @@ bool RunShot(const Options& options) {
     session.RunFrame();
     session.RunFor(options.seconds > 0 ? options.seconds : SETTLING_SECONDS);
 
+    const std::string timing =
+        options.draws > 0 ? fmt::format(R"(, "drawMs": {:.1f})", MedianDrawMs(options.draws)) : "";
     Graphics::Capture().SavePng(options.out.empty() ? "shot.png" : options.out);
     const bool ok = session.Errors() == 0;
-    fmt::print("{{\"ok\": {}, \"errors\": {}, \"drawCalls\": {}, \"triangles\": {}}}\n", ok, session.Errors(),
-               Graphics::Stats().drawCalls, Graphics::Stats().triangles);
+    fmt::print("{{\"ok\": {}, \"errors\": {}, \"drawCalls\": {}, \"triangles\": {}{}}}\n", ok, session.Errors(),
+               Graphics::Stats().drawCalls, Graphics::Stats().triangles, timing);
     return ok;
 }

@@ -18,6 +18,11 @@ const PropertyId FOG_TARGET = "uFogTarget";
 
 /// The stencil value of ground that is in sight and not yet in shadow.
 constexpr GLint SUNLIT_GROUND = 1;
+/// As in `shaders/engine/fragment.glsl`: what is cut by the opening reaches no higher above it than this.
+constexpr float CUT_HEIGHT = 0.3f;
+/// Rows around the opening's picture in which the cut discards nothing, of which the seams take the nearer half.
+constexpr int CUT_MARGIN_PIXELS = 4;
+constexpr int SEAM_ROWS = CUT_MARGIN_PIXELS / 2;
 
 constexpr RenderState SKY_STATE{.cull = Cull::None, .depthWrite = false};
 constexpr RenderState SHADOW_STATE{.blend = Blend::Multiply};
@@ -92,6 +97,28 @@ Rect RowsAboveHorizon(Rect pixels, Vector4 rise) {
     const float shareBelow = rise.y > 0 ? Clamp01(0.5f - 0.5f * (rise.z + std::abs(rise.x)) / rise.y) : 0;
     const float rowsBelow = std::floor(shareBelow * pixels.height);
     return {pixels.x, pixels.y + rowsBelow, pixels.width, pixels.height - rowsBelow};
+}
+
+/// The rows of the view in which the opening may cut something that reaches down to `lowest`; all of them if it could
+/// cut anywhere. Outside them a cut would discard nothing.
+std::pair<int, int> RowsNearOpening(const ViewUniforms& view, float lowest) {
+    const int bottom = RoundToInt(view.viewport.y), top = RoundToInt(view.viewport.y + view.viewport.w);
+    const Vector3 center(view.opening);
+    const float radius = view.opening.w;
+    float lowestRow = INFINITE, highestRow = -INFINITE;
+    for (const float x : {-radius, radius})
+        for (const float y : {std::min(lowest, 0.0f), CUT_HEIGHT})
+            for (const float z : {-radius, radius}) {
+                const Vector4 clip =
+                    view.viewProjection * Vector4(center + Vector3(x, y, z) - Vector3(view.cameraPosition), 1);
+                if (!(clip.w > 0))
+                    return {bottom, top};
+                const float row = view.viewport.y + (clip.y / clip.w * 0.5f + 0.5f) * view.viewport.w;
+                lowestRow = std::min(lowestRow, row);
+                highestRow = std::max(highestRow, row);
+            }
+    return {std::clamp(FloorToInt(lowestRow) - CUT_MARGIN_PIXELS, bottom, top),
+            std::clamp(CeilToInt(highestRow) + CUT_MARGIN_PIXELS, bottom, top)};
 }
 
 /// Those that draw into textures first, so that the others show this frame's pictures.
@@ -211,10 +238,36 @@ void Painter::DrawSky(const Camera& camera, const ViewUniforms& view) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// A shader that may discard leaves the software renderer to shade every pixel before it tests the depth, hidden or not.
+// So opaque things are drawn with the cut only in the rows around the opening, and without it above and below. The
+// parts overlap by a few rows, in which the cut discards nothing, since the renderer may miss a sample at an edge of
+// the scissor. There an opaque thing is drawn twice, exactly alike.
 void Painter::DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target) {
+    if (!batch.cut || batch.material->blend != Blend::Opaque) {
+        DrawBatchAs(batch, batch.cut, view, target);
+        return;
+    }
+    const auto [cutFrom, cutTo] = RowsNearOpening(view, batch.lowest - view.opening.y);
+    const int left = RoundToInt(view.viewport.x), width = RoundToInt(view.viewport.z);
+    const int bottom = RoundToInt(view.viewport.y), top = RoundToInt(view.viewport.y + view.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [from, to, cut] : {std::tuple(bottom, std::min(cutFrom + SEAM_ROWS, top), false),
+                                        {cutFrom, cutTo, true},
+                                        {std::max(cutTo - SEAM_ROWS, bottom), top, false}}) {
+        if (to - from <= (cut ? 0 : SEAM_ROWS))
+            continue;
+        glScissor(left, from, width, to - from);
+        DrawBatchAs(batch, cut, view, target);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, top - bottom);
+}
+
+void Painter::DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUniforms& view,
+                          const RenderTarget& target) {
     const Material& material = *batch.material;
     const Shader& shader = material.GetShader();
-    Program& program = _cache.MaterialProgram(shader, {view.localLights, view.spotLights, batch.cut, batch.sunken});
+    Program& program = _cache.MaterialProgram(shader, {view.localLights, view.spotLights, cut, batch.sunken});
     if (!program.Use())
         return;
     program.Set(FOG_TARGET, FogTarget(material, view.horizonColor));

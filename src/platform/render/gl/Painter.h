@@ -26,6 +26,7 @@ private:
     void Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target);
     void DrawSky(const Camera& camera, const ViewUniforms& view);
     void DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target);
+    void DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUniforms& view, const RenderTarget& target);
     void DrawSunShadows(const DrawList& list);
     void DrawInstances(const DrawList::Batch& batch);
     void Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target);
