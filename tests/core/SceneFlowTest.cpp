@@ -197,7 +197,7 @@ TEST_F(SceneFlowTest, ResetStripsRunLevelAndUntilted) {
     EXPECT_EQ(holder.LocalRotation(), Quaternion{});
 }
 
-TEST_F(SceneFlowTest, ASlowCloudHoldsTheLoadingScreenUntilItAnswers) {
+TEST_F(SceneFlowTest, ASlowCloudHoldsTheClosedCoverUntilItAnswers) {
     struct SlowCloud final : CloudSaves {
         void SignIn(SignInCallback done) override { answer = done; }
         bool IsSignedIn() const override { return false; }
@@ -213,8 +213,9 @@ TEST_F(SceneFlowTest, ASlowCloudHoldsTheLoadingScreenUntilItAnswers) {
     CloudSaves::Install(std::make_unique<SlowCloud>());
     Boot::StartGame();
     ASSERT_FALSE(Reaches("titlescreen", 20));
-    EXPECT_TRUE(Named("Waiting").IsActive());
-    EXPECT_EQ(Named("Cover").Get<Renderer>()->GetMaterial()->GetColor().a, 0);
+    EXPECT_TRUE(CueBank::Instance());
+    EXPECT_FALSE(Named("Waiting").IsActive()) << "the loading screen stands only for the cue bank";
+    EXPECT_EQ(Named("Cover").Get<Renderer>()->GetMaterial()->GetColor().a, 1);
 
     static_cast<SlowCloud&>(CloudSaves::Service()).answer(false);
     EXPECT_TRUE(Reaches("titlescreen", 1));

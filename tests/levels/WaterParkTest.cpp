@@ -1,3 +1,4 @@
+#include "core/Layer.h"
 #include "core/RM.h"
 #include "levels/waterpark/WaterBalloon.h"
 #include "platform/audio/Audio.h"
@@ -21,6 +22,7 @@ TEST_F(WaterBalloons, AnArmedBalloonBurstsOnlyOnAHardLandingOnTheGroundOrACatche
         float breakForce = 2;
         bool dontBreak = false;
         bool bursts = false;
+        bool inTheHole = false; ///< Falling, where only the rim stops it.
     };
     const Case cases[] = {
         {"a long fall to the ground, armed after 1.6 s", {2, 12, 4}, 2, false, true},
@@ -28,16 +30,20 @@ TEST_F(WaterBalloons, AnArmedBalloonBurstsOnlyOnAHardLandingOnTheGroundOrACatche
         {"a landing softer than its break force", {2, 12, 4}, 1e6f},
         {"a long fall onto a catcher", {-3, 14, 4}, 2, false, true},
         {"a long fall onto any other shelf", {5, 14, 4}},
+        {"a long fall onto the hole's rim", {9, 14, 4}, 2, false, true, true},
         {"a balloon that is told not to break", {2, 12, 4}, 2, true},
     };
     for (const Case& test : cases) {
         LoadLevel(R"(
             - {use: Water/Effects}
             - {name: Catcher, at: [-3, 2, 4], BoxCollider: {size: [2, 0.2, 2]}}
-            - {name: Shelf, at: [5, 2, 4], BoxCollider: {size: [2, 0.2, 2]}})");
+            - {name: Shelf, at: [5, 2, 4], BoxCollider: {size: [2, 0.2, 2]}}
+            - {name: Rim, at: [9, 2, 4], layer: Hole, BoxCollider: {size: [2, 0.2, 2]}})");
         SceneObject& copy = World::Instantiate(Content::Template("Water/Balloon"), test.from, Quaternion{});
         copy.Get<WaterBalloon>()->breakForce = test.breakForce;
         copy.Get<WaterBalloon>()->debugDontBreak = test.dontBreak;
+        if (test.inTheHole)
+            copy.SetLayer(Layer::Fall);
         const Ref<SceneObject> balloon = copy;
         float lowest = test.from.y;
         const bool burst = RunUntil(

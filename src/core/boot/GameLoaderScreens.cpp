@@ -27,6 +27,7 @@ void GameLoaderScreens::OnStart() {
     loadingObject->SetActive(false);
     for (const TitleCard& card : titleObjects)
         card.obj->SetActive(false);
+    _audioSource->volume = CARD_VOLUME;
     Input::SetCursorVisible(false);
 
     StartRoutine(SignInRoutine());
@@ -99,17 +100,19 @@ Routine GameLoaderScreens::ShowCard(TitleCard card) {
         co_await WaitForCardTime();
     }
 
-    _fadeAudio = _loadedCueBank && !_debugWaitLoad;
+    _fadeAudio = MayLeave(); // Once the title may follow, a card's sound goes with it rather than running on.
     StartFade(fadeTime, false);
     co_await Seconds(fadeTime);
     card.obj->SetActive(false);
 }
 
 Routine GameLoaderScreens::WaitForCardTime() {
-    for (float timer = 0; timer < timePerTitle; timer += Time::Delta()) {
-        co_await NextFrame();
+    // A press counts from the frame in which the card appears, and the card goes after that frame.
+    for (float timer = 0; timer < timePerTitle;) {
+        timer += Time::Delta();
         if (Input::ActiveGamepad().AnyButtonWasPressed() || Input::Pointer().WasReleased())
-            break;
+            timer = timePerTitle;
+        co_await NextFrame();
     }
 }
 
@@ -151,7 +154,8 @@ void GameLoaderScreens::OnFinish() {
 }
 
 Routine GameLoaderScreens::FinishRoutine() {
-    // The title's boot object reads the progress only once, so the download must be in by then.
+    // The title's boot object reads the progress only once, so the download must be in by then. It is waited for
+    // behind the closed cover, as the loading screen stands only for the cue bank.
     while (!androidCheckLoadDataEnd)
         co_await NextFrame();
     Time::SetScale(1);

@@ -22,7 +22,7 @@ public:
     float fadeTime = 1;
     Ref<Renderer> foregroundRenderer; ///< Covers the screen between cards.
     Ref<AudioSource> _audioSource;
-    Ref<SceneObject> loadingObject; ///< Shown after the last card, if there is anything to wait for.
+    Ref<SceneObject> loadingObject; ///< Shown after the last card while the cue bank is still loading.
     bool _debugWaitLoad = true;     ///< Holds the loading screen for ever, to look at it.
 
     /// 0 is clear, and 1 is black.
@@ -46,7 +46,8 @@ private:
     Routine FadeForeground(float time, bool fadeIn);
     Routine FinishRoutine();
     void StartFade(float time, bool fadeIn);
-    bool MayLeave() const { return _loadedCueBank && androidCheckLoadDataEnd && !_debugWaitLoad; }
+    /// Whether the cards may give way to the title; the download is waited for after that.
+    bool MayLeave() const { return _loadedCueBank && !_debugWaitLoad; }
 
     RoutineHandle _cards, _fade;
     bool androidCheckLoadDataEnd = false;

@@ -1,12 +1,12 @@
 #include "levels/waterpark/WaterBalloon.h"
 
 #include "core/Layer.h"
-#include "core/RM.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
+#include "props/water/WaterVolume.h"
 
 REGISTER_COMPONENT(WaterBalloon, FIELDS(breakForce, waterPrefab, debugDontBreak), OPERATIONS(BreakBalloon));
 
@@ -35,12 +35,9 @@ void WaterBalloon::BreakBalloon() {
     Audio::Play("Water Balloon Pop");
     const Vector3 position = Owner().Position();
     World::Instantiate(waterPrefab, WithY(position, 0), Quaternion{});
-    if (!RM::waterSplashParticles)
-        if (const Ref<SceneObject> splash = World::Find("Water Splash Particles"))
-            RM::waterSplashParticles = splash->Get<ParticleSystem>();
-    if (RM::waterSplashParticles) {
-        RM::waterSplashParticles->Owner().SetPosition(position);
-        RM::waterSplashParticles->Play();
+    if (const Ref<ParticleSystem> splash = WaterVolume::SharedSplash()) {
+        splash->Owner().SetPosition(position);
+        splash->Play();
     }
     Owner().Destroy();
 }

@@ -20,7 +20,6 @@ public:
     /// Once a frame, with that frame's unscaled time.
     void Advance(float seconds, CueIndex& index, SoundOutput* output);
 
-    bool IsBegun() const { return _isBegun; }
     bool IsDone() const { return _isBegun && _next == _names.size() && _clock >= _lastDue; }
 
 private:

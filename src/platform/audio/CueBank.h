@@ -15,6 +15,7 @@ public:
 
     /// Reads the template, and begins to load every cue. Poll `IsLoaded` once a frame.
     static void LoadAsync();
+    /// Only after `LoadAsync`: a bank begun by making its object reads as not loaded here.
     static bool IsLoaded();
     /// Once loaded: the template, or nothing if it is missing, which has been logged.
     static Ref<SceneObject> LoadedTemplate();

@@ -22,9 +22,14 @@ void WaterVolume::OnStart() {
     targetScale = Owner().LocalScale().x;
     if (itemToSpawn)
         itemToSpawn->SetActive(false);
+    SharedSplash();
+}
+
+Ref<ParticleSystem> WaterVolume::SharedSplash() {
     if (!RM::waterSplashParticles)
         if (const Ref<SceneObject> splash = World::Find("Water Splash Particles"))
             RM::waterSplashParticles = splash->Get<ParticleSystem>();
+    return RM::waterSplashParticles;
 }
 
 void WaterVolume::Drain(float amount) {

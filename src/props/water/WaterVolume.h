@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class ParticleSystem;
+
 /// A pool, tagged "water", that shrinks as the hole drinks from it. Its scale is its size, in the hole's own measure.
 class WaterVolume final : public Component {
 public:
@@ -14,6 +16,9 @@ public:
     /// What would be left goes too, if that is smaller than the hole.
     void Drain(float amount);
     void SpawnObject();
+
+    /// The level's one splash, "Water Splash Particles", kept in `RM` once found. Empty if the level has none.
+    static Ref<ParticleSystem> SharedSplash();
 
 private:
     void OnStart() override;
