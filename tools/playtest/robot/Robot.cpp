@@ -190,6 +190,15 @@ void Robot::PressFor(const std::string& operation) {
     PressWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
 }
 
+void Robot::PressOnlyFor(const std::string& operation) {
+    const auto find = [&] { return Sight::PressPointFor(operation); };
+    for (const float began = Time::UnscaledNow(); IsLoading() || !PressOnceSettled(operation, find);) {
+        if (Time::UnscaledNow() - began > PATIENCE)
+            GiveUp(fmt::format("looking for the button '{}'", operation));
+        Idle();
+    }
+}
+
 void Robot::PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
     const Condition pressed = [&] { return !IsLoading() && PressOnceSettled(label, find); };
     Repeat(fmt::format("looking for the button '{}'", label), pressed, [&] { Idle(); });

@@ -59,6 +59,8 @@ public:
     void Press(const std::string& buttonName);
     /// Presses the button that calls that operation.
     void PressFor(const std::string& operation);
+    /// The same, pressing nothing else while it waits for the button to show.
+    void PressOnlyFor(const std::string& operation);
     void Launch();
     /// Sweeps do not go for things of that name, until `StopAvoiding`.
     void Avoid(const std::string& name) { _avoided.insert(name); }
