@@ -1,9 +1,14 @@
 #include "core/RM.h"
 #include "core/util/Utils.h"
+#include "interface/results/NuvRaccoonPopupWindow.h"
+#include "interface/results/NuvResults.h"
 #include "interface/store/NuvStore.h"
+#include "interface/windows/NuvHackingWindow.h"
 #include "interface/windows/NuvPopup.h"
+#include "interface/windows/NuvTutorialScreen.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "playtest/Playthrough.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
@@ -27,12 +32,26 @@ public:
         if (scene != "titlescreen") {
             _robot.PressOnUntil(Sight::CanSteer);
             Look("hud");
+            Fixtures();
             PauseMenu();
         }
         Title();
     }
 
 private:
+    // Screens that only some deliveries, devices or levels of experience open.
+    void Fixtures() {
+        RM::nuvTutorialScreen->SetAudioSubtitle("Menus/TUTORIAL_STEER");
+        Look("subtitle");
+        RM::nuvTutorialScreen->StopSubtitle();
+        RM::nuvHackingWindow->StartHack({});
+        Look("hacking");
+        RM::nuvHackingWindow->StopHacks();
+        RM::results->quadcopterPopup->SetPopup(true, true);
+        Look("level-up");
+        Open("OnPressCloseButton");
+    }
+
     void PauseMenu() {
         Open("PauseGame"); // It opens on the profile.
         Open("OnPressOptionsButton");
@@ -71,8 +90,8 @@ private:
         if (!Sight::PressPointFor("OnPressButtonLevelSelect"))
             return; // Only a save that has seen the credits has the rest.
         Open("OnPressButtonLevelSelect");
-        Open("OnPressButtonNavigate");
-        Open("OnPressButtonNavigate");
+        OpenNamed("StopAfter");
+        OpenNamed("StopAfter");
         Open("OnPressButtonBack");
         Open("OnPressButtonEncyclopedia");
         LedgerPages();
@@ -83,14 +102,19 @@ private:
 
     // A save that starts at a delivery has found only that place's things, so the arrows may be hidden.
     void LedgerPages() {
-        for (const char* operation : {"OnPressNavButton", "OnPressLocationNavButton", "OnPressLocationNavButton"})
-            if (Sight::PressPointFor(operation))
-                Open(operation);
+        for (const char* arrow : {"EntryAfter", "EntryAfter", "PlaceAfter", "PlaceAfter", "PlaceAfter"})
+            if (const Ref<SceneObject> button = World::Find(arrow); button && Sight::PressPoint(*button))
+                OpenNamed(arrow);
     }
 
     void Open(const std::string& operation) {
         _robot.PressOnlyFor(operation);
         Look(operation);
+    }
+
+    void OpenNamed(const std::string& buttonName) {
+        _robot.PressOnly(buttonName);
+        Look(buttonName);
     }
 
     void Look(const std::string& label) {

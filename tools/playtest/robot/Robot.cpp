@@ -191,10 +191,20 @@ void Robot::PressFor(const std::string& operation) {
 }
 
 void Robot::PressOnlyFor(const std::string& operation) {
-    const auto find = [&] { return Sight::PressPointFor(operation); };
-    for (const float began = Time::UnscaledNow(); IsLoading() || !PressOnceSettled(operation, find);) {
+    PressOnlyWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
+}
+
+void Robot::PressOnly(const std::string& buttonName) {
+    PressOnlyWhenFound(buttonName, [&] {
+        const Ref<SceneObject> button = World::Find(buttonName);
+        return button ? Sight::PressPoint(*button) : std::nullopt;
+    });
+}
+
+void Robot::PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+    for (const float began = Time::UnscaledNow(); IsLoading() || !PressOnceSettled(label, find);) {
         if (Time::UnscaledNow() - began > PATIENCE)
-            GiveUp(fmt::format("looking for the button '{}'", operation));
+            GiveUp(fmt::format("looking for the button '{}'", label));
         Idle();
     }
 }
