@@ -1,4 +1,5 @@
 #include "core/RM.h"
+#include "core/level/Calendar.h"
 #include "core/util/Utils.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
@@ -41,6 +42,9 @@ public:
 private:
     // Screens that only some deliveries, devices or levels of experience open.
     void Fixtures() {
+        RM::calendar->StartAnim(Calendar::DisplayType::Location);
+        Look("location-card");
+        RM::calendar->EndAnim();
         RM::nuvTutorialScreen->SetAudioSubtitle("Menus/TUTORIAL_STEER");
         Look("subtitle");
         RM::nuvTutorialScreen->StopSubtitle();
@@ -57,6 +61,10 @@ private:
         Open("OnPressOptionsButton");
         Open("OnPressDeleteSaveButton");
         Open("OnPressNoButton");
+        Open("OnPressIncrementLanguage");
+        Open("OnPressLanguageSet");
+        Open("OnPressNoButton");
+        Open("OnPressDecrementLanguage");
         Open("OnPressProfileButton");
         Open("OnPressEncyclopediaButton");
         LedgerPages();
