@@ -1,13 +1,16 @@
 #include "playtest/Playthrough.h"
 
+#include "core/Layer.h"
 #include "core/RM.h"
 #include "core/boot/Boot.h"
 #include "core/flow/SceneManager.h"
 #include "hole/FallState.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/text/StyledText.h"
 #include "presentation/camera/CameraManager.h"
 
 #include <sys/resource.h>
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr float SETTLING_SECONDS = 1.2f;
+constexpr float SMALLEST_TYPE = 0.32f; ///< Of the interface's canvas, 10 units high.
+constexpr float EDGE_SLACK = 0.002f;   ///< Of the screen's width or height.
 
 constexpr std::uint64_t FNV_BASIS = 0xcbf29ce484222325, FNV_PRIME = 0x100000001b3;
 
@@ -97,6 +102,25 @@ void Playthrough::Photograph(std::string_view label) {
     std::string file = fmt::format("{:03}-{}-{}.png", _pictures++, _scene, label);
     std::ranges::replace(file, '/', '-'); // A label may be an object's path.
     Graphics::Capture().SavePng(options.shotsFolder / file);
+    ReportTexts(file);
+}
+
+void Playthrough::ReportTexts(std::string_view picture) {
+    const Ref<Camera> hud = RM::hudCamera;
+    if (!hud)
+        return;
+    World::ForEachRunning<StyledText>([&](StyledText& text) {
+        if (text.Owner().Layer() != Layer::HUD || !text.IsVisible() || text.PlainText().empty())
+            return;
+        const Bounds bounds = text.WorldBounds();
+        const Vector3 low = hud->WorldToViewportPoint(bounds.Min()), high = hud->WorldToViewportPoint(bounds.Max());
+        const auto inside = [](float v) { return v > -EDGE_SLACK && v < 1 + EDGE_SLACK; };
+        if (!inside(low.x) || !inside(high.x) || !inside(low.y) || !inside(high.y))
+            fmt::print("{}: the screen's edge cuts '{}' ({})\n", picture, text.PlainText(), text.Owner().Path());
+        const float type = text.size * text.FitScale() * text.Owner().WorldScale().y;
+        if (type < SMALLEST_TYPE - 0.005f)
+            fmt::print("{}: '{}' is {:.2f} high ({})\n", picture, text.PlainText(), type, text.Owner().Path());
+    });
 }
 
 double Playthrough::WallSeconds() const {

@@ -26,7 +26,8 @@ public:
     double WallSeconds() const;
     static double PeakMiB();
 
-    /// Does nothing without `--shots`.
+    /// Does nothing without `--shots`. With them, it also prints each text of the interface that the screen's edge
+    /// cuts or that has shrunk below the smallest type.
     void Photograph(std::string_view label);
 
     /// Runs `play`, which throws if it loses, and prints the closing line of JSON with `moreFields` in it.
@@ -40,6 +41,7 @@ private:
     void WatchSwallowing();
     void WatchBodies();
     void WatchCamera();
+    static void ReportTexts(std::string_view picture);
 
     Session _session;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();

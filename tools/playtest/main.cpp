@@ -19,6 +19,7 @@ constexpr Command COMMANDS[] = {
     {"level", "SCENE", true, RunLevel, "Have the robot play one delivery"},
     {"story", nullptr, false, RunStory, "Have the robot play from an empty save to the credits"},
     {"monkey", "SCENE", false, RunMonkey, "Send random input for --seconds"},
+    {"tour", "SCENE", false, RunTour, "Have the robot open every menu screen, from a save at a delivery"},
     {"shot", "SCENE", true, RunShot, "Picture a scene, once it has settled, in --out"},
     {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
     {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},

@@ -190,6 +190,25 @@ void Robot::PressFor(const std::string& operation) {
     PressWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
 }
 
+void Robot::PressOnlyFor(const std::string& operation) {
+    PressOnlyWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
+}
+
+void Robot::PressOnly(const std::string& buttonName) {
+    PressOnlyWhenFound(buttonName, [&] {
+        const Ref<SceneObject> button = World::Find(buttonName);
+        return button ? Sight::PressPoint(*button) : std::nullopt;
+    });
+}
+
+void Robot::PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+    for (const float began = Time::UnscaledNow(); IsLoading() || !PressOnceSettled(label, find);) {
+        if (Time::UnscaledNow() - began > PATIENCE)
+            GiveUp(fmt::format("looking for the button '{}'", label));
+        Idle();
+    }
+}
+
 void Robot::PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
     const Condition pressed = [&] { return !IsLoading() && PressOnceSettled(label, find); };
     Repeat(fmt::format("looking for the button '{}'", label), pressed, [&] { Idle(); });

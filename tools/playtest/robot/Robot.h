@@ -59,6 +59,10 @@ public:
     void Press(const std::string& buttonName);
     /// Presses the button that calls that operation.
     void PressFor(const std::string& operation);
+    /// The same, pressing nothing else while it waits for the button to show.
+    void PressOnlyFor(const std::string& operation);
+    /// Presses the button of that name, pressing nothing else while it waits for it to show.
+    void PressOnly(const std::string& buttonName);
     void Launch();
     /// Sweeps do not go for things of that name, until `StopAvoiding`.
     void Avoid(const std::string& name) { _avoided.insert(name); }
@@ -74,6 +78,7 @@ private:
     [[noreturn]] void GiveUp(const std::string& doing);
     bool PressWhatIsWaiting();
     void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
+    void PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     void Idle();
 
