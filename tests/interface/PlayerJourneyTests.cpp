@@ -25,7 +25,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(With, PlayerJourney,
-                         testing::Values(InputDevice::Mouse, InputDevice::Touch, InputDevice::Gamepad),
+                         testing::Values(InputDevice::Mouse, InputDevice::Touch, InputDevice::Gamepad,
+                                         InputDevice::Keyboard),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST_P(PlayerJourney, StartsPausesRestartsQuitsContinuesAndDeletesTheSave) {
@@ -125,9 +126,10 @@ TEST_P(PlayerJourney, IsOfferedTheLedgerOnceAfterTheEndingAndWatchesTheCredits) 
     EXPECT_THAT(TextOf("Names"), testing::StartsWith("Sinkwell"));
 
     // Unhurried, they take longer than the wait below.
-    Input::Send(device == InputDevice::Mouse   ? InputEvent::Mouse(MouseButton::Left, true)
-                : device == InputDevice::Touch ? InputEvent::TouchBegin(0, {10, 10})
-                                               : InputEvent::GamepadButton(0, GamepadControl::Action1, 1));
+    Input::Send(device == InputDevice::Mouse      ? InputEvent::Mouse(MouseButton::Left, true)
+                : device == InputDevice::Touch    ? InputEvent::TouchBegin(0, {10, 10})
+                : device == InputDevice::Keyboard ? InputEvent::Key(KeyCode::Space, true)
+                                                  : InputEvent::GamepadButton(0, GamepadControl::Action1, 1));
     ASSERT_TRUE(Reaches("titlescreen"));
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
 }
