@@ -45,6 +45,8 @@ cases=(
     "sed -i '/^richPresenceSetting:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no richPresenceSetting"
     "sed -i 's/ | Pastel premiado//' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has no text in Spanish"
     "sed -i 's/ | Mm. ¿Hay pastel?//' dialogue/hub/bunny_meadow.yaml => dialogue/hub/bunny_meadow.yaml:[0-9]+: a line is a term, or a text in every language"
+    # A name passed as a plain argument.
+    "sed -i 's/ForcePlaySound(Squeek)/ForcePlaySound(Squeak)/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: missing cue 'Squeak'"
     # What follows from the list may not be written otherwise.
     "echo 'index: 2' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is at position 6, so its index follows from the list"
     "echo 'nextScene: results' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is the last delivery, so its nextScene follows"
