@@ -10,6 +10,7 @@
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/content/DeliveryChecks.h"
+#include "playtest/content/DialogueChecks.h"
 #include "playtest/content/LevelTraps.h"
 
 namespace {
@@ -93,6 +94,7 @@ bool RunContent(const Options& options) {
     const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
     const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
     Try(CheckDeliveries);
+    Try(CheckGestures);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
     TryEach(Localization::Terms, CheckTags);
     const std::size_t cues = PerRun<CueIndex>().All().size();
