@@ -15,8 +15,8 @@ constexpr int MOST_OBJECTS = 20'000;
 /// Keys that shape the entry itself, and are no object's.
 constexpr std::string_view STRUCTURE_KEYS[] = {"use",  "remove", "children", "change", "repeat",
                                                "step", "vary",   "along",    "pieces"};
-/// What an `along` entry keeps for the object that holds its pieces.
-constexpr std::string_view HOLDER_KEYS[] = {"name", "at", "turn", "tag", "active", "layer"};
+/// What an `along` entry keeps for the object that holds its pieces; the pieces take the rest.
+constexpr std::string_view HOLDER_KEYS[] = {"name", "at", "turn", "active"};
 
 bool IsOneOf(std::span<const std::string_view> keys, std::string_view key) {
     return std::ranges::find(keys, key) != keys.end();

@@ -74,7 +74,7 @@ TEST_F(ContentFiles, ARepeatedEntryMakesCopiesThatStepAndVaryInTurn) {
 
 TEST_F(ContentFiles, AnEntryAlongALineIsOnePieceForEachSpanUnderOneHolder) {
     Load(R"(
-- {name: Pen, use: Test/Wheel, along: [[0, 0], [4, 0], [4, 3], [1, 7]], scale: [1, 2, 0.5], Probe: {number: 4}}
+- {name: Pen, use: Test/Wheel, along: [[0, 0], [4, 0], [4, 3], [1, 7]], scale: [1, 2, 0.5], layer: 3, Probe: {number: 4}}
 - {name: Bend, use: Test/Wheel, along: [[0, 0], [5, 5], [10, 0]], pieces: 8, at: [0, 0, 20]}
 )");
     const SceneObject& pen = Named("Pen");
@@ -85,6 +85,7 @@ TEST_F(ContentFiles, AnEntryAlongALineIsOnePieceForEachSpanUnderOneHolder) {
         const SceneObject& piece = *pen.Child(span);
         EXPECT_EQ(piece.Name(), "Wheel");
         EXPECT_EQ(piece.Get<Probe>()->number, 4);
+        EXPECT_EQ(piece.Layer(), 3);
         EXPECT_LT(Distance(piece.TransformPoint({-0.5f, 0, 0}), corners[span]), 1e-4f);
         EXPECT_LT(Distance(piece.TransformPoint({0.5f, 0, 0}), corners[span + 1]), 1e-4f);
         EXPECT_FLOAT_EQ(piece.LocalScale().y, 2);

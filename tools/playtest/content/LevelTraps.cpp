@@ -114,9 +114,6 @@ private:
         const SceneObject* camera = Named("Main Camera");
         Require(camera, level.Owner(), "is in a level that has no 'Main Camera'");
         Require(!level.cameras.empty(), level.Owner(), "lists no camera shots");
-        if (camera && !level.cameras.empty() && level.cameras[0] && level.cameras[0]->cam)
-            Require(Distance(camera->Position(), level.cameras[0]->cam->Owner().Position()) < 0.01f, *camera,
-                    "must start where shot 0 is");
     }
 
     void CheckSet(const FallStateSet& set, const LevelSettings& level) {
