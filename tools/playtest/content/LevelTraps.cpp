@@ -5,6 +5,7 @@
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
 #include "hole/FallState.h"
+#include "hole/falling/FallStateGroup.h"
 #include "hole/falling/FallStateSetManager.h"
 #include "platform/base/PerRun.h"
 #include "platform/content/ContentStore.h"
@@ -103,6 +104,16 @@ private:
         if (const Ref<FallStateSetManager> sets = object.Get<FallStateSetManager>())
             for (const FallStateSet& set : sets->fallStateSets)
                 CheckSet(set, level);
+        // A group's set is made as the level starts.
+        for (SceneObject* holder : _objects)
+            if (const Ref<FallStateGroup> group = holder->Get<FallStateGroup>(); group && group->goToCamera) {
+                FallStateSet set;
+                set.setName = holder->Name();
+                set.goToCamera = *group->goToCamera;
+                set.fallStates = holder->GetAllInChildren<FallState>(Search::All);
+                std::ranges::copy(group->alsoCounts, std::back_inserter(set.fallStates));
+                CheckSet(set, level);
+            }
     }
 
     void CheckShots(const LevelSettings& level) {
