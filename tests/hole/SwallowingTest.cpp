@@ -195,11 +195,13 @@ TEST_F(Swallowing, TheYardIsWonFromItsPebblesUpToItsShed) {
     LoadScene("test_yard");
     AwaitOpenHole();
     EXPECT_FALSE(Swallow("Shed"));
-    for (const char* rung : {"Small", "Medium", "Large"})
+    for (const char* rung : {"Small", "Medium", "Large"}) {
         for (const Ref<SceneObject> prop : Named(rung).Children())
             if (!prop->Get<FallState>()->GetInHole()) {
                 ASSERT_TRUE(Swallow(prop->Name())) << prop->Name();
             }
+        EXPECT_EQ(RM::cameraManager->GetIndex(), 1) << "the pebbles' set moves the camera back";
+    }
     EXPECT_TRUE(RunUntil([] { return RM::game->win; }, 1));
 }
 
