@@ -193,6 +193,9 @@ void ObjectBuilder::ApplyTemplate(const Node& name, SceneObject& object) {
 
 void ObjectBuilder::AddChildren(const Node& list, SceneObject& parent, SceneObject& scope) {
     for (const Node& node : list.Items()) {
+        for (const auto& [key, needs] : {std::pair{"step", "repeat"}, {"vary", "repeat"}, {"pieces", "along"}})
+            if (node.Find(key) && !node.Find(needs))
+                node.At(key).Fail(fmt::format("{} goes with {}", key, needs));
         if (node.Find("repeat"))
             AddRepeated(node, parent, scope);
         else

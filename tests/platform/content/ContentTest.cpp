@@ -141,6 +141,8 @@ TEST_F(ContentFiles, EachFaultIsOneErrorWithFileLineAndName) {
         {"- {along: [[0, 0], [1]]}", "[x, z]"},
         {"- {along: [[1, 0], [1, 0]]}", "one place"},
         {"- {along: [[0, 0], [1, 0]], pieces: 0}", "piece"},
+        {"- {step: [1, 0, 0]}", "step goes with repeat"},
+        {"- {pieces: 4}", "pieces goes with along"},
     };
     for (const auto& [line, name] : cases) {
         Load(fmt::format("- {{name: first}}\n{}", line));
