@@ -26,7 +26,7 @@ install_packages() {
     # The package manager's own output is long; it is kept, and shown only if something goes wrong.
     local log="$root/build/packages.log"
     mkdir -p "$root/build"
-    echo "Installing ${#missing[@]} packages (${missing[*]}); the details go to build/packages.log" >&2
+    echo "Installing ${missing[*]} (apt-get's output goes to build/packages.log)" >&2
     if ! {
         "${as_root[@]}" apt-get update &&
             "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
