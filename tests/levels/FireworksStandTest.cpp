@@ -1,4 +1,5 @@
 #include "core/level/Game.h"
+#include "levels/fireworks/FireworksOverlook.h"
 #include "levels/fireworks/FlammableObjectDispenser.h"
 #include "levels/fireworks/FlareTrigger.h"
 #include "levels/fireworks/Giftshop.h"
@@ -160,4 +161,35 @@ TEST_P(FireworksStand, TheFlareMustStayOnATargetForASecond) {
     EXPECT_FALSE(Named<FlareTrigger>("Sign").flared);
     EXPECT_EQ(Named<FlareTrigger>("Sign").triggerTimer, 0) << "what it counted drains away";
     EXPECT_TRUE(Named<FlareTrigger>("Banner").flared);
+}
+
+TEST_P(FireworksStand, TheOverlookHoldsItsPropsUntilItFallsAndSkipsAMissingChunk) {
+    LoadLevel(R"(
+        - name: Overlook
+          FireworksOverlook: {platform: Deck, chunk1: Gone, chunk2: Chip, overlookProps: [Bench, Gone], eatingCorn: Corn}
+        - {name: Deck, at: [4, 4, 3], BoxCollider: {size: [3, 0.4, 3]}, Rigidbody: {isKinematic: true}}
+        - {use: Test/Cube, name: Bench, at: [4, 4.2, 3]}
+        - {use: Test/Cube, name: Corn, at: [5, 4.2, 3]}
+        - {use: Test/Cube, name: Chip, at: [2, 4, 3], FallState: {freezeUntilCamera: 9}}
+        - {use: Test/Cube, name: Gone, at: [-4, 0, 3]}
+        )");
+    Named("Gone").DestroyImmediately();
+    RunFor(1);
+    EXPECT_NEAR(At("Bench").y, 4.2f, 0.05f) << "held up";
+    EXPECT_EQ(Named("Bench").Parent(), Ref<SceneObject>(Named("Deck")));
+
+    FireworksOverlook& overlook = Named<FireworksOverlook>("Overlook");
+    overlook.OnHit();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a chunk is missing")));
+    overlook.OnHit();
+    RunFor(2.5f);
+    EXPECT_LT(At("Chip").y, 1) << "the second chunk broke off, up and away";
+    EXPECT_GT(At("Bench").y, 4) << "still riding the platform";
+    overlook.OnHit();
+    RunFor(2.5f);
+    for (const char* fallen : {"Deck", "Bench", "Corn"})
+        EXPECT_LT(At(fallen).y, 1) << fallen;
+    EXPECT_FALSE(Named("Bench").Parent());
+    overlook.OnHit();
+    EXPECT_EQ(overlook.hitTimes, 4);
 }
