@@ -5,6 +5,7 @@
 #include "levels/fireworks/Giftshop.h"
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/camera/CameraManager.h"
+#include "props/fire/Burning.h"
 #include "props/rockets/Rocket.h"
 #include "support/TwoRateLevelTest.h"
 
@@ -127,22 +128,25 @@ TEST_P(FireworksStand, TheBigCollectionWinsOnlyAfterSixSecondsOfABurningHole) {
     EXPECT_FALSE(Audio::IsPlaying("sfx_earthquake_loop"));
 }
 
-TEST_P(FireworksStand, AnUnlimitedDispenserThrowsAgainOnlyOnceItsLastIsDown) {
-    LoadLevel(R"(
-        - name: Crate
-          at: [4, 0, 2]
-          FlammableObjectDispenser: {onlyLaunchOne: false, obj: Log, spawnPosition: Lid}
-          children: [{use: Test/Cube, name: Log}, {name: Lid, at: [0, 1, 0], turn: [-60, 0, 0]}]
-        )");
-    FlammableObjectDispenser& crate = Named<FlammableObjectDispenser>("Crate");
-    crate.SpawnObject();
-    EXPECT_TRUE(Audio::IsPlaying("Tick"));
-    crate.SpawnObject();
-    RunFor(1);
-    EXPECT_EQ(Out("Log(Clone)"), 1);
-    ASSERT_TRUE(Swallow("Log(Clone)"));
-    crate.SpawnObject();
-    EXPECT_EQ(Out("Log(Clone)"), 1) << "a new one";
+TEST_P(FireworksStand, ABurningDispenserKeepsThrowingOneAtATimeUnlessItIsLimitedToOne) {
+    for (const bool onlyOne : {false, true}) {
+        LoadLevel(fmt::format(R"(
+            - name: Crate
+              at: [4, 0, 2]
+              BoxCollider: {{size: 1, center: [0, 0.5, 0]}}
+              FlammableObjectDispenser: {{onlyLaunchOne: {}, obj: Log, spawnPosition: Lid}}
+              children: [{{use: Test/Cube, name: Log}}, {{name: Lid, at: [0, 1, 0], turn: [-60, 0, 0]}}]
+            )",
+                              onlyOne));
+        Named<FlammableObjectDispenser>("Crate").SpawnObject();
+        EXPECT_TRUE(Audio::IsPlaying("Tick"));
+        Named("Crate").Add<Burning>(); // Once burned through, it is told to spawn in every frame.
+        RunFor(2.5f);
+        EXPECT_EQ(Out("Log(Clone)"), 1) << "one at a time";
+        ASSERT_TRUE(Swallow("Log(Clone)"));
+        RunFor(0.5f);
+        EXPECT_EQ(Out("Log(Clone)"), onlyOne ? 0 : 1) << (onlyOne ? "once in its life" : "another, once it was down");
+    }
 }
 
 TEST_P(FireworksStand, TheFlareMustStayOnATargetForASecond) {

@@ -18,13 +18,12 @@ constexpr float FIRST_BUMP = 0.2f, BUMP_INTERVAL = 2, BUST_OUT_AFTER = 4; ///< S
 constexpr Vector3 BUMP_FORCE{0, 800, 0};
 constexpr int BUMP_TORQUE = 90; ///< Whole numbers from -this to this, less one.
 
+/// Held out of sight. Its fall state looks away meanwhile, or the floor of the world would count it as swallowed.
 void Hide(SceneObject& creature) {
-    creature.SetPosition(OUT_OF_SIGHT);
-    // Held, or it would fall through the floor of the world and count as swallowed.
+    creature.Get<Rigidbody>()->isKinematic = true;
     if (const Ref<FallState> fallState = creature.Get<FallState>())
-        fallState->Freeze();
-    else
-        creature.Get<Rigidbody>()->isKinematic = true;
+        fallState->SetEnabled(false);
+    creature.SetPosition(OUT_OF_SIGHT);
 }
 
 void Reveal(SceneObject& creature, Vector3 position) {
@@ -32,6 +31,8 @@ void Reveal(SceneObject& creature, Vector3 position) {
     body.isKinematic = false;
     body.SetVelocity(Vec3::ZERO);
     creature.SetPosition(position);
+    if (const Ref<FallState> fallState = creature.Get<FallState>())
+        fallState->SetEnabled(true);
 }
 
 } // namespace
