@@ -12,13 +12,13 @@ class Rigidbody;
 /// hidden out of the house.
 class MansionManager final : public Component {
 public:
-    Ref<SceneObject> curtain;  ///< Scaled along its x.
-    float curtainEndScale = 0; ///< Its x scale when closed.
-    Ref<SceneObject> window;   ///< Slides along its local y.
-    float windowStartY = 0;    ///< Local height when open...
-    float windowEndY = 0;      ///< ...and when shut.
-    Ref<SceneObject> stunPos;  ///< Where a flash should aim.
-    std::vector<Ref<SceneObject>> trackObjects;
+    Ref<SceneObject> curtain;                   ///< Scaled along its x.
+    float curtainEndScale = 0;                  ///< Its x scale when closed.
+    Ref<SceneObject> window;                    ///< Slides along its local y.
+    float windowStartY = 0;                     ///< Local height when open...
+    float windowEndY = 0;                       ///< ...and when shut.
+    Ref<SceneObject> stunPos;                   ///< Where a flash should aim.
+    std::vector<Ref<SceneObject>> trackObjects; ///< Fallen once all are below the ground, or gone.
     std::vector<Ref<Rigidbody>> objectsToLaunch;
     float launchPower = 2;               ///< Units a second, and a torque.
     Vector3 forceDirection{};            ///< Of the fling; any length.

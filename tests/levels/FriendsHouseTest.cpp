@@ -1,6 +1,6 @@
-#include "levels/desert/OtisHouse.h"
 #include "core/level/Game.h"
 #include "levels/desert/LoungeChair.h"
+#include "levels/desert/OtisHouse.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class OtisHouse_ : public LevelTest {
+class FriendsHouse : public LevelTest {
 protected:
     struct Store : AchievementService {
         void Unlock(std::string_view id) override { unlocked += id; }
@@ -36,13 +36,13 @@ protected:
 
 } // namespace
 
-TEST_F(OtisHouse_, ASwallowableThatHitsItBurstsTheDoorAndOutComeItsThingsOneByOne) {
+TEST_F(FriendsHouse, ASwallowableThatHitsItBurstsTheDoorAndOutComeItsThingsOneByOne) {
     LoadLevel(R"(
         - {use: Test/OtisHouse, name: House, at: [4, 1, 5]}
         - {name: Rock, at: [4, 5, 5], active: false, BoxCollider: {size: 0.4}, Rigidbody: {}}
         - {use: Test/Ball, at: [3, 5, 5], active: false}
         )");
-    const OtisHouse& house = Named<OtisHouse>("House");
+    OtisHouse& house = Named<OtisHouse>("House");
     EXPECT_FALSE(Named("Radio").IsActive());
     Named("Rock").SetActive(true);
     RunFor(1.5f);
@@ -65,9 +65,13 @@ TEST_F(OtisHouse_, ASwallowableThatHitsItBurstsTheDoorAndOutComeItsThingsOneByOn
         EXPECT_LT(Named(thing).Position().z, 3.5f) << thing << " came out of the door";
         EXPECT_LT(Named(thing).Position().y, 0.5f) << thing;
     }
+
+    house.OpenDoor(); // As a scene event may: out they come again.
+    RunFor(0.22f);
+    EXPECT_LT(Distance(Named("Radio").Position(), Named("Doorway").Position()), 0.5f);
 }
 
-TEST_F(OtisHouse_, SavingTheRadioForLastWinsAtOnceWithTheRadioStillThere) {
+TEST_F(FriendsHouse, SavingTheRadioForLastWinsAtOnceWithTheRadioStillThere) {
     LoadRadioLevel();
     ASSERT_TRUE(Swallow("Pan"));
     ASSERT_TRUE(Swallow("Lamp"));
@@ -77,7 +81,7 @@ TEST_F(OtisHouse_, SavingTheRadioForLastWinsAtOnceWithTheRadioStillThere) {
     EXPECT_EQ(Unlocked(), "COLLECT_RADIO_LAST");
 }
 
-TEST_F(OtisHouse_, TheRadioSwallowedEarlyLeavesTheOrdinaryWin) {
+TEST_F(FriendsHouse, TheRadioSwallowedEarlyLeavesTheOrdinaryWin) {
     LoadRadioLevel();
     ASSERT_TRUE(Swallow("Radio"));
     ASSERT_TRUE(Swallow("Pan"));
@@ -87,7 +91,7 @@ TEST_F(OtisHouse_, TheRadioSwallowedEarlyLeavesTheOrdinaryWin) {
     EXPECT_EQ(Unlocked(), "");
 }
 
-TEST_F(OtisHouse_, OtisSleepsWithHisLegsAndBackAsTheChairFolds) {
+TEST_F(FriendsHouse, OtisSleepsWithHisLegsAndBackAsTheChairFolds) {
     Content::AddFile("animations/test_snore.animation", R"(
 animation test_snore
   clip Doze 1 loop
