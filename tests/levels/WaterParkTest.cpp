@@ -1,13 +1,17 @@
 #include "core/Layer.h"
 #include "core/RM.h"
+#include "levels/waterpark/LogFlumeManager.h"
+#include "levels/waterpark/LogFlumeTrackPiece.h"
 #include "levels/waterpark/WaterBalloon.h"
 #include "levels/waterpark/WaterBalloonDispenser.h"
 #include "levels/waterpark/WaterWheel.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
+#include "platform/geometry/Spline.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/HingeJoint.h"
 #include "presentation/camera/CameraManager.h"
+#include "props/photos/PolaroidCamera.h"
 #include "props/water/WaterVolume.h"
 #include "support/LevelTest.h"
 #include "support/TwoRateLevelTest.h"
@@ -213,5 +217,75 @@ TEST_F(BalloonDispenser, TheHopperSendsOutBalloonsUpToFiveAndTheFreedMachineBrea
     machine.SpinCrank();
     EXPECT_EQ(machine.GetBalloonCount(), before) << "a broken machine sends out no more";
 }
+
+} // namespace
+
+namespace {
+
+using LogFlume = WaterWheels;
+using FlumeState = LogFlumeManager::LogFlumeState;
+
+TEST_P(LogFlume, TheWheelHaulsTheLogUpItSticksAtTheGapAndOnceTheJetMendsItTheLogIsPhotographedAndThrown) {
+    for (const bool mendFirst : {false, true}) {
+        LoadLevel(R"(
+            - {use: Water/Effects}
+            - {use: Water/Spring, at: [-5, 0, -2], scale: 1}
+            - {use: Test/LogFlume})",
+                  1, "change: {Shots: {children: [{use: Camera/Cut, name: Far, at: [0, 25, -34], turn: [35, 0, 0]}]}}");
+        LogFlumeManager& flume = Named<LogFlumeManager>("LogFlume");
+        Spline& track = Named<Spline>("Track");
+        const auto logAt = [&](float parameter) { return Distance(At("Log"), track.PositionAt(parameter)); };
+        EXPECT_LT(logAt(0), 0.01f);
+        EXPECT_FALSE(Named("Runoff").IsActive());
+        EXPECT_TRUE(Named<ParticleSystem>("DripBefore").IsPlaying());
+
+        SquirtAt({-5, 0, 4});
+        EXPECT_EQ(flume.currentState, FlumeState::Chain);
+        EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+        EXPECT_GT(flume.waterWheelProgress, 0.2f);
+        EXPECT_LT(logAt(Lerp(0, 0.3f, flume.waterWheelProgress)), 0.01f) << "up the chain as the wheel turns";
+
+        const auto mend = [&] {
+            SquirtAt({2, 0, 3});
+            ASSERT_TRUE(Named<LogFlumeTrackPiece>("Piece").GetTrackFixed());
+            EXPECT_EQ(At("Piece").y, 1.5f) << "held exactly in place";
+            EXPECT_TRUE(Named<Rigidbody>("Piece").isKinematic);
+            EXPECT_TRUE(Named("Runoff").IsActive());
+            EXPECT_TRUE(Named<ParticleSystem>("DripAfter").IsPlaying());
+            EXPECT_FALSE(Named<ParticleSystem>("DripBefore").IsPlaying());
+        };
+        if (mendFirst) {
+            mend();
+            RunFor(1);
+            EXPECT_EQ(At("Piece").y, 1.5f) << "and stays there";
+            EXPECT_EQ(flume.currentState, FlumeState::Chain) << "the mend skips nothing";
+        }
+        SquirtAt({-5, 0, 4});
+        ASSERT_TRUE(RunUntil([&] { return flume.currentState != FlumeState::Chain; }, 3));
+        ASSERT_EQ(flume.currentState, FlumeState::Slide);
+        ASSERT_TRUE(RunUntil([&] { return flume.currentState == FlumeState::Stuck; }, 4.5f));
+        EXPECT_LT(logAt(0.55f), 0.01f) << "for a frame at the end of the stuck stretch";
+        if (!mendFirst) {
+            RunFor(1);
+            EXPECT_EQ(flume.currentState, FlumeState::Stuck);
+            EXPECT_LT(logAt(0.5f), 0.01f);
+            mend();
+        }
+        ASSERT_TRUE(RunUntil([&] { return flume.currentState == FlumeState::Final; }, 0.5f));
+
+        PolaroidCamera& camera = Named<PolaroidCamera>("InstantCamera");
+        ASSERT_TRUE(RunUntil([&] { return !camera.GetCanShoot(); }, 4));
+        EXPECT_THAT(flume.logSlideProgress, testing::AllOf(testing::Ge(0.75f), testing::Lt(0.8f)));
+        EXPECT_TRUE(Audio::IsPlaying("Camera Flash"));
+        ASSERT_TRUE(RunUntil([&] { return flume.currentState == FlumeState::Complete; }, 1.5f));
+        EXPECT_FALSE(Named<Rigidbody>("Log").isKinematic);
+        EXPECT_EQ(RM::cameraManager->GetIndex(), 2);
+        RunFrames();
+        EXPECT_GT(Dot(Named<Rigidbody>("Log").Velocity(), track.TangentAt(1)), 2) << "thrown off the end";
+        RunFor(1);
+        EXPECT_GT(At("Log").x, 6) << "and no longer placed";
+    }
+}
+AT_BOTH_RATES(LogFlume);
 
 } // namespace
