@@ -1,9 +1,12 @@
 #include "core/Layer.h"
 #include "core/RM.h"
+#include "hole/HoleScale.h"
+#include "hole/launch/AbilitiesManager.h"
 #include "levels/waterpark/LogFlumeManager.h"
 #include "levels/waterpark/LogFlumeTrackPiece.h"
 #include "levels/waterpark/WaterBalloon.h"
 #include "levels/waterpark/WaterBalloonDispenser.h"
+#include "levels/waterpark/WaterParkManager.h"
 #include "levels/waterpark/WaterWheel.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
@@ -11,6 +14,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/HingeJoint.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/cutscenes/GameCutscene.h"
 #include "props/photos/PolaroidCamera.h"
 #include "props/water/WaterVolume.h"
 #include "support/LevelTest.h"
@@ -287,5 +291,76 @@ TEST_P(LogFlume, TheWheelHaulsTheLogUpItSticksAtTheGapAndOnceTheJetMendsItTheLog
     }
 }
 AT_BOTH_RATES(LogFlume);
+
+} // namespace
+
+namespace {
+
+using WaterPark = WaterWheels;
+using ParkState = WaterParkManager::WaterParkState;
+
+TEST_P(WaterPark, TheSpunWheelIsFlungIntoTheCastleWhichBurstsAndTheParkMovesOn) {
+    LoadWetLevel("- {use: Test/WaterPark, WaterParkManager: {castleCutscene: Cutscene}}\n"
+                 "- {name: Cutscene, GameCutscene: {shots: [{holdTime: 20}]}}");
+    WaterParkManager& park = Named<WaterParkManager>("WaterPark");
+    const Ref<Rigidbody> keep = Named<Rigidbody>("Keep");
+    SquirtAt({-3, 0, 3});
+    ASSERT_EQ(park.GetState(), ParkState::Explosion);
+    EXPECT_EQ(RM::holeScale->GetScale(), 5.5f) << "grown by nine steps at once";
+    EXPECT_FALSE(RM::abilitiesManager->launchUnlocked);
+    RM::abilitiesManager->SetLaunch(true, {}, false);
+    EXPECT_FALSE(RM::abilitiesManager->launchUnlocked) << "locked for good";
+    EXPECT_FALSE(IsOn("Billboard"));
+    EXPECT_TRUE(Named<GameCutscene>("Cutscene").GetIsPlaying());
+
+    ASSERT_TRUE(RunUntil([] { return Distance(At("FerrisWheel/Mill/Paddles"), At("HitPoint")) < 0.05f; }, 2.5f));
+    for (const char* car : {"Red", "Blue"}) {
+        EXPECT_EQ(Named(car).Parent(), &Named("FerrisWheel/Mill/Paddles")) << car << " rides along";
+        EXPECT_FALSE(Named(car).Get<HingeJoint>());
+    }
+    ASSERT_TRUE(RunUntil([&] { return !keep->isKinematic; }, 0.5f));
+    EXPECT_EQ(keep->Owner().Layer(), Layer::SelfCollision) << "the chunks part through each other";
+    EXPECT_GT(keep->drag, 4);
+    const Rigidbody& wheel = Named<Rigidbody>("FerrisWheel/Mill/Paddles");
+    EXPECT_FALSE(wheel.isKinematic);
+    EXPECT_LT(Distance(wheel.Velocity(), {-2, 4, 0}), 0.01f) << "it bounces off";
+    RunFor(0.4f);
+    EXPECT_EQ(keep->Owner().Layer(), Layer::Default);
+    EXPECT_GT(Distance(At("Keep"), Vector3(4, 0, 6)), 0.5f) << "blown apart";
+
+    ASSERT_TRUE(RunUntil([] { return IsOn("Police"); }, 1));
+    EXPECT_LT(keep->drag, 0.2f) << "left as the fade's last frame set it";
+    ASSERT_TRUE(RunUntil([&] { return park.GetState() == ParkState::Destroyed; }, 3));
+    EXPECT_EQ(
+        std::ranges::count_if(World::Roots(), [](Ref<SceneObject> root) { return root->Name() == "Spark(Clone)"; }), 2);
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+    EXPECT_FALSE(Named<GameCutscene>("Cutscene").GetIsPlaying());
+    EXPECT_FALSE(Named("FlumeWheel/Mill/Paddles").Get<HingeJoint>());
+    EXPECT_FALSE(Named<WaterVolume>("Spring").fillHole);
+    EXPECT_TRUE(Audio::IsPlaying("mus_ballad"));
+    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Mountain").isKinematic; }, 3)) << "free once the camera rests";
+    EXPECT_FALSE(RM::holeContents->GetWater()) << "drained";
+
+    park.Explode();
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Tried to explode twice")));
+    RunFor(2);
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+}
+AT_BOTH_RATES(WaterPark);
+
+using ScantWaterPark = LevelTest;
+
+TEST_F(ScantWaterPark, AParkWithoutItsCutsceneLauncherOrFlumeStillFallsAndMovesOn) {
+    LoadLevel(R"(
+        - use: Test/WaterPark
+          WaterParkManager:
+            {policeLauncher: none, logFlumeMountain: none, logFlumeWaterWheel: none, fracturedObjects: [Castle, none]})");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("1 of its castle parts are missing")));
+    WaterParkManager& park = Named<WaterParkManager>("WaterPark");
+    park.Explode();
+    ASSERT_TRUE(RunUntil([&] { return park.GetState() == ParkState::Destroyed; }, 6));
+    EXPECT_FALSE(Named<Rigidbody>("Keep").isKinematic);
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+}
 
 } // namespace
