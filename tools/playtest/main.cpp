@@ -50,7 +50,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--out", options.out, "The picture to write");
     app.add_option("--shots", options.shotsFolder, "Write a picture of each camera shot and screen here");
     app.add_option("--audio", options.audioFile, "Write the mix to this WAV file");
-    app.add_flag_callback("--verbose", [] { Log::SetVerbose(true); });
+    app.add_flag_function(
+        "-v,--verbose", [](std::int64_t count) { Log::SetVerbose(static_cast<int>(count)); },
+        "Print the game's log; twice, every line of it");
 }
 
 } // namespace
