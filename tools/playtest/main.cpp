@@ -24,6 +24,7 @@ constexpr Command COMMANDS[] = {
     {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
     {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
+    {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
 };
 
 void AddOptions(CLI::App& app, Options& options) {
