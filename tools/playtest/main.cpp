@@ -25,6 +25,7 @@ constexpr Command COMMANDS[] = {
     {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
     {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
+    {"reference", nullptr, false, RunReference, "Write the page of every component's fields and operations, to --out"},
 };
 
 void AddOptions(CLI::App& app, Options& options) {

@@ -27,7 +27,7 @@ public:
 
     // Where
     Shape shape = Shape::Cone;
-    float radius = 0;
+    float radius = 0;        ///< Of the shape that particles start from; 0 starts them all at its centre.
     float angle = 25;        ///< Degrees from a cone's axis to its side.
     Vector3 box{1, 1, 1};    ///< A box's size. Its particles head along +y.
     bool localSpace = false; ///< Particles move with the object.

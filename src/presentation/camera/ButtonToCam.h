@@ -25,8 +25,8 @@ public:
 
     // A path shot
     Ref<CameraPath> camPath;
-    float pathTime = 0;
-    float pathLookTime = 0;
+    float pathTime = 0;     ///< Seconds of the flight along `camPath`.
+    float pathLookTime = 0; ///< Seconds until the camera's gaze arrives, at most `pathTime`.
 
     // A cut
     bool fadeIn = false;

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<SceneObject>> dragPlanes;
     float resetForce = 10; ///< Of `ForceOpen` and `Reset`, for each unit still to go.
 
-    int numBlinds = 1;
+    int numBlinds = 1;                   ///< Slats, spaced evenly from the drawer to the rail's end.
     Ref<SceneObject> blindTemplate;      ///< A body whose collider is on a child.
     Ref<SceneObject> blindJointTemplate; ///< A kinematic body with a `HingeJoint`.
     Ref<SceneObject> touchPoint;         ///< Stirs the slats near it while it is active.

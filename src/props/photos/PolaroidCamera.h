@@ -30,9 +30,9 @@ public:
 
     Ref<SceneObject> photoObj; ///< Hidden, and copied for each photo.
     bool createPhoto = true;
-    int maxPhotoObjects = 50;
-    float photoDelay = 0.26f; ///< Seconds from the shot to the photo.
-    float photoLaunchForce = 1;
+    int maxPhotoObjects = 50;   ///< Photos in the world at once; past it, a flash makes none.
+    float photoDelay = 0.26f;   ///< Seconds from the shot to the photo.
+    float photoLaunchForce = 1; ///< An impulse forwards, with one of 1 upwards.
 
     /// Whatever the mode, and armed or not.
     void DoTakePhoto() { StartRoutine(TakePhoto()); }

@@ -14,4 +14,5 @@ bool RunSheet(const Options& options);
 bool RunSound(const Options& options);
 bool RunBench(const Options& options);
 bool RunBudget(const Options& options);
+bool RunReference(const Options& options);
 bool RunTour(const Options& options);

@@ -10,7 +10,7 @@ public:
     float maxAngle = 0;
     bool useSpring = false;
     float spring = 0; ///< Torque per radian away from `targetAngle`.
-    float damper = 0;
+    float damper = 0; ///< Torque per radian per second of turning, against the spring.
     float targetAngle = 0;
 
     /// -180..180.
