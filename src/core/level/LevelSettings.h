@@ -44,14 +44,14 @@ public:
     float holeStartScale = 0.6f;             ///< The hole's scale as it opens; its mouth's radius is 0.8 times this.
     float holeSpeedModifier = 1;             ///< Times the hole's usual speed.
     bool overrideHoleSpeed = false;
-    float holeSpeedModifierOverride = 1;
+    float holeSpeedModifierOverride = 1; ///< In place of `holeSpeedModifier`, with `overrideHoleSpeed`.
     bool overrideHoleDarken = false;
     float holeDarkenAmount = 0.75f;
     bool tornadoLevel = false;
 
     // The camera
     std::vector<Ref<ButtonToCam>> cameras; ///< The shots, in order.
-    int startAtCamIndex = 0;
+    int startAtCamIndex = 0;               ///< The camera shot that play opens on, from 0.
     bool disableCameraBounds = false;
 
     // The end

@@ -14,7 +14,7 @@ class SpringJoint;
 class FrogBehavior final : public Component {
 public:
     Ref<SceneObject> frog; ///< The body, which turns to the catch.
-    float maxDistance = 0;
+    float maxDistance = 0; ///< Units: it shoots its tongue only at what is nearer.
     Ref<SceneObject> tongueTip, tongueSource, tongueTipGraphic;
     Ref<LineRenderer> tongueRenderer;
     Ref<SceneObject> tongueHolder; ///< Active only while attached.
@@ -29,7 +29,7 @@ public:
     float _attachShakeAmount = 0, _attachShakeSpeed = 0;
     bool croakWhenFrozen = true;
     float lookAtSpeed = 2;
-    float springVal = 10, springDamp = 2;
+    float springVal = 10, springDamp = 2; ///< The tongue's pull, as a `SpringJoint`'s `spring` and `damper`.
     Ref<ParticleSystem> frogSpitParticles, tongueAttachParticles;
 
     /// Lets go as soon as the freeze is over.

@@ -35,7 +35,7 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1;            ///< Only its ratio to other masses matters; a crate that a child could lift is about 1.
+    float mass = 1;            ///< In no named unit: it weighs against other masses, forces and impulses.
     float drag = 0;            ///< Share of its speed lost per second; may exceed 1.
     float angularDrag = 0.05f; ///< Share of its spin lost per second, as `drag`.
     bool useGravity = true;

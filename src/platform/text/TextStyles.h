@@ -28,7 +28,7 @@ struct TextWave {
 /// How a read-out goes and sounds.
 struct TextVoice {
     CueName cue;
-    float pitch = 1;
+    float pitch = 1;         ///< Times the cue's speed of playing.
     float pace = 1;          ///< Multiplies the speed.
     float interval = 0.075f; ///< Seconds between sounds, at least.
 };

@@ -30,7 +30,7 @@ public:
 
     // A cut
     bool fadeIn = false;
-    float fadeInTime = 2.5f;
+    float fadeInTime = 2.5f;  ///< Seconds, with `fadeIn`.
     Ref<ButtonToCam> chainTo; ///< Moved on to at once.
 
     bool bringUpBackButton = false; ///< Points the scene's back label at `backButtonCam`.
@@ -45,7 +45,7 @@ public:
     bool disableOnPlayOnce = false;
 
     bool overrideHoleSpeed = false;
-    float holeSpeedOverride = 1;
+    float holeSpeedOverride = 1; ///< With `overrideHoleSpeed`, times the hole's usual speed while this shot plays.
 
     /// Plays the shot. The director's index stays as it is.
     void Do() override;

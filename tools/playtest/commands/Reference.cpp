@@ -193,8 +193,10 @@ std::string Describe(const TypeInfo& type, const Header& header) {
             std::string note = header.MemberComment(operation.name, true);
             if (operation.isRoutine)
                 note = note.empty() ? "*routine*" : "*routine.* " + note;
-            page += fmt::format("| `{}` | {} | {} |\n", operation.name,
-                                operation.describeArgument ? Cell(operation.describeArgument()) : "", Cell(note));
+            std::string argument = operation.describeArgument ? operation.describeArgument() : "";
+            if (operation.argumentKind != ArgumentKind::Plain)
+                argument = fmt::format("name of a {}", EnumName(operation.argumentKind));
+            page += fmt::format("| `{}` | {} | {} |\n", operation.name, Cell(argument), Cell(note));
         }
     }
     return page;
