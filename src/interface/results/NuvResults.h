@@ -30,7 +30,7 @@ public:
     Ref<Renderer> outroBG;       ///< "_Fade" runs from 0 (invisible) to 1.
     Ref<Renderer> outroLogo;     ///< "_Blur" runs from 0 (sharp) to 1 (gone).
     Ref<StyledText> outroSlogan; ///< Comes and goes with the logo.
-    float outroTime = 4;
+    float outroTime = 4;         ///< Seconds.
     float outroAnimTime = 0.66f; ///< Seconds that the logo takes to come, and to go.
 
     void PlayIntro();

@@ -37,8 +37,8 @@ public:
     Ref<ButtonToCam> backButtonCam;
 
     Ref<SceneObject> actionReceiver;
-    std::string action; ///< An operation sent to the receiver, `actionDelay` seconds after `Do`.
-    float actionDelay = 0;
+    std::string action;    ///< An operation sent to the receiver, `actionDelay` seconds after `Do`.
+    float actionDelay = 0; ///< Seconds.
 
     bool canBePressed = true; ///< While clear, `Do` only updates the labels.
     bool onlyPlayOnce = false;

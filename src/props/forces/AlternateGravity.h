@@ -5,7 +5,7 @@
 /// Gives its body a gravity of its own, in place of the world's.
 class AlternateGravity final : public Component {
 public:
-    Vector3 newGravity{};
+    Vector3 newGravity{}; ///< An acceleration, in units a second a second.
 
 private:
     void OnCreate() override;
