@@ -18,9 +18,9 @@ struct TextShimmer {
 
 /// How letters sway.
 struct TextWave {
-    Vector2 amount{}; ///< In font sizes.
-    Vector2 speed{};  ///< Cycles a second.
-    float spacing = 0;
+    Vector2 amount{};  ///< In font sizes.
+    Vector2 speed{};   ///< Cycles a second.
+    float spacing = 0; ///< Cycles from one letter to the next.
 
     Vector2 At(float seconds, std::size_t letter) const;
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -24,9 +25,9 @@ each type's registration and the comments beside its declaration in the header, 
 date; after changing either, run `build/playtest reference --out docs/authoring/reference.md`.
 
 How each type of value is written is in [the format](../authoring.md) and `src/platform/content/Codec.h`. A default
-that is left blank is set by the type as it starts, or cannot be written in content. An operation marked *routine*
-takes time, and an event list that calls it goes on at once. Every component also has what [Component](#component)
-has, and every object what [SceneObject](#sceneobject) has.
+is left blank where it does not fit on a line, or where the type is a base that is never placed by itself. An
+operation marked *routine* takes time, and an event list that calls it goes on at once. Every component also has what
+[Component](#component) has, and every object what [SceneObject](#sceneobject) has.
 )";
 
 /// The comments of one header, found by name in its lines.
@@ -39,26 +40,35 @@ public:
             _lines.push_back(line);
     }
 
-    /// The `///` lines just above the declaration of `type`.
-    std::string TypeComment(std::string_view type) const {
+    std::optional<std::size_t> TypeLine(std::string_view type) const {
         const std::regex declaration(fmt::format(R"(^\s*(class|struct) {}\b(?!\s*;))", type));
         for (std::size_t line = 0; line < _lines.size(); ++line)
             if (std::regex_search(_lines[line], declaration))
-                return CommentAbove(line);
-        return "";
+                return line;
+        return std::nullopt;
     }
 
-    /// The comment on the line that declares a member, or the `///` lines above it.
-    std::string MemberComment(std::string_view member, bool isFunction) const {
+    /// The `///` lines just above the declaration of `type`.
+    std::string TypeComment(std::string_view type) const {
+        const std::optional<std::size_t> line = TypeLine(type);
+        return line ? CommentAbove(*line) : "";
+    }
+
+    /// The comment on the line that declares a member, or the `///` lines above it. A header may hold several types
+    /// with members of one name, so the search begins at the type; a member of a struct that the type includes lies
+    /// above it.
+    std::string MemberComment(std::string_view type, std::string_view member, bool isFunction) const {
         const std::regex declaration(isFunction ? fmt::format(R"(\b{}\()", member)
                                                 : fmt::format(R"((^|[\s*&>,]){}\s*(=|\{{|;|,|\[))", member));
-        for (std::size_t line = 0; line < _lines.size(); ++line) {
-            if (!std::regex_search(_lines[line].substr(0, _lines[line].find("//")), declaration))
-                continue;
-            if (const std::string inline_ = CommentAfter(line); !inline_.empty())
-                return inline_;
-            return CommentAbove(line);
-        }
+        const std::size_t start = TypeLine(type).value_or(0);
+        for (const auto& [from, to] : {std::pair(start, _lines.size()), std::pair(std::size_t{0}, start)})
+            for (std::size_t line = from; line < to; ++line) {
+                if (!std::regex_search(_lines[line].substr(0, _lines[line].find("//")), declaration))
+                    continue;
+                if (const std::string inline_ = CommentAfter(line); !inline_.empty())
+                    return inline_;
+                return CommentAbove(line);
+            }
         return "";
     }
 
@@ -172,7 +182,8 @@ std::string Describe(const TypeInfo& type, const Header& header) {
     if (type.kind == TypeInfo::Kind::Asset)
         about += fmt::format(", in `content/{}/`", type.folder);
     about += ".*";
-    if (const std::string comment = header.TypeComment(type.name.substr(type.name.rfind(':') + 1)); !comment.empty())
+    const std::string_view ownName = type.name.substr(type.name.rfind(':') + 1);
+    if (const std::string comment = header.TypeComment(ownName); !comment.empty())
         about += " " + comment;
     page += about + "\n";
 
@@ -183,14 +194,14 @@ std::string Describe(const TypeInfo& type, const Header& header) {
         for (std::size_t i = 0; i < fields.size(); ++i)
             page += fmt::format("| `{}` | {} | {} | {} |\n", fields[i].name, Cell(fields[i].codec->describe()),
                                 defaults[i].empty() ? "" : fmt::format("`{}`", Cell(defaults[i])),
-                                Cell(header.MemberComment(fields[i].name, false)));
+                                Cell(header.MemberComment(ownName, fields[i].name, false)));
     }
 
     const std::span<const Operation> operations = OwnOperations(type);
     if (!operations.empty()) {
         page += "\n| Operation | Argument | Note |\n|---|---|---|\n";
         for (const Operation& operation : operations) {
-            std::string note = header.MemberComment(operation.name, true);
+            std::string note = header.MemberComment(ownName, operation.name, true);
             if (operation.isRoutine)
                 note = note.empty() ? "*routine*" : "*routine.* " + note;
             std::string argument = operation.describeArgument ? operation.describeArgument() : "";
