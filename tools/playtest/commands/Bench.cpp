@@ -100,7 +100,7 @@ bool RunBudget(const Options& options) {
             const DrawStats view = Graphics::Stats();
             ++shots;
             if (view.drawCalls > BUDGET.drawCalls || view.triangles > BUDGET.triangles) {
-                fmt::print(stderr, "error: {}, shot {}: {} draw calls and {} triangles, over {} and {}\n", scene, shots,
+                fmt::print(stderr, "error: {}, view {}: {} draw calls and {} triangles, over {} and {}\n", scene, shots,
                            view.drawCalls, view.triangles, BUDGET.drawCalls, BUDGET.triangles);
                 within = false;
             }
@@ -108,6 +108,10 @@ bool RunBudget(const Options& options) {
         };
         playthrough.Begin(scene);
         Robot(playthrough).PlayLevel();
+        if (shots == 0) {
+            fmt::print(stderr, "error: {}: the camera never came to rest on a shot, so nothing was counted\n", scene);
+            within = false;
+        }
         fmt::print(R"({}: {{"shots": {}, "drawCalls": {}, "triangles": {}}})"
                    "\n",
                    scene, shots, level.drawCalls, level.triangles);
