@@ -21,8 +21,8 @@ public:
     /// The tongue is armed while its cooldown is below 1, so these make it wait for one second less.
     float cooldownTime = 0, cooldownTimeAfterLaunch = 0.25f;
     Likes likesTags;
-    bool stuckTillEat = true; ///< Fixed in place until its first shot.
-    float tongueSnapFreezeTime = 0.7f;
+    bool stuckTillEat = true;          ///< Fixed in place until its first shot.
+    float tongueSnapFreezeTime = 0.7f; ///< Seconds that it holds still after its tongue snaps.
     Ref<ParticleSystem> croakParticles;
     Vector2 croakTime{2, 6}; ///< Seconds between croaks.
     PhysicsMaterial attachedPhysicMaterial, detachedPhysicMaterial;

@@ -23,7 +23,7 @@ public:
     Ref<ButtonDeluxe> encyclopediaButton, doneButton;
     Ref<SceneObject> encyclopediaNewIcon;
     Ref<Renderer> reflectionQuadRenderer;
-    float reflectionMaxAlpha = 0.1f;
+    float reflectionMaxAlpha = 0.1f; ///< 0..1.
     CueName musicName = "mus_results";
     Ref<NuvRaccoonPopupWindow> quadcopterPopup; ///< Announces the new level, once the bar is full.
 

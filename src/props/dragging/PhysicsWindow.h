@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> blindJointTemplate; ///< A kinematic body with a `HingeJoint`.
     Ref<SceneObject> touchPoint;         ///< Stirs the slats near it while it is active.
     float touchPower = 0.75f;
-    float touchRadius = 1;
+    float touchRadius = 1; ///< Units about the touch point that it pushes.
 
     Ref<SceneObject> windowScreen, lockPin;
     Ref<ParticleSystem> starParticles; ///< A hint, until the blinds open.

@@ -15,7 +15,7 @@ private:
 /// A trigger that gives the swallowables that enter it an `AlternateGravity`, which they keep.
 class TriggerChangeGravity final : public Component {
 public:
-    Vector3 gravity{};
+    Vector3 gravity{}; ///< An acceleration, in units a second a second.
 
 private:
     void OnTriggerEnter(Collider& other) override;

@@ -16,8 +16,8 @@ public:
     };
 
     Mode _mode = Mode::ScriptControlled;
-    bool canShoot = true; ///< Cleared by every picture.
-    float yShootThreshold = 3;
+    bool canShoot = true;      ///< Cleared by every picture.
+    float yShootThreshold = 3; ///< World height above which it takes a photo, once it has been below the ground.
     Vector2 photographerLoopShotTimeRange{2, 6}; ///< Seconds between pictures.
     int minCameraForPhotographerLoop = 0;
 
