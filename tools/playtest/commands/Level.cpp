@@ -3,8 +3,16 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
 
+namespace {
+
+/// Of game time: about three times the slowest win of `scripts/sweep 20`, 185 s in the bunny meadow.
+constexpr float LEVEL_SECONDS_LIMIT = 560;
+
+} // namespace
+
 bool RunLevel(const Options& options) {
     Playthrough playthrough(options);
+    playthrough.timeLimit = LEVEL_SECONDS_LIMIT;
     return playthrough.Judge([&] {
         playthrough.Begin(options.subject);
         const int delivery = DataManager::GetCurrentDelivery();

@@ -15,16 +15,29 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/materials/Shader.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/text/StyledText.h"
 
 namespace Sight {
 namespace {
 
 constexpr float BUTTON_RAY_LENGTH = 1000;
 constexpr float SUNK_HEIGHT = -1; ///< A thing whose middle is this low is on its way down.
+constexpr float FAINTEST = 0.3f;  ///< Of opacity: anything fainter goes unnoticed.
+constexpr float COVERING = 0.5f;  ///< Of opacity: the interface hides what lies behind anything as solid as this.
+constexpr float EDGE = 0.025f;    ///< Of the view's width or height: what lies as near the edge as this is missed.
+constexpr float NEARER = 0.01f;   ///< Of depth, in world units, for one flat thing to lie in front of another.
+/// Where to try pressing a face, as shares of its width and height.
+constexpr Vector2 PRESS_SHARES[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}};
+/// What can stand between the camera and a thing: props and scenery, but not the ground, which the hole opens.
+const LayerMask SCENERY_LAYERS = LayerMask::Of(Layer::Default) | LayerMask::Of(Layer::IgnoreRaycast) |
+                                 LayerMask::Of(Layer::KeepLayer) | LayerMask::Of(Layer::SelfCollision) |
+                                 LayerMask::Of(Layer::Fall) | LayerMask::Of(Layer::Scenery) |
+                                 LayerMask::Of(Layer::HoleBlocker);
 
-bool Calls(Button& button, std::string_view operation) {
+bool CallsOn(Button& button, std::string_view operation) {
     for (const Field& field : button.ComponentType().fields)
         if (field.codec == &CODEC<EventList>)
             for (const EventList::Call& call :
@@ -49,11 +62,138 @@ const SceneObject* ButtonAt(Vector2 point) {
     return nullptr;
 }
 
-/// The part of the box that the camera sees, in its viewport.
-Rect VisiblePart(const Bounds& bounds, const Camera& camera) {
-    const Vector2 a = camera.WorldToViewportPoint(bounds.Min()), b = camera.WorldToViewportPoint(bounds.Max());
-    const Vector2 low = glm::max(glm::min(a, b), 0.0f), high = glm::min(glm::max(a, b), 1.0f);
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+/// As drawn: the colour's alpha times the shader's "_Alpha", from the renderer's block, or else its material.
+float Opacity(const Renderer& renderer) {
+    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
+    const Material& material = renderer.CurrentMaterial();
+    const auto value = [&](PropertyId id) {
+        const MaterialProperties::Entry* entry = renderer.PropertyBlock().Find(id);
+        entry = entry ? entry : material.Find(id);
+        entry = entry ? entry : material.GetShader().Defaults().Find(id);
+        return entry ? std::optional(entry->value) : std::nullopt;
+    };
+    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
+}
+
+bool IsNoticeable(const Renderer& renderer) {
+    return renderer.IsRunning() && Opacity(renderer) >= FAINTEST;
+}
+
+std::vector<Ref<Renderer>> DrawnParts(const SceneObject& object) {
+    std::vector<Ref<Renderer>> parts = object.GetAllInChildren<Renderer>();
+    std::erase_if(parts, [](const Ref<Renderer> part) { return !IsNoticeable(*part); });
+    return parts;
+}
+
+bool IsDrawn(const SceneObject& object) {
+    const Ref<SceneObject> parent = object.Parent();
+    const Ref<Renderer> beside = parent ? parent->Get<Renderer>() : nullptr; // A collider may be a child of its model.
+    return !DrawnParts(object).empty() || (beside && IsNoticeable(*beside));
+}
+
+bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
+    for (const SceneObject* object = &part; object; object = object->Parent().Get())
+        if (object == &whole)
+            return true;
+    return false;
+}
+
+/// Where a box lies on the screen, as a camera draws it, and how near its nearest corner is.
+struct Footprint {
+    Rect rect;
+    float depth = INFINITE;
+};
+
+std::optional<Footprint> FootprintOf(const Bounds& bounds, const Camera& camera) {
+    Vector2 low(INFINITE), high(-INFINITE);
+    float depth = INFINITE;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point =
+            bounds.center + bounds.extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0)
+            return std::nullopt;
+        low = glm::min(low, Vector2(seen)), high = glm::max(high, Vector2(seen));
+        depth = std::min(depth, seen.z);
+    }
+    return Footprint{{low.x, low.y, high.x - low.x, high.y - low.y}, depth};
+}
+
+bool Films(const Camera& camera, const Renderer& renderer) {
+    return camera.IsRunning() && camera.cullingMask.Has(renderer.Owner().Layer()) &&
+           camera.Sees(renderer.WorldBounds());
+}
+
+/// What the interface's camera draws solidly, with the object that draws it. Text is not counted: its glyphs hide
+/// little. Gathered once a frame.
+struct Cover {
+    Footprint footprint;
+    const SceneObject* owner;
+};
+
+const std::vector<Cover>& InterfaceCovers() {
+    static std::vector<Cover> covers;
+    static int gathered = -1;
+    if (std::exchange(gathered, Time::Frame()) == Time::Frame())
+        return covers;
+    covers.clear();
+    const Ref<Camera> hud = RM::hudCamera;
+    if (!hud)
+        return covers;
+    World::ForEachRunning<Renderer>([&](Renderer& renderer) {
+        if (dynamic_cast<StyledText*>(&renderer) || !Films(*hud, renderer) || Opacity(renderer) < COVERING)
+            return;
+        if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
+            covers.push_back({*footprint, &renderer.Owner()});
+    });
+    return covers;
+}
+
+/// Whether the interface draws over that point of the screen, nearer than `depth` if the point is on its camera.
+bool IsCovered(Vector2 point, const Camera& camera, float depth, const SceneObject& except) {
+    const bool onInterface = &camera == RM::hudCamera.Get();
+    return std::ranges::any_of(InterfaceCovers(), [&](const Cover& cover) {
+        return cover.footprint.rect.Contains(point) && !IsPartOf(*cover.owner, except) &&
+               (!onInterface || cover.footprint.depth < depth - NEARER);
+    });
+}
+
+/// Whether anything drawn stands between the camera and that point of the object.
+bool IsHidden(Vector3 point, const Camera& camera, const SceneObject& object) {
+    if (&camera == RM::hudCamera.Get())
+        return false;
+    const Vector3 from = camera.Owner().Position();
+    const float distance = Length(point - from);
+    for (const RayHit& hit :
+         Physics::RaycastAll(Ray{from, (point - from) / distance}, distance, SCENERY_LAYERS, Triggers::Ignore)) {
+        if (IsPartOf(hit.collider->Owner(), object))
+            return false;
+        if (IsDrawn(hit.collider->Owner()))
+            return true;
+    }
+    return false;
+}
+
+Sighting LookAt(Vector3 point, const SceneObject& object) {
+    const Camera& camera = *RM::mainCamera;
+    const Vector3 seen = camera.WorldToViewportPoint(point);
+    if (seen.z <= 0 || !Rect{0, 0, 1, 1}.Contains(seen))
+        return Sighting::OffScreen;
+    if (!Rect{EDGE, EDGE, 1 - 2 * EDGE, 1 - 2 * EDGE}.Contains(seen))
+        return Sighting::AtEdge;
+    if (IsCovered(camera.ViewportToScreenPoint(seen), camera, seen.z, object))
+        return Sighting::UnderInterface;
+    return IsHidden(point, camera, object) ? Sighting::BehindScenery : Sighting::Seen;
+}
+
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer> part : DrawnParts(object)) {
+        if (!drawn)
+            drawn = part->WorldBounds();
+        drawn->Encapsulate(part->WorldBounds());
+    }
+    return drawn;
 }
 
 } // namespace
@@ -62,15 +202,34 @@ std::optional<Vector2> PressPoint(const SceneObject& button) {
     const Ref<Collider> collider = button.Get<Collider>();
     if (!RM::raycast || !collider)
         return std::nullopt;
-    for (const Ref<Camera> camera : PressingCameras()) {
-        const Rect part = VisiblePart(collider->WorldBounds(), *camera);
-        if (part.width <= 0 || part.height <= 0)
+    const std::vector<Ref<Camera>> cameras = PressingCameras();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+
+    // A press area as large as the screen is pressed anywhere, as what lies under it says ("Click to go on").
+    for (const Ref<Camera> camera : cameras) {
+        const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *camera);
+        if (!area || !area->rect.Contains(Vector2(screen.x, screen.y)) ||
+            !area->rect.Contains(Vector2(screen.width, screen.height) * 0.999f))
             continue;
-        for (const Vector2 share : {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.2f), Vector2(0.8f, 0.8f)}) {
-            const Vector2 point =
-                camera->ViewportToScreenPoint(Vector2(part.x, part.y) + share * Vector2(part.width, part.height));
-            if (ButtonAt(point) == &button)
+        for (const Vector2 share : PRESS_SHARES)
+            if (const Vector2 point = share * Vector2(screen.width, screen.height); ButtonAt(point) == &button)
                 return point;
+    }
+
+    for (const Ref<Renderer> face : DrawnParts(button)) {
+        for (const Ref<Camera> camera : cameras) {
+            const std::optional<Footprint> footprint =
+                Films(*camera, *face) ? FootprintOf(face->WorldBounds(), *camera) : std::nullopt;
+            if (!footprint)
+                continue;
+            const Rect& rect = footprint->rect;
+            for (const Vector2 share : PRESS_SHARES) {
+                const Vector2 point = Vector2(rect.x, rect.y) + share * Vector2(rect.width, rect.height);
+                const Vector3 there = camera->ScreenToWorldPoint(Vector3(point, footprint->depth));
+                if (screen.Contains(point) && ButtonAt(point) == &button &&
+                    !IsCovered(point, *camera, footprint->depth, button) && !IsHidden(there, *camera, button))
+                    return point;
+            }
         }
     }
     return std::nullopt;
@@ -79,10 +238,46 @@ std::optional<Vector2> PressPoint(const SceneObject& button) {
 std::optional<Vector2> PressPointFor(std::string_view operation) {
     std::optional<Vector2> point;
     World::ForEachRunning<Button>([&](Button& button) {
-        if (!point && Calls(button, operation))
+        if (!point && CallsOn(button, operation))
             point = PressPoint(button.Owner());
     });
     return point;
+}
+
+bool Calls(const SceneObject& button, std::string_view operation) {
+    const Ref<Button> kind = button.Get<Button>();
+    return kind && CallsOn(*kind, operation);
+}
+
+std::optional<std::string_view> WhyNotPressable(const SceneObject& button) {
+    const Ref<Collider> collider = button.Get<Collider>();
+    if (!RM::hudCamera || !collider || !collider->IsRunning() || PressPoint(button))
+        return std::nullopt;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *RM::hudCamera);
+    if (!area || !screen.Contains(area->rect.Center()))
+        return std::nullopt;
+    return DrawnParts(button).empty() ? "its face is not drawn" : "its face is covered";
+}
+
+Sighting Look(const SceneObject& object) {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn || !RM::mainCamera)
+        return Sighting::NotDrawn;
+    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z);
+    return std::min(LookAt(MiddleOf(object), object), LookAt(top, object));
+}
+
+std::string_view Describe(Sighting sighting) {
+    switch (sighting) {
+    case Sighting::Seen: return "in sight";
+    case Sighting::BehindScenery: return "behind scenery";
+    case Sighting::UnderInterface: return "under the interface";
+    case Sighting::AtEdge: return "at the very edge of the screen";
+    case Sighting::OffScreen: return "off screen";
+    case Sighting::NotDrawn: return "not drawn";
+    }
+    return "";
 }
 
 bool CanSteer() {
@@ -90,24 +285,20 @@ bool CanSteer() {
            !RM::holeScale->GetIsHidden() && !RM::holeMovement->GetDisableMovement();
 }
 
-bool IsOnScreen(Vector3 point) {
-    const Vector3 seen = RM::mainCamera->WorldToViewportPoint(point);
-    return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen);
-}
-
 bool IsInPlay(const FallState& thing) {
     const Ref<Rigidbody> body = thing.GetRigidbody();
     if (!thing.IsRunning() || thing.GetInHole() || thing.ignoreCollection || !body || body->isKinematic)
         return false;
-    const Vector3 middle = body->WorldCenterOfMass();
-    return middle.y > SUNK_HEIGHT && IsOnScreen(WithY(middle, 0));
+    return body->WorldCenterOfMass().y > SUNK_HEIGHT && Look(thing.Owner()) == Sighting::Seen;
 }
 
 Vector3 MiddleOf(const SceneObject& object) {
     if (const Ref<Rigidbody> body = object.Get<Rigidbody>())
         return body->WorldCenterOfMass();
-    const Ref<Collider> collider = object.Get<Collider>();
-    return collider ? collider->WorldBounds().center : object.Position();
+    if (const Ref<Collider> collider = object.Get<Collider>())
+        return collider->WorldBounds().center;
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    return drawn ? drawn->center : object.Position();
 }
 
 Size SizeOf(const SceneObject& object) {
