@@ -51,4 +51,10 @@ gap needed-under-portrait scenes/levels/scn_first_house.yaml \
     's/{use: Nature\/Apple, at: \[-7.4, 0, -3.3\], turn: 120}/{use: Nature\/Apple, at: [-8, 0, -5], turn: 120}/' \
     "Breakfast/Apple at .*, needed, under the interface" level scn_first_house
 
+# Behind the trunk of a tree moved in front of it. The tree itself does not count: its collider fills the gap under its
+# crown, but the apple that lies in that gap is in plain view.
+gap needed-behind-scenery scenes/levels/scn_first_house.yaml \
+    's/{use: Nature\/AppleTree, at: \[-10.2, 0, 2\]/{use: Nature\/AppleTree, at: [-7.9, 0, -1.8]/; s/{use: Nature\/Apple, at: \[-7.7, 0, -0.4\]}/{use: Nature\/Apple, at: [-8.1, 0, -1.1]}/' \
+    "Breakfast/Apple at .*, needed, behind scenery" level scn_first_house
+
 ((failures == 0))

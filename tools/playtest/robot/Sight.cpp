@@ -31,12 +31,6 @@ constexpr float EDGE = 0.025f;    ///< Of the view's width or height: what lies 
 constexpr float NEARER = 0.01f;   ///< Of depth, in world units, for one flat thing to lie in front of another.
 /// Where to try pressing a face, as shares of its width and height.
 constexpr Vector2 PRESS_SHARES[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}};
-/// What can stand between the camera and a thing: props and scenery, but not the ground, which the hole opens.
-const LayerMask SCENERY_LAYERS = LayerMask::Of(Layer::Default) | LayerMask::Of(Layer::IgnoreRaycast) |
-                                 LayerMask::Of(Layer::KeepLayer) | LayerMask::Of(Layer::SelfCollision) |
-                                 LayerMask::Of(Layer::Fall) | LayerMask::Of(Layer::Scenery) |
-                                 LayerMask::Of(Layer::HoleBlocker);
-
 bool CallsOn(Button& button, std::string_view operation) {
     for (const Field& field : button.ComponentType().fields)
         if (field.codec == &CODEC<EventList>)
@@ -83,12 +77,6 @@ std::vector<Ref<Renderer>> DrawnParts(const SceneObject& object) {
     std::vector<Ref<Renderer>> parts = object.GetAllInChildren<Renderer>();
     std::erase_if(parts, [](const Ref<Renderer> part) { return !IsNoticeable(*part); });
     return parts;
-}
-
-bool IsDrawn(const SceneObject& object) {
-    const Ref<SceneObject> parent = object.Parent();
-    const Ref<Renderer> beside = parent ? parent->Get<Renderer>() : nullptr; // A collider may be a child of its model.
-    return !DrawnParts(object).empty() || (beside && IsNoticeable(*beside));
 }
 
 bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
@@ -158,20 +146,86 @@ bool IsCovered(Vector2 point, const Camera& camera, float depth, const SceneObje
     });
 }
 
-/// Whether anything drawn stands between the camera and that point of the object.
+/// A mesh that the main camera draws solidly in the world, and that could stand in the way of what lies behind it. The
+/// ground does not, since the hole opens it, and nor does the hole itself. Gathered once a frame.
+struct Occluder {
+    Bounds bounds;    ///< In the world.
+    Matrix4 toLocal;  ///< From the world into the mesh's space.
+    const Mesh* mesh; ///< Its triangles.
+    const SceneObject* owner;
+};
+
+const std::vector<Occluder>& SceneOccluders() {
+    static std::vector<Occluder> occluders;
+    static int gathered = -1;
+    if (std::exchange(gathered, Time::Frame()) == Time::Frame())
+        return occluders;
+    occluders.clear();
+    const Ref<Camera> camera = RM::mainCamera;
+    if (!camera)
+        return occluders;
+    World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
+        const int layer = renderer.Owner().Layer();
+        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, renderer) ||
+            renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
+            (RM::hole && IsPartOf(renderer.Owner(), *RM::hole)))
+            return;
+        occluders.push_back({renderer.WorldBounds(), glm::inverse(renderer.Owner().WorldMatrix()), renderer.mesh.Get(),
+                             &renderer.Owner()});
+    });
+    return occluders;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = to[axis] - from[axis];
+        const float low = box.Min()[axis], high = box.Max()[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start < low || start > high)
+                return false;
+            continue;
+        }
+        const float a = (low - start) / step, b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the segment passes through any of the mesh's triangles, from either side.
+bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh) {
+    const Vector3 along = to - from;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                      c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vector3 ab = b - a, ac = c - a, p = Cross(along, ac);
+        const float determinant = Dot(ab, p);
+        if (std::abs(determinant) < 1e-9f)
+            continue;
+        const Vector3 fromA = from - a;
+        const float u = Dot(fromA, p) / determinant;
+        const Vector3 q = Cross(fromA, ab);
+        const float v = Dot(along, q) / determinant, t = Dot(ac, q) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
+            return true;
+    }
+    return false;
+}
+
+/// Whether anything drawn stands between the camera and that point of the object. It goes by the triangles that are
+/// drawn, not by colliders, which often fill the gap between a tree's trunk and its crown.
 bool IsHidden(Vector3 point, const Camera& camera, const SceneObject& object) {
     if (&camera == RM::hudCamera.Get())
         return false;
     const Vector3 from = camera.Owner().Position();
-    const float distance = Length(point - from);
-    for (const RayHit& hit :
-         Physics::RaycastAll(Ray{from, (point - from) / distance}, distance, SCENERY_LAYERS, Triggers::Ignore)) {
-        if (IsPartOf(hit.collider->Owner(), object))
-            return false;
-        if (IsDrawn(hit.collider->Owner()))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(SceneOccluders(), [&](const Occluder& occluder) {
+        return Crosses(from, point, occluder.bounds) && !IsPartOf(*occluder.owner, object) &&
+               Crosses(TransformPoint(occluder.toLocal, from), TransformPoint(occluder.toLocal, point), *occluder.mesh);
+    });
 }
 
 Sighting LookAt(Vector3 point, const SceneObject& object) {
@@ -264,8 +318,15 @@ Sighting Look(const SceneObject& object) {
     const std::optional<Bounds> drawn = DrawnBounds(object);
     if (!drawn || !RM::mainCamera)
         return Sighting::NotDrawn;
-    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z);
-    return std::min(LookAt(MiddleOf(object), object), LookAt(top, object));
+    // Its middle, and the top of what is drawn of it, in the middle and towards two corners: a player who sees any of
+    // these sees the thing.
+    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z), half = drawn->extents * 0.5f;
+    Sighting best = Sighting::NotDrawn;
+    for (const Vector3 point :
+         {MiddleOf(object), top, top + Vector3(half.x, 0, half.z), top - Vector3(half.x, 0, half.z)})
+        if ((best = std::min(best, LookAt(point, object))) == Sighting::Seen)
+            break;
+    return best;
 }
 
 std::string_view Describe(Sighting sighting) {
