@@ -57,4 +57,15 @@ gap needed-behind-scenery scenes/levels/scn_first_house.yaml \
     's/{use: Nature\/AppleTree, at: \[-10.2, 0, 2\]/{use: Nature\/AppleTree, at: [-7.9, 0, -1.8]/; s/{use: Nature\/Apple, at: \[-7.7, 0, -0.4\]}/{use: Nature\/Apple, at: [-8.1, 0, -1.1]}/' \
     "Breakfast/Apple at .*, needed, behind scenery" level scn_first_house
 
+# A run that goes on too long, however busy, ends at its limit.
+reason="Over the limit of 30 game seconds in scn_first_house while"
+status=0
+output=$("$playtest" level scn_first_house --seconds 30 2>&1) || status=$?
+if ((status != 1)) || ! grep -q "$reason" <<<"$output"; then
+    printf 'overrun: expected exit 1 and "%s", got %d:\n%s\n' "$reason" "$status" "$(tail -n 8 <<<"$output")"
+    failures=$((failures + 1))
+else
+    echo "overrun: $(grep -m 1 "$reason" <<<"$output")"
+fi
+
 ((failures == 0))

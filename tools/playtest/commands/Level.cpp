@@ -12,7 +12,7 @@ constexpr float LEVEL_SECONDS_LIMIT = 560;
 
 bool RunLevel(const Options& options) {
     Playthrough playthrough(options);
-    playthrough.timeLimit = LEVEL_SECONDS_LIMIT;
+    playthrough.timeLimit = options.seconds > 0 ? options.seconds : LEVEL_SECONDS_LIMIT;
     return playthrough.Judge([&] {
         playthrough.Begin(options.subject);
         const int delivery = DataManager::GetCurrentDelivery();
