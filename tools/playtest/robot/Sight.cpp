@@ -8,6 +8,7 @@
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "hole/input/HolePositionRaycast.h"
+#include "platform/base/PerRun.h"
 #include "platform/content/Codec.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/physics/Collider.h"
@@ -112,6 +113,13 @@ bool Films(const Camera& camera, const Renderer& renderer) {
            camera.Sees(renderer.WorldBounds());
 }
 
+/// What was gathered in one frame of this run.
+template <class T>
+struct OfFrame {
+    int frame = -1;
+    std::vector<T> all;
+};
+
 /// What the interface's camera draws solidly, with the object that draws it. Text is not counted: its glyphs hide
 /// little. Gathered once a frame.
 struct Cover {
@@ -120,9 +128,9 @@ struct Cover {
 };
 
 const std::vector<Cover>& InterfaceCovers() {
-    static std::vector<Cover> covers;
-    static int gathered = -1;
-    if (std::exchange(gathered, Time::Frame()) == Time::Frame())
+    OfFrame<Cover>& gathered = PerRun<OfFrame<Cover>>();
+    std::vector<Cover>& covers = gathered.all;
+    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
         return covers;
     covers.clear();
     const Ref<Camera> hud = RM::hudCamera;
@@ -156,9 +164,9 @@ struct Occluder {
 };
 
 const std::vector<Occluder>& SceneOccluders() {
-    static std::vector<Occluder> occluders;
-    static int gathered = -1;
-    if (std::exchange(gathered, Time::Frame()) == Time::Frame())
+    OfFrame<Occluder>& gathered = PerRun<OfFrame<Occluder>>();
+    std::vector<Occluder>& occluders = gathered.all;
+    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
         return occluders;
     occluders.clear();
     const Ref<Camera> camera = RM::mainCamera;
