@@ -32,6 +32,7 @@ constexpr float EDGE = 0.025f;    ///< Of the view's width or height: what lies 
 constexpr float NEARER = 0.01f;   ///< Of depth, in world units, for one flat thing to lie in front of another.
 /// Where to try pressing a face, as shares of its width and height.
 constexpr Vector2 PRESS_SHARES[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}};
+
 bool CallsOn(Button& button, std::string_view operation) {
     for (const Field& field : button.ComponentType().fields)
         if (field.codec == &CODEC<EventList>)
