@@ -5,7 +5,8 @@
 
 namespace {
 
-/// Of game time: about three times the slowest win of `scripts/sweep 20`, 185 s in the bunny meadow.
+/// Of game time: about three times the slowest win of `scripts/sweep 20`, 176 s in the bunny meadow (185 s when the
+/// robot could see through the interface and the scenery).
 constexpr float LEVEL_SECONDS_LIMIT = 560;
 
 } // namespace
