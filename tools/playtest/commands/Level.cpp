@@ -5,9 +5,9 @@
 
 namespace {
 
-/// Of game time: about three times the slowest win of `scripts/sweep 20`, 176 s in the bunny meadow (185 s when the
-/// robot could see through the interface and the scenery).
-constexpr float LEVEL_SECONDS_LIMIT = 560;
+/// Of game time: three times the slowest win of `scripts/sweep 20`, 203 s in the bunny meadow by keyboard (176 s by
+/// mouse, touch or gamepad).
+constexpr float LEVEL_SECONDS_LIMIT = 610;
 
 } // namespace
 
