@@ -26,6 +26,8 @@ constexpr float RACK_TURN_TIME = 1.25f;
 } // namespace
 
 void WaterBalloonDispenser::OnStart() {
+    if (!balloonPrefab || !balloonLauncher)
+        Log::Error("{}: without a balloon and a launcher, it only turns its crank", Owner().Path());
     dispenserStartPosition = dispenserFallState->Owner().Position();
     if (brokenWaterVolumes)
         brokenWaterVolumes->SetActive(false);
@@ -33,6 +35,8 @@ void WaterBalloonDispenser::OnStart() {
         log->OnObjectCollected.Subscribe(*this, [this] { MakeDispenserCollectible(); });
     else
         Log::Error("{}: without a log to free it, it stays where it is", Owner().Path());
+    if (!door)
+        return;
     _doorStartPos = door->LocalPosition();
     _doorEndPos = _doorStartPos + Vec3::UP * doorUpHeight;
     _doorPos.CurrentPos = _doorPos.TargetValue = _doorStartPos;
@@ -51,11 +55,13 @@ void WaterBalloonDispenser::SpinCrank() {
 }
 
 void WaterBalloonDispenser::TryDispenseBalloon() {
-    if (isBroken || balloonTracker.GetCount() >= maxBalloons)
+    if (isBroken || balloonTracker.GetCount() >= maxBalloons || !balloonPrefab || !balloonLauncher)
         return;
     SceneObject& balloon = World::Instantiate(balloonPrefab);
     balloonLauncher->Launch(balloon, balloonLaunchForce.x, balloonLaunchForce.y);
     balloonTracker.Add(balloon);
+    if (!balloonInventoryHolder)
+        return;
     const Vector3 rackAngles = balloonInventoryHolder->LocalEulerAngles();
     Tween::RotateTo(balloonInventoryHolder, rackAngles + Vector3(0, Random::Range(balloonInventoryHolderSpinAmount), 0),
                     RACK_TURN_TIME)
@@ -96,6 +102,8 @@ void WaterBalloonDispenser::OnUpdate() {
 
 void WaterBalloonDispenser::TurnCrank() {
     crankSpinSpring.Update();
+    if (!crank)
+        return;
     const Vector3 angles = crank->LocalEulerAngles();
     crank->SetLocalEulerAngles({angles.x, angles.y, crankSpinSpring.CurrentValue});
 }
@@ -103,5 +111,6 @@ void WaterBalloonDispenser::TurnCrank() {
 void WaterBalloonDispenser::MoveHatch() {
     _doorPos.TargetValue = balloonTracker.GetCount() < maxBalloons ? _doorEndPos : _doorStartPos;
     _doorPos.Update();
-    door->SetLocalPosition(_doorPos.CurrentPos);
+    if (door)
+        door->SetLocalPosition(_doorPos.CurrentPos);
 }

@@ -14,23 +14,23 @@ class ParticleSystem;
 /// breaks open into pools.
 class WaterBalloonDispenser final : public Component {
 public:
-    Ref<SceneObject> balloonPrefab;
-    Ref<SceneObject> crank;                            ///< Turned about its local z.
-    SpringFloat crankSpinSpring;                       ///< Degrees.
-    Ref<SceneObject> balloonInventoryHolder;           ///< The rack, turned a little at each balloon.
+    Ref<SceneObject> balloonPrefab;          ///< A template, or a hidden object.
+    Ref<SceneObject> crank;                  ///< Turned about its local z. It, the rack and the hatch are optional.
+    SpringFloat crankSpinSpring;             ///< Degrees.
+    Ref<SceneObject> balloonInventoryHolder; ///< The rack, turned a little at each balloon.
     Vector2 balloonInventoryHolderSpinAmount{90, 220}; ///< Degrees of yaw.
     Ref<SceneObject> door;                             ///< The hatch over the outlet.
     float doorUpHeight = 0.5f;                         ///< How far it rises to open.
     Vector2 crankSpinAmount{130, 220};                 ///< Degrees for each thing in the hopper.
     Ref<Launcher> balloonLauncher;
-    Vector2 balloonLaunchForce{3, 4};  ///< Speeds.
-    Ref<FallState> dispenserFallState; ///< The machine itself.
-    float dispenserBreakDistance = 0.2f;
-    Ref<SceneObject> brokenWaterVolumes; ///< Shown when it breaks.
-    Ref<ParticleSystem> brokenWaterParticles;
-    float breakExplosionForce = 0; ///< A speed, away from the pools.
-    int maxBalloons = 5;
-    Ref<FallState> log; ///< Swallowing it frees the machine.
+    Vector2 balloonLaunchForce{3, 4};         ///< Speeds.
+    Ref<FallState> dispenserFallState;        ///< The machine itself.
+    float dispenserBreakDistance = 0.2f;      ///< How far it may be moved, once freed, before it breaks.
+    Ref<SceneObject> brokenWaterVolumes;      ///< Shown when it breaks.
+    Ref<ParticleSystem> brokenWaterParticles; ///< Optional.
+    float breakExplosionForce = 0;            ///< A speed, away from the pools.
+    int maxBalloons = 5;                      ///< Alive at once; the hatch shuts at this many.
+    Ref<FallState> log;                       ///< Swallowing it frees the machine.
 
     void SpinCrank();
     void TryDispenseBalloon();

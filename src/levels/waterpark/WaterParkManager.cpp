@@ -72,6 +72,8 @@ void WaterParkManager::OnStart() {
         Log::Error("{}: a castle firework lacks its template or its launch point", Owner().Path());
         return true;
     });
+    if (!castleHitPoint)
+        Log::Error("{}: without a hit point, the wheel strikes the castle where it stands", Owner().Path());
     ferrisWheel->OnInitialBlast.Subscribe(*this, [this] { OnFerrisWheelInitialBlast(); });
     ferrisWheel->OnWheelRotationComplete.Subscribe(*this, [this] { OnFerrisWheelComplete(); });
     for (const Ref<FracturedObject> castle : fracturedObjects)
@@ -146,7 +148,7 @@ Routine WaterParkManager::FlingWheel() {
         car->SetParent(wheel);
     }
     RM::nuvRumbleManager->RumbleStopPriority();
-    co_await Tween::MoveTo(wheel, castleHitPoint->Position(), FLY_TIME).Eased(EaseType::EaseInExpo);
+    co_await Tween::MoveTo(wheel, HitPosition(), FLY_TIME).Eased(EaseType::EaseInExpo);
 }
 
 void WaterParkManager::BurstCastle(Rigidbody& wheel) {
@@ -161,7 +163,7 @@ void WaterParkManager::BurstCastle(Rigidbody& wheel) {
 
     SetChunkCollision(false);
     for (const Ref<FracturedObject> castle : fracturedObjects)
-        castle->Explode(_explosionForce, castleHitPoint->Position(), _explosionUpForce, ForceMode::Impulse);
+        castle->Explode(_explosionForce, HitPosition(), _explosionUpForce, ForceMode::Impulse);
 }
 
 Routine WaterParkManager::FadeChunkDrag() {
@@ -193,6 +195,10 @@ void WaterParkManager::LetFlumeGo() {
     // Pools that show up later, such as a broken machine's, stay dry too.
     for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>(Search::All))
         pool->fillHole = false;
+}
+
+Vector3 WaterParkManager::HitPosition() const {
+    return castleHitPoint ? castleHitPoint->Position() : ferrisWheel->wheel->Position();
 }
 
 void WaterParkManager::SetChunkDrag(float drag) {

@@ -38,16 +38,16 @@ public:
     float postFireworksDelay = 3;                       ///< Seconds after the last firework.
     std::vector<Ref<FracturedObject>> fracturedObjects; ///< The castle.
     std::vector<ParkFirework> castleFireworks;          ///< Sent up in order.
-    std::vector<CastlePiece> castlePieces;
-    Ref<GameCutscene> castleCutscene;
-    Ref<FallState> logFlumeMountain; ///< Held until the castle is down.
+    std::vector<CastlePiece> castlePieces;              ///< For `LaunchCastlePiece`; the fall throws none of them.
+    Ref<GameCutscene> castleCutscene;                   ///< Optional, like the launcher and the flume.
+    Ref<FallState> logFlumeMountain;                    ///< Held until the castle is down.
     Ref<WaterWheelBehavior> logFlumeWaterWheel;
-    float _explosionForce = 8; ///< An impulse on each chunk.
-    float _explosionUpForce = 3;
+    float _explosionForce = 8;       ///< An impulse on each chunk.
+    float _explosionUpForce = 3;     ///< The blast is aimed as if from this far below the hit point.
     float _maxExplosionDrag = 5;     ///< The chunks' drag at the blast, falling to 0...
     float _maxExplosionDragTime = 1; ///< ...over these seconds.
     Ref<LauncherUnique> policeLauncher;
-    std::vector<Ref<SceneObject>> hideOnExplode;
+    std::vector<Ref<SceneObject>> hideOnExplode; ///< Switched off as the wheel completes.
 
     void OnFerrisWheelInitialBlast() { SetState(WaterParkState::FerrisWheelWindup); }
     void OnFerrisWheelComplete() { Explode(); }
@@ -69,6 +69,7 @@ private:
     Routine FadeChunkDrag();
     Routine SendUpFireworks();
     void LetFlumeGo();
+    Vector3 HitPosition() const;
 
     std::vector<Ref<Rigidbody>> _fracturedChunks;
     RoutineHandle _explodeRoutine;

@@ -128,7 +128,10 @@ Routine WaterWheel::CompleteRoutine() {
     if (const Ref<HingeJoint> hinge = wheel->Get<HingeJoint>())
         hinge->DestroyComponent();
     _r->AddForce(Vec3::BACK * TEAR_OFF_IMPULSE, ForceMode::Impulse);
-    Tween::RotateTo(door, {0, DOOR_OPEN_YAW, 0}, DOOR_SWING_TIME).Only(TweenAxes::Y).Eased(EaseType::EaseOutElastic);
+    if (door)
+        Tween::RotateTo(door, {0, DOOR_OPEN_YAW, 0}, DOOR_SWING_TIME)
+            .Only(TweenAxes::Y)
+            .Eased(EaseType::EaseOutElastic);
     if (doorParticles)
         doorParticles->Play();
     Audio::Play("Water Blast");

@@ -23,8 +23,8 @@ public:
     std::vector<Ref<SceneObject>> chimneyObjects; ///< Hidden until thrown.
     std::vector<Ref<SceneObject>> doorObjects;    ///< Hidden until thrown.
     float launchForce = 5;                        ///< An impulse.
-    Ref<SceneObject> door;
-    Ref<ParticleSystem> doorParticles; ///< Optional.
+    Ref<SceneObject> door;                        ///< Optional.
+    Ref<ParticleSystem> doorParticles;            ///< Optional.
 
     /// For the scene to bind to what sees the jet.
     void OnWheelGetHitByWaterBlast();
