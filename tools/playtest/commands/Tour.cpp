@@ -1,11 +1,18 @@
 #include "core/RM.h"
+#include "core/boot/GameLoaderScreens.h"
 #include "core/level/Calendar.h"
+#include "interface/effects/NuvOverlayManager.h"
+#include "interface/effects/NuvScreenFade.h"
+#include "interface/hud/NuvStatusBars.h"
+#include "interface/hud/NuvStatusBarsManager.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
 #include "interface/store/NuvStore.h"
 #include "interface/windows/NuvHackingWindow.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/base/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "playtest/Playthrough.h"
@@ -16,6 +23,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -53,6 +61,28 @@ const Unreachable NO_PATH_YET[] = {
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
      }},
+    {"the launch hint", "the chicken barn's catapult lesson (delivery 9) is the first to give it",
+     [] { return RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tapIconHolder); }},
+    {"the overlays (speed lines, drone frame, alarm and sunset tints)",
+     "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
+     "will",
+     [] {
+         using Type = NuvOverlayManager::OverlayType;
+         return RM::nuvOverlayManager &&
+                std::ranges::any_of(std::array{Type::ActionLines, Type::DroneCam, Type::Alarm, Type::Sunset,
+                                               Type::ActionLinesVertical, Type::ActionLinesHorizontal},
+                                    [](Type type) { return RM::nuvOverlayManager->GetOverlayProperty(type) > 0; });
+     }},
+    {"the boss's and the player's health bars", "the boss fight (delivery 20) will show them",
+     [] {
+         using Type = NuvStatusBarsManager::Type;
+         return RM::nuvStatusBars && std::ranges::any_of(std::array{Type::BossHP, Type::PlayerHP}, [](Type type) {
+                    const Ref<NuvStatusBars> bar = RM::nuvStatusBars->GetBar(type);
+                    return bar && IsShowing(bar->bossFightBarHolder);
+                });
+     }},
+    {"the text card between scenes", "no place has a way out that names where it goes; the first that does will",
+     [] { return RM::screenFade && IsShowing(RM::screenFade->textTransitionHolder); }},
 };
 
 /// Every screen that a player can reach, and what leads there, for the tour's report of those it did not reach.
@@ -62,6 +92,7 @@ struct Screen {
 };
 
 const Screen SCREENS[] = {
+    {"title-cards", "open the game: tour from the start"},
     {"title", "opens at the start and by the pause menu's way out"},
     {"title-options", "the title offers"},
     {"phone", "opens Nell's house: tour from the start, or scn_first_house"},
@@ -76,6 +107,7 @@ const Screen SCREENS[] = {
     {"quit-question", "the pause menu asks"},
     {"results", "follow each delivery but the last"},
     {"results-ledger", "the results offer"},
+    {"sign-off", "closes the results"},
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
@@ -100,6 +132,12 @@ public:
 
     void Run(const std::string& scene) {
         _playthrough.Begin(scene);
+        if (const Ref<GameLoaderScreens> loader = World::Find<GameLoaderScreens>())
+            for (const TitleCard& card : loader->titleObjects)
+                if (!card.skipThisTitle) {
+                    _robot.WaitUntil([&] { return IsShowing(card.obj); });
+                    Look("title-cards");
+                }
         _robot.PressOnUntil([] {
             return TitleIsUp() || Sight::CanSteer() || Sight::PressPointFor("EndAnim") ||
                    Sight::PressPointFor("OnPressContinue");
@@ -206,6 +244,11 @@ private:
         LedgerPages();
         Step("OnPressCloseEncyclopediaButton");
         _robot.PressFor("OnPressDoneButton");
+        _robot.WaitUntil([] {
+            const Ref<Collider> logo = RM::results->outroLogo->Get<Collider>();
+            return logo && logo->IsEnabled();
+        });
+        Look("sign-off");
         _robot.PressOnUntil([] { return Scenes::ActiveName() != "results"; });
         if (Scenes::ActiveName() == "underground") {
             // Its card names the depth and waits, unless the statement skips it.
