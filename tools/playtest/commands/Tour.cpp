@@ -29,6 +29,7 @@
 namespace {
 
 constexpr float LOOKING_SECONDS = 1.5f; ///< Long enough for a page to slide in and its texts to settle.
+constexpr float TYPING_SECONDS = 3.5f;  ///< For the hub's card to type its line.
 constexpr float CREDITS_SECONDS = 12;   ///< Of the roll, before the tour goes back to the title.
 
 /// A screen that no player can open in the game as it stands, and what will open it.
@@ -254,7 +255,7 @@ private:
             // Its card names the depth and waits, unless the statement skips it.
             _robot.PressOnUntil([] { return Sight::PressPointFor("EndAnim") || Sight::PressPointFor("OnNextInput"); });
             if (Sight::PressPointFor("EndAnim")) {
-                Look("hub-card");
+                Look("hub-card", TYPING_SECONDS);
                 _robot.PressOnUntil([] { return Sight::PressPointFor("OnNextInput").has_value(); });
             }
             Look("hub-statement");
@@ -314,16 +315,16 @@ private:
 
     bool Seen(std::string_view label) const { return std::ranges::find(_reached, label) != _reached.end(); }
 
-    void Look(const std::string& screen) {
+    void Look(const std::string& screen, float seconds = LOOKING_SECONDS) {
         if (std::ranges::none_of(SCREENS, [&](const Screen& known) { return known.label == screen; }))
             throw std::logic_error(fmt::format("The tour has no screen '{}'.", screen));
-        Glance(screen);
+        Glance(screen, seconds);
         if (!Seen(screen))
             _reached.push_back(screen);
     }
 
-    void Glance(const std::string& label) {
-        _playthrough.RunFor(LOOKING_SECONDS);
+    void Glance(const std::string& label, float seconds = LOOKING_SECONDS) {
+        _playthrough.RunFor(seconds);
         _playthrough.Photograph(fmt::format("after-{}", label));
         for (const Unreachable& screen : NO_PATH_YET)
             if (screen.showing())
