@@ -1,6 +1,8 @@
 #include "core/RM.h"
 #include "core/boot/GameLoaderScreens.h"
 #include "core/level/Calendar.h"
+#include "finale/NuvQuadcopterController.h"
+#include "interface/credits/CreditsScreen.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "interface/hud/NuvStatusBars.h"
@@ -82,6 +84,11 @@ const Unreachable NO_PATH_YET[] = {
                     return bar && IsShowing(bar->bossFightBarHolder);
                 });
      }},
+    {"the drone's remote and its end-of-flight question", "the epilogue's flight (delivery 22) will hand it over",
+     [] { return World::Find<NuvQuadcopterController>() != nullptr; }},
+    {"the credits that roll through the hub",
+     "no scene has them yet; they belong to a closing scene in the hub that no delivery plans",
+     [] { return World::Find<CreditsScreen>() != nullptr; }},
     {"the text card between scenes", "no place has a way out that names where it goes; the first that does will",
      [] { return RM::screenFade && IsShowing(RM::screenFade->textTransitionHolder); }},
 };
