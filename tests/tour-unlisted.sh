@@ -12,4 +12,4 @@ if output=$("$playtest" tour scn_first_house --content "$content" --content "$sc
     echo "The tour passed, with a place card that it counts as out of reach on its path."
     exit 1
 fi
-grep "title bar or bare frame showed after 'place-card'" <<<"$output" || { echo "$output"; exit 1; }
+grep "title bar or bare frame showed at 'place-card'" <<<"$output" || { echo "$output"; exit 1; }

@@ -136,7 +136,9 @@ bool TitleIsUp() {
 /// player can reach yet.
 class Tour {
 public:
-    explicit Tour(Playthrough& playthrough) : _playthrough(playthrough), _robot(playthrough) {}
+    explicit Tour(Playthrough& playthrough) : _playthrough(playthrough), _robot(playthrough) {
+        _playthrough.onShot = [] { ExpectNoneOutOfReach(fmt::format("camera shot {}", Robot::Shot())); };
+    }
 
     void Run(const std::string& scene) {
         _playthrough.Begin(scene);
@@ -333,11 +335,15 @@ private:
     void Glance(const std::string& label, float seconds = LOOKING_SECONDS) {
         _playthrough.RunFor(seconds);
         _playthrough.Photograph(fmt::format("after-{}", label));
+        ExpectNoneOutOfReach(fmt::format("'{}'", label));
+    }
+
+    static void ExpectNoneOutOfReach(const std::string& moment) {
         for (const Unreachable& screen : NO_PATH_YET)
             if (screen.showing())
                 throw std::runtime_error(
-                    fmt::format("{} showed after '{}', though the tour counts it as out of reach: tour it by its path.",
-                                screen.screen, label));
+                    fmt::format("{} showed at {}, though the tour counts it as out of reach: tour it by its path.",
+                                screen.screen, moment));
     }
 
     Playthrough& _playthrough;
