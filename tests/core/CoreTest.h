@@ -26,11 +26,11 @@ protected:
 private:
     static void AddStory() {
         Content::AddFile("deliveries/story.set.yaml", R"(
-            first: {index: 0, scene: first_yard, nextScene: results, customerLocationID: RIVER}
-            hidden: {index: 1, scene: second_yard, appearInLevelSelect: false, nextScene: results}
-            dead_end: {index: 2}
-            last: {index: 3, nextScene: results, completesGame: true, customerFallingPrefab: /Customers/Nell}
-            stray: {index: 0})");
+            first: {scene: first_yard, customerLocationID: RIVER}
+            hidden: {scene: second_yard, appearInLevelSelect: false}
+            dead_end: {}
+            last: {customerFallingPrefab: /Customers/Nell}
+            stray: {})");
         Content::AddFile("templates/DeliveryEditor.yaml",
                          "NuvDeliveryEditor: {deliveryList: [story/first, story/hidden, story/dead_end, story/last]}");
         for (const char* scene : {"titlescreen", "results", "first_yard", "second_yard"})

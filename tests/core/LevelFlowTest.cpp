@@ -2,6 +2,7 @@
 #include "core/RM.h"
 #include "core/buttons/ButtonLevelComplete.h"
 #include "core/buttons/ButtonStartLevel.h"
+#include "core/deliveries/NuvDelivery.h"
 #include "core/flow/SceneManager.h"
 #include "core/level/Game.h"
 #include "core/level/LevelSettings.h"
@@ -111,6 +112,7 @@ TEST_F(LevelFlowTest, ADeliveryWithNoNextSceneIsStillRecorded) {
     LoadLevel();
     DataManager::SetCurrentDelivery(2);
     RM::levelSettings->deliveryData = DataManager::GetCurrentDeliveryData();
+    RM::levelSettings->deliveryData->nextScene.clear(); // The list gives every delivery one.
     RM::game->OnWin();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("You need to assign a next scene in Delivery Data"));
     EXPECT_FALSE(RM::sceneManager->GetIsLoadingScene());

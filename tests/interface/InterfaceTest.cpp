@@ -25,10 +25,10 @@ InterfaceTest::InterfaceTest() {
 
 void InterfaceTest::AddStory() {
     Content::AddFile("deliveries/test_story.set.yaml", R"(
-first: {index: 0, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: First, inventory: test_a/*}
-second: {index: 1, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Second, inventory: test_b/*}
-third: {index: 2, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Third, inventory: [test_a/mug]}
-fourth: {index: 3, scene: test_green, nextScene: results, earnsRaccoonXP: true, customerLocation: Fourth, inventory: store/*}
+first: {scene: test_green, earnsRaccoonXP: true, customerLocation: First, inventory: test_a/*}
+second: {scene: test_green, earnsRaccoonXP: true, customerLocation: Second, inventory: test_b/*}
+third: {scene: test_green, earnsRaccoonXP: true, customerLocation: Third, inventory: [test_a/mug]}
+fourth: {scene: test_green, earnsRaccoonXP: true, customerLocation: Fourth, inventory: store/*}
 )");
     Content::AddFile("items/test_a.set.yaml", "{mug: junk_mug, duck: junk_duck, boot: junk_boot}");
     Content::AddFile("items/test_b.set.yaml", "{cone: junk_cone, gnome: {prop: /Test/Ornament, propScaleFactor: 0.8}}");

@@ -1,5 +1,7 @@
 #include "core/debug/LevelSelect.h"
 
+#include "core/deliveries/NuvDelivery.h"
+#include "core/deliveries/NuvDeliveryEditor.h"
 #include "platform/panels/Panel.h"
 #include "platform/render/Screen.h"
 #include "platform/render/materials/Texture.h"
@@ -7,6 +9,15 @@
 #include "platform/scene/Scenes.h"
 
 REGISTER_COMPONENT(LevelSelect, FIELDS(images, scenes, xCount, margin, GUIReady), OPERATIONS(KickOffGUI));
+
+void LevelSelect::OnCreate() {
+    if (!scenes.empty() || !images.empty())
+        return;
+    for (const Ref<NuvDelivery> delivery : NuvDeliveryEditor::Load().deliveryList) {
+        scenes.push_back(delivery->scene);
+        images.push_back(delivery->levelThumbnail);
+    }
+}
 
 void LevelSelect::OnPanels() {
     constexpr int PICTURE_SIZE = 256;

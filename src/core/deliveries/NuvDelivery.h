@@ -13,26 +13,28 @@ class NuvInventoryItem;
 class SceneObject;
 class Texture;
 
-/// The record of one level, from `content/deliveries/`. The template "DeliveryEditor" lists them in story order.
+/// The record of one level, from `content/deliveries/`. The template "DeliveryEditor" lists them in story order, and
+/// fills in the fields that follow from the order as it reads the list.
 class NuvDelivery final : public Asset {
 public:
     std::string customerLocation = "Location"; ///< The place's plain name, for developers.
     std::string customerLocationID;            ///< Its term, after "Levels/".
     std::string levelSelectID;                 ///< Another term for the level select, if any.
     bool appearInLevelSelect = true;
-    bool completesGame = false;
-    Ref<NuvDialogActor> actor; ///< The customer.
+    bool completesGame = false; ///< From the list: the last delivery.
+    Ref<NuvDialogActor> actor;  ///< The customer.
     NuvGameUI::Character holeCharacter = NuvGameUI::Character::Raccoon;
     bool permitsLaunch = false;
     Color deliveryColor = Color::WHITE;
     Ref<SceneObject> customerFallingPrefab; ///< A template of models only.
     Ref<Texture> levelThumbnail;
     std::string scene;
-    int index = 0; ///< Its position in the list.
+    int index = 0; ///< From the list: its position.
     std::vector<Ref<NuvInventoryItem>> inventory;
-    Ref<NuvDialogBlock> messageBeforePlay; ///< If set, Continue leads to the hub first.
+    /// From the list: the hub block named after the delivery before. If set, Continue leads to the hub first.
+    Ref<NuvDialogBlock> messageBeforePlay;
     bool earnsRaccoonXP = false;
-    std::string nextScene;
+    std::string nextScene; ///< From the list: "results", or the credits after the last.
     bool festivalOverride = false;
     std::string nextSceneOnFestivalOverride;
     NuvRichPresence::Setting richPresenceSetting = NuvRichPresence::Setting::None;

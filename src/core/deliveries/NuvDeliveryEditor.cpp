@@ -1,10 +1,60 @@
 #include "core/deliveries/NuvDeliveryEditor.h"
 
 #include "core/deliveries/NuvDelivery.h"
-#include "platform/content/Content.h"
+#include "dialogue/script/NuvDialogBlock.h"
+#include "platform/base/PerRun.h"
+#include "platform/content/ContentStore.h"
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(NuvDeliveryEditor, FIELDS(deliveryList));
+
+namespace {
+
+/// Sets a field that follows from the list, and complains where the delivery's file says otherwise.
+class Derivation {
+public:
+    explicit Derivation(const NuvDelivery& delivery)
+        : _delivery(delivery),
+          _file(PerRun<ContentStore>().FindEntry(TypeOf<NuvDelivery>().folder, delivery.AssetName())) {}
+
+    template <class T>
+    void Set(std::string_view fieldName, T& field, T derived, std::string_view reason) const {
+        if (const Node* written = _file ? _file->Find(fieldName) : nullptr; written && field != derived)
+            Log::Error("{}: '{}' {}, so its {} follows from the list: leave it out", written->Where(),
+                       _delivery.AssetName(), reason, fieldName);
+        field = std::move(derived);
+    }
+
+    /// Written as `none`, the lead-in is left out on purpose.
+    bool LeftOut(std::string_view fieldName) const {
+        const Node* written = _file ? _file->Find(fieldName) : nullptr;
+        return written && written->IsScalar() && written->AsString() == "none";
+    }
+
+private:
+    const NuvDelivery& _delivery;
+    const Node* _file;
+};
+
+void FillIn(NuvDelivery& delivery, int position, const NuvDelivery* previous, bool isLast) {
+    const Derivation derive(delivery);
+    derive.Set("index", delivery.index, position, fmt::format("is at position {}", position));
+    derive.Set("completesGame", delivery.completesGame, isLast,
+               isLast ? "is the last delivery" : "is not the last delivery");
+    derive.Set("nextScene", delivery.nextScene,
+               std::string(isLast ? NuvDeliveryEditor::AFTER_THE_LAST : NuvDeliveryEditor::BETWEEN_DELIVERIES),
+               isLast ? "is the last delivery" : "is not the last delivery");
+
+    if (!previous || derive.LeftOut("messageBeforePlay"))
+        return;
+    const std::string block = NuvDeliveryEditor::HUB_BLOCKS + ContentStore::LastName(previous->AssetName());
+    Ref<NuvDialogBlock> leadIn =
+        Content::Exists(TypeOf<NuvDialogBlock>().folder, block) ? Content::Load<NuvDialogBlock>(block) : nullptr;
+    derive.Set("messageBeforePlay", delivery.messageBeforePlay, leadIn,
+               fmt::format("follows '{}'", previous->AssetName()));
+}
+
+} // namespace
 
 const NuvDeliveryEditor& NuvDeliveryEditor::Load() {
     const Ref<SceneObject> holder = Content::Template("DeliveryEditor");
@@ -19,4 +69,15 @@ std::map<std::string, int> NuvDeliveryEditor::GetDict() const {
     for (const Ref<NuvDelivery> delivery : deliveryList)
         indexByScene[delivery->scene] = delivery->index;
     return indexByScene;
+}
+
+void NuvDeliveryEditor::Read(const Node& node, Reader& reader) {
+    reader.ReadFields(node, *this);
+    const NuvDelivery* previous = nullptr;
+    for (std::size_t position = 0; position < deliveryList.size(); ++position) {
+        if (!deliveryList[position])
+            continue;
+        FillIn(*deliveryList[position], static_cast<int>(position), previous, position + 1 == deliveryList.size());
+        previous = deliveryList[position].Get();
+    }
 }

@@ -5,10 +5,18 @@
 #include <map>
 
 class NuvDelivery;
+class Node;
+class Reader;
 
-/// Holds the game's progression, on the template "DeliveryEditor".
+/// Holds the game's progression, on the template "DeliveryEditor". The list is the one statement of the story's order:
+/// each delivery's `index`, `completesGame`, `nextScene` and `messageBeforePlay` are filled in from it as it is read.
 class NuvDeliveryEditor final : public Component {
 public:
+    static constexpr const char* BETWEEN_DELIVERIES = "results";
+    static constexpr const char* AFTER_THE_LAST = "scn_credits";
+    /// The hub block that leads into a delivery is named after the one before it.
+    static constexpr const char* HUB_BLOCKS = "hub/";
+
     std::vector<Ref<NuvDelivery>> deliveryList; ///< In story order. Saves refer to positions in it.
 
     /// Throws `ContentError`.
@@ -16,4 +24,7 @@ public:
 
     /// Each delivery's index, by its scene.
     std::map<std::string, int> GetDict() const;
+
+    /// Reads the list, and fills in what follows from it. A value written by hand that disagrees is logged.
+    void Read(const Node& node, Reader& reader);
 };

@@ -16,7 +16,8 @@
 
 REGISTER_COMPONENT(SceneManager,
                    OPERATIONS(OnQueueLevel, ClearQueuedLevel, QueueTextTransition, ClearQueuedTextTransition,
-                              OnPlayQueuedLevel, OnLevelComplete, OnResetGame, OnMapLocationSelected));
+                              OnPlayQueuedLevel, OnLevelComplete, OnResetGame, OnMapLocationSelected),
+                   NAMING(Scene, OnQueueLevel, OnMapLocationSelected));
 
 namespace {
 

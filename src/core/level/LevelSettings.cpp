@@ -42,7 +42,8 @@ REGISTER_COMPONENT(LevelSettings, PRIORITY(10),
                               ForcePlayDialog, ForceCameraIndex, ForceCameraShake, ForceCameraFlash,
                               ForceSetCameraCollision, ForceSetCameraCollisionAndUnlock, ForceSetLauncher,
                               ForceLockLauncher, ForceSetWater, SetHoleDarkenAmount, SetSubtitle, SetAudioSubtitle,
-                              StopSubtitle, LockGameUI, SetGameUIVisible));
+                              StopSubtitle, LockGameUI, SetGameUIVisible),
+                   NAMING(Cue, ForcePlaySound, ForceStopSound), NAMING(Term, SetSubtitle, SetAudioSubtitle));
 
 namespace {
 

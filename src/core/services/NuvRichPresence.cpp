@@ -7,13 +7,16 @@
 #include <cctype>
 
 void NuvRichPresence::Enter(Setting setting) {
-    const std::string_view name = EnumName(setting);
-    if (setting == Setting::None || name.empty())
+    if (setting == Setting::None || EnumName(setting).empty())
         return;
-    NuvRichPresenceSetting place{setting, "PRESENCE_"};
-    for (const char letter : name)
-        place.locID += static_cast<char>(std::toupper(letter));
-    place.Enter();
+    NuvRichPresenceSetting{setting, LocID(setting)}.Enter();
+}
+
+std::string NuvRichPresence::LocID(Setting setting) {
+    std::string id = "PRESENCE_";
+    for (const char letter : EnumName(setting))
+        id += static_cast<char>(std::toupper(letter));
+    return id;
 }
 
 void NuvRichPresenceSetting::Enter() const {

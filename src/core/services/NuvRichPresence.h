@@ -33,6 +33,8 @@ enum class Setting {
 };
 
 void Enter(Setting setting);
+/// The term of a setting's text, after "Levels/".
+std::string LocID(Setting setting);
 
 } // namespace NuvRichPresence
 

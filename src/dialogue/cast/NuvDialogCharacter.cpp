@@ -21,7 +21,8 @@ REGISTER_COMPONENT(NuvDialogCharacter,
                    FIELDS(associatedActor, character, context, _screenType, camDistOffset, camHeightOffset, camXOffset,
                           camTargetYOffset, camRotationOffset, camFOVoffset, forceCameraCut, customizeCamera,
                           customCameraBounds, customEaseSpeed, _offsetCamWithMousePos),
-                   OPERATIONS(DoBTC, SetBTCToCut, SetBTCToEase, PlayAnimation, SetHeadLookAt, UpdateName));
+                   OPERATIONS(DoBTC, SetBTCToCut, SetBTCToEase, PlayAnimation, SetHeadLookAt, UpdateName),
+                   NAMING(State, PlayAnimation));
 
 namespace {
 

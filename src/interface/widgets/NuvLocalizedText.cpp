@@ -7,7 +7,8 @@
 #include "platform/text/StyledText.h"
 #include "platform/text/Utf8.h"
 
-REGISTER_COMPONENT(NuvLocalizedText, FIELDS(_textID, textPrefix, toUpper, _stm), OPERATIONS(SetNewText, UpdateText));
+REGISTER_COMPONENT(NuvLocalizedText, FIELDS(_textID, textPrefix, toUpper, _stm), OPERATIONS(SetNewText, UpdateText),
+                   NAMING(Term, SetNewText));
 
 NuvLocalizedText& NuvLocalizedText::GetLocComponent(StyledText& text) {
     if (!text.localizedComponent) {

@@ -14,7 +14,8 @@ REGISTER_COMPONENT(NuvTutorialScreen,
                    FIELDS(tutPopup, tapIconHolder, tapIconAnimationFrames, tutText, tutPrefix,
                           noNonAudioSubtitlesInEnglish),
                    OPERATIONS(SetSubtitle, SetAudioSubtitle, StopSubtitle, ResetTutorial, DebugSetSubtitle,
-                              DebugStopSubtitle));
+                              DebugStopSubtitle),
+                   NAMING(Term, SetSubtitle, SetAudioSubtitle));
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/scene/Register.h"
 
 REGISTER_COMPONENT(Animation, BASE(ClipPlayer), FIELDS(clips, defaultClip, playAutomatically),
-                   OPERATIONS(Play, PlayDefault, Restart, Stop, StopAll));
+                   OPERATIONS(Play, PlayDefault, Restart, Stop, StopAll), NAMING(Clip, Play, Restart, Stop));
 
 void Animation::OnEnable() {
     if (playAutomatically)

@@ -4,7 +4,7 @@
 
 REGISTER_RECORD(Animator::Arm, FIELDS(shoulder, hand));
 REGISTER_COMPONENT(Animator, BASE(ClipPlayer), FIELDS(clips, startState, speed, head, leftArm, rightArm),
-                   OPERATIONS(Play, StopPlayback, SetTrigger, ResetTrigger));
+                   OPERATIONS(Play, StopPlayback, SetTrigger, ResetTrigger), NAMING(State, Play));
 
 namespace {
 

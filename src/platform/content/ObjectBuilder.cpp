@@ -1,6 +1,7 @@
 #include "platform/content/ObjectBuilder.h"
 
 #include "platform/base/PerRun.h"
+#include "platform/content/ArgumentCheck.h"
 #include "platform/content/Codec.h"
 #include "platform/content/ContentStore.h"
 #include "platform/geometry/Models.h"
@@ -37,6 +38,7 @@ void ObjectBuilder::Build(SceneObject& root, Describe describe) {
         describe(builder);
         builder.InheritLayers(root);
         builder.ReadFields();
+        ArgumentCheck::CheckWaiting();
     } catch (...) {
         root.DestroyImmediately();
         throw;

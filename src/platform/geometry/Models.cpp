@@ -43,6 +43,10 @@ void AttachPart(SceneObject& object, ModelPart& part) {
     }
 }
 
+bool HasMesh(const ModelPart& part, const Mesh& mesh) {
+    return &part.mesh == &mesh || std::ranges::any_of(part.parts, [&](const ModelPart& p) { return HasMesh(p, mesh); });
+}
+
 } // namespace
 
 bool Models::Exists(std::string_view name) {
@@ -57,6 +61,13 @@ ModelPart& Models::Find(std::string_view request) {
     ModelPart& model = store.models[std::string(request)];
     assembly.WriteTo(model);
     return model;
+}
+
+std::string Models::RequestOf(const Mesh& mesh) {
+    for (const auto& [request, model] : PerRun<ModelStore>().models)
+        if (HasMesh(model, mesh))
+            return request;
+    return {};
 }
 
 Mesh& Models::Merged(std::string_view request) {

@@ -24,6 +24,9 @@ bool Exists(std::string_view name);
 
 ModelPart& Find(std::string_view request);
 
+/// The request whose model, or one of its parts, is this mesh; empty if none is. It searches every model built so far.
+std::string RequestOf(const Mesh& mesh);
+
 /// The whole model, with its parts, as one mesh.
 Mesh& Merged(std::string_view request);
 

@@ -1,5 +1,6 @@
 #include "platform/scene/EventList.h"
 
+#include "platform/content/ArgumentCheck.h"
 #include "platform/content/Codec.h"
 #include "platform/scene/Component.h"
 
@@ -69,9 +70,12 @@ EventList::Call ReadCall(const Node& node, Reader& reader) {
         node.Fail(fmt::format("'{}' has no operation '{}'", text.target, text.operation));
     if (call.operation->readArgument && !text.argument)
         node.Fail(fmt::format("'{}' needs an argument", text.operation));
-    if (call.operation->readArgument)
-        call.argument = call.operation->readArgument(node.WithText(*text.argument), reader);
-    else if (text.argument && !text.argument->empty())
+    if (call.operation->readArgument) {
+        const Node argument = node.WithText(*text.argument);
+        call.argument = call.operation->readArgument(argument, reader);
+        if (const auto* name = std::get_if<std::string>(&call.argument); name && call.target)
+            ArgumentCheck::Check(*call.target, call.operation->argumentKind, *name, argument);
+    } else if (text.argument && !text.argument->empty())
         node.Fail(fmt::format("'{}' takes no argument", text.operation));
     return call;
 }

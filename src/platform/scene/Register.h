@@ -10,6 +10,8 @@
 // - Field types are those of content/Codec.h. A `Ref<T>` field needs T's header here.
 // - An operation takes at most one argument (bool, number, string, enumerator, `Ref<T>` or `T&`) and may be a routine.
 //   `OVERLOAD(GoToCamera, int)` picks one of several functions with the same name.
+//   `NAMING(Cue, PlaySound, StopSound)` says that those operations' string is the name of a cue (or of a Clip, Scene,
+//   State or Term), which `playtest content` then checks; it follows the OPERATIONS that it names.
 // - Name the BASE whenever it is not `Component` or `Asset` itself; abstract bases are registered too.
 // - A lower PRIORITY is called earlier. The default is the base's, or 0.
 // - A type with a member `void Read(const Node&, Reader&)` is read by that, which may call `Reader::ReadFields`.
@@ -26,6 +28,8 @@
 #define PRIORITY(number) void(info.priority = (number))
 #define FIELDS(...) Registration::AddFields(info, {REGISTER_EACH(REGISTER_FIELD, __VA_ARGS__)})
 #define OPERATIONS(...) Registration::AddOperations(info, {REGISTER_EACH(REGISTER_OPERATION, __VA_ARGS__)})
+#define NAMING(kind, ...)                                                                                              \
+    Registration::SetArgumentKind(info, ArgumentKind::kind, {REGISTER_EACH(REGISTER_NAME, __VA_ARGS__)})
 #define OVERLOAD(name, ...)                                                                                            \
     Registration::AddOperations(                                                                                       \
         info, {Registration::MakeOperation<Self, Registration::Overload<__VA_ARGS__>::Of(&Self::name)>(#name)})
@@ -41,6 +45,7 @@
     }()
 #define REGISTER_FIELD(name) Registration::MakeField<Self, &Self::name>(#name),
 #define REGISTER_OPERATION(name) Registration::MakeOperation<Self, &Self::name>(#name),
+#define REGISTER_NAME(name) #name,
 
 #define REGISTER_JOIN(a, b) REGISTER_JOIN_NOW(a, b)
 #define REGISTER_JOIN_NOW(a, b) a##b
@@ -60,6 +65,7 @@ inline constexpr int INHERITED_PRIORITY = std::numeric_limits<int>::min();
 TypeInfo Begin(const char* name, TypeInfo::Kind kind, const char* folder, const std::type_info& type);
 void AddFields(TypeInfo& info, std::initializer_list<Field> fields);
 void AddOperations(TypeInfo& info, std::initializer_list<Operation> operations);
+void SetArgumentKind(TypeInfo& info, ArgumentKind kind, std::initializer_list<std::string_view> operations);
 
 template <class T>
 constexpr unsigned OverriddenCallbacks() {

@@ -121,4 +121,13 @@ void AddOperations(TypeInfo& info, std::initializer_list<Operation> operations) 
     info.operations.insert(info.operations.end(), operations);
 }
 
+void SetArgumentKind(TypeInfo& info, ArgumentKind kind, std::initializer_list<std::string_view> operations) {
+    for (const std::string_view name : operations) {
+        const auto found = std::ranges::find(info.operations, name, &Operation::name);
+        if (found == info.operations.end())
+            throw std::logic_error(fmt::format("{} names '{}' before registering it as an operation", info.name, name));
+        found->argumentKind = kind;
+    }
+}
+
 } // namespace Registration

@@ -27,6 +27,9 @@ struct Field {
     const ValueCodec* codec;
 };
 
+/// What an operation's string argument names, so that content can be checked for names that do not exist.
+enum class ArgumentKind { Plain, Cue, Clip, Scene, State, Term };
+
 /// An operation that can be called by name.
 struct Operation {
     std::string_view name;
@@ -35,6 +38,7 @@ struct Operation {
     /// Null for an operation that takes no argument.
     Value (*readArgument)(const Node& node, Reader& reader);
     bool isRoutine;
+    ArgumentKind argumentKind = ArgumentKind::Plain;
 
     /// Calls it, and starts it on the target if it is a routine.
     RoutineHandle Invoke(Object& target, const Value& argument) const;

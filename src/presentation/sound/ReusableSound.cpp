@@ -5,7 +5,7 @@
 #include "platform/math/Random.h"
 #include "platform/scene/Register.h"
 
-REGISTER_COMPONENT(ReusableSound, FIELDS(usePitchShift), OPERATIONS(PlaySound));
+REGISTER_COMPONENT(ReusableSound, FIELDS(usePitchShift), OPERATIONS(PlaySound), NAMING(Cue, PlaySound));
 
 void ReusableSound::PlaySound(const std::string& soundName) {
     const Cue* cue = Audio::FindCue(soundName);

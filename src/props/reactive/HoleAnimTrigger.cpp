@@ -9,7 +9,7 @@
 REGISTER_COMPONENT(HoleAnimTrigger,
                    FIELDS(anim, animName, timeUnderTrigger, minHoleDistance, triggerPosition, spot, sfxName,
                           onStartAnim, onEndAnim),
-                   OPERATIONS(TryPlayAnim, SetNewAnimation, PlaySound));
+                   OPERATIONS(TryPlayAnim, SetNewAnimation, PlaySound), NAMING(Cue, PlaySound));
 
 void HoleAnimTrigger::OnUpdate() {
     if (_wasPlayed || !RM::holeScale || RM::holeScale->hidden)

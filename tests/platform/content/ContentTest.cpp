@@ -1,6 +1,7 @@
 #include "platform/content/Content.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Probe.h"
+#include "platform/scene/Register.h"
 #include "support/WorldTest.h"
 
 using testing::AllOf, testing::ElementsAre, testing::HasSubstr;
@@ -30,6 +31,20 @@ constexpr std::string_view SCENE = R"(
   change:
     Left: {active: false, Probe: {other: Cart, onPoke: [Right.Ring]}}
 )";
+
+/// Takes one name of each kind that content can pass as a plain string.
+class Herald final : public Component {
+public:
+    void Play(std::string) {}
+    void Go(std::string) {}
+    void Say(std::string) {}
+    void Wave(std::string) {}
+    void Pose(std::string) {}
+    void Mumble(std::string) {}
+};
+
+REGISTER_COMPONENT(Herald, OPERATIONS(Play, Go, Say, Wave, Pose, Mumble), NAMING(Cue, Play), NAMING(Scene, Go),
+                   NAMING(Term, Say), NAMING(Clip, Wave), NAMING(State, Pose));
 
 class ContentFiles : public WorldTest {
 protected:
@@ -93,5 +108,38 @@ TEST_F(ContentFiles, ADamagedSceneLoadsOrSaysWhereItIsWrong) {
 
         Load(text);
         EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("\\.yaml:[0-9]+: "))) << text;
+    }
+}
+
+TEST_F(ContentFiles, ANamePassedAsAnArgumentMustExistWhereverItsTargetComesInTheFile) {
+    // The player comes after the call, so its clips have not been read when the call is.
+    constexpr std::string_view STAGE = R"(
+- {name: Caller, Probe: {onPoke: [Crier.Herald.%s]}}
+- name: Crier
+  Herald: {}
+  children: [{name: Figure, Animation: {clips: test_spirit}}]
+)";
+    const std::pair<const char*, const char*> cases[] = {
+        {"Play(Test Beep)", nullptr},
+        {"Play(Test Bleep)", "Test Bleep"},
+        {"Go(test_yard)", nullptr},
+        {"Go(test_yrad)", "test_yrad"},
+        {"Say(Menus/TUTORIAL_STEER)", nullptr},
+        {"Say(Menus/TUTORIAL_STEAR)", "Menus/TUTORIAL_STEAR"},
+        {"Wave(throw)", nullptr},
+        {"Wave(thorw)", "thorw"},
+        {"Pose(popup)", nullptr},
+        {"Pose(popdown)", "popdown"},
+        {"Mumble(anything at all)", nullptr},
+    };
+    for (const auto& [call, name] : cases) {
+        std::string scene(STAGE);
+        scene.replace(scene.find("%s"), 2, call);
+        Load(scene);
+        if (name)
+            EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(".yaml:2: "), HasSubstr(name)))) << call;
+        else
+            EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << call;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << call;
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/text/Markup.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/content/DeliveryChecks.h"
+#include "playtest/content/DialogueChecks.h"
 #include "playtest/content/LevelTraps.h"
 
 namespace {
@@ -91,7 +93,8 @@ bool RunContent(const Options& options) {
     Try(Graphics::CheckShaders);
     const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
     const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
-    Try(CheckDeliveryTraps);
+    Try(CheckDeliveries);
+    Try(CheckGestures);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
     TryEach(Localization::Terms, CheckTags);
     const std::size_t cues = PerRun<CueIndex>().All().size();

@@ -3,17 +3,24 @@
 #include "core/Layer.h"
 #include "core/deliveries/NuvDelivery.h"
 #include "core/level/LevelSettings.h"
-#include "core/save/DataManager.h"
+#include "dialogue/script/NuvDialogActor.h"
 #include "hole/FallState.h"
 #include "hole/falling/FallStateSetManager.h"
+#include "interface/encyclopedia/NuvInventoryItem.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/PerRun.h"
 #include "platform/content/ContentStore.h"
+#include "platform/geometry/Models.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Scenes.h"
-#include "platform/text/Localization.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "presentation/camera/ButtonToCam.h"
+#include "presentation/sound/MusicManager.h"
+#include "presentation/sound/MusicTrack.h"
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -100,6 +107,8 @@ private:
                 Require(Named(name), object, fmt::format("is in a level with water but no '{}'", name));
 
         CheckShots(level);
+        CheckSound(level);
+        CheckLedger(*level.deliveryData);
         if (const Ref<FallStateSetManager> sets = object.Get<FallStateSetManager>())
             for (const FallStateSet& set : sets->fallStateSets)
                 CheckSet(set, level);
@@ -119,6 +128,87 @@ private:
                     "must start where shot 0 is");
     }
 
+    void CheckSound(const LevelSettings& level) {
+        const SceneObject& object = level.Owner();
+        Require(level.music != MusicTrack::none, object, "plays no music: give LevelSettings a music track");
+        Require(level.ambient != AmbientTrack::none, object, "has no ambience: give LevelSettings an ambient track");
+        for (const std::string& cue : {MusicManager::CueOf(level.music), MusicManager::CueOf(level.ambient)})
+            if (!cue.ends_with("_none"))
+                Require(Audio::FindCue(cue), object, fmt::format("needs the cue '{}' in content/sounds/", cue));
+    }
+
+    /// Every kind of thing that the hole can swallow here has its entry in the delivery's part of the ledger: one drawn
+    /// with the same model, or named as a template that it is built from. A thing placed by one line is one kind,
+    /// however many pieces it falls in as; the customer falls in the next scene instead.
+    void CheckLedger(const NuvDelivery& delivery) {
+        std::vector<std::string> filed;
+        for (const Ref<NuvInventoryItem> item : delivery.inventory) {
+            if (!item)
+                continue;
+            filed.push_back(ModelName(*item));
+            filed.push_back(ContentStore::LastName(item->AssetName()));
+        }
+        const auto isFiled = [&](const std::string& kind) {
+            return std::ranges::any_of(filed, [&](const std::string& entry) { return IsKindOf(kind, entry); });
+        };
+
+        std::map<const Node*, std::vector<std::string>> unfiledByPlace;
+        std::set<const Node*> filedPlaces;
+        for (SceneObject* object : _objects) {
+            const Ref<FallState> fallState = object->Get<FallState>();
+            if (!fallState || fallState->ignoreCollection || IsCustomer(*object, delivery))
+                continue;
+            const Node* place = PlaceOf(*object);
+            std::vector<std::string> kinds = ModelsAround(*object);
+            if (std::ranges::any_of(kinds, isFiled) || std::ranges::any_of(TemplatesOf(*place), isFiled))
+                filedPlaces.insert(place);
+            else if (!kinds.empty())
+                unfiledByPlace[place] = std::move(kinds);
+        }
+        for (const auto& [place, kinds] : unfiledByPlace)
+            if (!filedPlaces.contains(place))
+                Log::Error("{}: a '{}' can be swallowed here, but no entry of the inventory of '{}' shows one",
+                           place->Where(), kinds.front(), delivery.AssetName());
+    }
+
+    /// The templates that a line of the scene builds on, nearest first.
+    static std::vector<std::string> TemplatesOf(const Node& place) {
+        std::vector<std::string> names;
+        const Node* node = &place;
+        for (int depth = 0; depth < 16 && node && node->IsMap() && node->Find("use"); ++depth) {
+            const std::string& name = node->Find("use")->AsString();
+            names.push_back(ContentStore::LastName(name));
+            node = PerRun<ContentStore>().FindEntry(ContentStore::TEMPLATES, name);
+        }
+        return names;
+    }
+
+    static bool IsCustomer(const SceneObject& object, const NuvDelivery& delivery) {
+        for (const SceneObject* above = &object; above; above = above->Parent().Get())
+            if (delivery.actor && above->Name() == delivery.actor->name)
+                return true;
+        return false;
+    }
+
+    /// Its own model, those above it and those of its parts.
+    static std::vector<std::string> ModelsAround(SceneObject& object) {
+        std::vector<std::string> models;
+        for (const SceneObject* above = &object; above; above = above->Parent().Get())
+            models.push_back(ModelName(*above));
+        object.ForEachInTree([&](SceneObject& part) { models.push_back(ModelName(part)); });
+        std::erase(models, "");
+        return models;
+    }
+
+    /// "camp_fire" is a "campfire", "meadow_carrot_pulled" a "meadow_carrot", and a "BunnyKid" a "bunny".
+    static bool IsKindOf(std::string kind, std::string entry) {
+        for (std::string* name : {&kind, &entry}) {
+            std::erase(*name, '_');
+            std::ranges::transform(*name, name->begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+        return !entry.empty() && kind.starts_with(entry);
+    }
+
     void CheckSet(const FallStateSet& set, const LevelSettings& level) {
         Require(set.goToCamera != 0 && set.goToCamera < static_cast<int>(level.cameras.size()), level.Owner(),
                 fmt::format("has a set '{}' that leads to shot {}; use -1 for none", set.setName, set.goToCamera));
@@ -126,6 +216,21 @@ private:
             if (member)
                 Require(!IsPerishable(member->Owner()), member->Owner(), "can break, so it cannot be in a set");
     }
+
+    /// The model that it is drawn with, without its colours.
+    static std::string ModelName(const SceneObject& object) {
+        const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
+        return renderer && renderer->mesh ? FirstWord(Models::RequestOf(*renderer->mesh)) : "";
+    }
+
+    static std::string ModelName(const NuvInventoryItem& item) {
+        if (!item.prop)
+            return FirstWord(item.model);
+        const Ref<MeshRenderer> renderer = item.prop->GetInChildren<MeshRenderer>(Search::All);
+        return renderer && renderer->mesh ? FirstWord(Models::RequestOf(*renderer->mesh)) : "";
+    }
+
+    static std::string FirstWord(const std::string& request) { return request.substr(0, request.find(' ')); }
 
     static bool Has(const SceneObject& object, std::string_view typeName) {
         const TypeInfo* type = TypeInfo::Find(typeName);
@@ -155,40 +260,24 @@ private:
             Report(object, complaint);
     }
 
-    void Report(const SceneObject& object, std::string_view complaint) const {
+    /// The line of the scene's file that places it, or the scene's own first line.
+    const Node* PlaceOf(const SceneObject& object) const {
         const Node* place = FindPlace(_scene, object);
         for (Ref<SceneObject> above = object.Parent(); !place && above; above = above->Parent())
             place = FindPlace(_scene, *above);
-        Log::Error("{}: '{}' {}", (place ? *place : _scene).Where(), object.Path(), complaint);
+        return place ? place : &_scene;
+    }
+
+    void Report(const SceneObject& object, std::string_view complaint) const {
+        Log::Error("{}: '{}' {}", PlaceOf(object)->Where(), object.Path(), complaint);
     }
 
     const Node& _scene;
     std::vector<SceneObject*> _objects;
 };
 
-void CheckDelivery(const NuvDelivery& delivery, int position) {
-    const Node& node = PerRun<ContentStore>().Entry(TypeOf<NuvDelivery>().folder, delivery.AssetName(), nullptr);
-    const auto require = [&](bool holds, std::string_view complaint) {
-        if (!holds)
-            Log::Error("{}: '{}' {}", node.Where(), delivery.AssetName(), complaint);
-    };
-    require(delivery.index == position, fmt::format("is at position {}, so that must be its index", position));
-    for (const std::string& scene : {delivery.scene, delivery.nextScene})
-        require(Scenes::Exists(scene), fmt::format("names the scene '{}', which does not exist", scene));
-    require(Localization::HasTerm("Levels/" + delivery.customerLocationID), "has no term for its location");
-    require(!delivery.customerFallingPrefab || !delivery.customerFallingPrefab->GetInChildren<Rigidbody>(Search::All),
-            "has a falling figure that is more than a model");
-}
-
 } // namespace
 
 void CheckSceneTraps(const Node& scene, const std::vector<Ref<SceneObject>>& roots) {
     SceneTraps(scene, roots).Check();
-}
-
-void CheckDeliveryTraps() {
-    DataManager::Initialize();
-    int position = 0;
-    for (const Ref<NuvDelivery> delivery : DataManager::GetDeliveryList())
-        CheckDelivery(*delivery, position++);
 }

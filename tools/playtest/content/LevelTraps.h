@@ -9,6 +9,3 @@ class SceneObject;
 
 /// Logs an error for each mistake in a built scene that loads well but would spoil play (docs/authoring/levels.md).
 void CheckSceneTraps(const Node& scene, const std::vector<Ref<SceneObject>>& roots);
-
-/// Likewise for the ordered list of deliveries.
-void CheckDeliveryTraps();
