@@ -20,11 +20,11 @@ namespace {
 
 class LevelFlowTest : public CoreTest {
 protected:
-    /// A camera that looks down on the origin, and a prize there which stays where it is put.
+    /// A camera that looks down on the origin from [0, 20, -20], and a prize there which stays where it is put.
     void LoadLevel(std::string_view levelSettings = "") {
         Load(fmt::format(R"(
-            - {{use: Camera/Rig, at: [0, 20, -20], turn: [45, 0, 0]}}
-            - {{use: Camera/Shot, at: [0, 20, -20], turn: [45, 0, 0]}}
+            - {{use: Camera/Rig}}
+            - {{use: Camera/Shot, turn: [45, 0, 0], CamLookTarget: {{targetPos: [0, 0, 0], dist: 28.284271}}}}
             - {{name: Ground, layer: Ground, at: [0, -0.5, 0], BoxCollider: {{size: [200, 1, 200]}}}}
             - name: Prize
               model: junk_gnome
@@ -47,6 +47,7 @@ TEST_F(LevelFlowTest, EachCardWaitsForAPressAndThenTheHoleOpens) {
         SCOPED_TRACE(look);
         LoadLevel(fmt::format("locationType: {}", look));
         ASSERT_TRUE(CardShows());
+        EXPECT_LT(Distance(RM::mainCameraHolder->Position(), {0, 20, -20}), 0.001f) << "at the first shot";
         RunFor(5);
         EXPECT_TRUE(RM::calendar->holder->IsActive());
         EXPECT_FALSE(RM::levelSettings->GetIsPlaying());
@@ -86,7 +87,7 @@ TEST_F(LevelFlowTest, AWinObjectInSightOrInTheAirHoldsUpTheWin) {
     };
     for (const auto& [position, wins] : cases) {
         SCOPED_TRACE(fmt::format("x {}, y {}", position.x, position.y));
-        LoadLevel("overrideLevelCompleteWithEvent: true, overrideLevelCompleteEvent: Fanfare.SetActive(true)");
+        LoadLevel("overrideLevelCompleteEvent: Fanfare.SetActive(true)");
         Named("Prize").SetPosition(position);
         RunFrames();
         EXPECT_FALSE(RM::game->win);

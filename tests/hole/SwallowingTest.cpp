@@ -140,6 +140,22 @@ TEST_F(Swallowing, ASetMovesTheCameraOnWhichThawsWhatWaitedForIt) {
     EXPECT_NEAR(Named("Later").Position().y, 0, 0.05f);
 }
 
+TEST_F(Swallowing, AGroupThatSaysWhereItLeadsIsASetThatMayCountThingsElsewhere) {
+    LoadLevel(R"(
+        - name: Porch
+          FallStateGroup: {goToCamera: 1, alsoCounts: Ball, eventOnComplete: Bell.SetActive(true)}
+          children: [{use: Test/Cube, at: [3, 0, 0]}]
+        - {use: Test/Ball, at: [-3, 0, 0]}
+        - {name: Bell, active: false})");
+    ASSERT_TRUE(Swallow("Cube"));
+    RunFor(0.5f);
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
+    EXPECT_FALSE(Named("Bell").IsActive());
+    ASSERT_TRUE(Swallow("Ball"));
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+    EXPECT_TRUE(Named("Bell").IsActive());
+}
+
 TEST_F(Swallowing, AnAntComesBackSolidAndCanBeSwallowedAgain) {
     LoadLevel(R"(
         - {use: Test/Cube, name: Ant, at: [3, 0, 0], AntBehavior: {}, RespawnableObject: {}}
@@ -179,11 +195,13 @@ TEST_F(Swallowing, TheYardIsWonFromItsPebblesUpToItsShed) {
     LoadScene("test_yard");
     AwaitOpenHole();
     EXPECT_FALSE(Swallow("Shed"));
-    for (const char* rung : {"Small", "Medium", "Large"})
+    for (const char* rung : {"Small", "Medium", "Large"}) {
         for (const Ref<SceneObject> prop : Named(rung).Children())
             if (!prop->Get<FallState>()->GetInHole()) {
                 ASSERT_TRUE(Swallow(prop->Name())) << prop->Name();
             }
+        EXPECT_EQ(RM::cameraManager->GetIndex(), 1) << "the pebbles' set moves the camera back";
+    }
     EXPECT_TRUE(RunUntil([] { return RM::game->win; }, 1));
 }
 

@@ -17,6 +17,7 @@
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/render/effects/ColorOverlay.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
@@ -59,6 +60,12 @@ bool IsDialogUnderWay() {
 }
 
 } // namespace
+
+void LevelSettings::Read(const Node& node, Reader& reader) {
+    reader.ReadFields(node, *this);
+    if (node.IsMap() && !node.Find("overrideLevelCompleteWithEvent") && node.Find("overrideLevelCompleteEvent"))
+        overrideLevelCompleteWithEvent = !overrideLevelCompleteEvent.Empty();
+}
 
 void LevelSettings::OnCreate() {
     RM::levelSettings = this;
@@ -105,6 +112,11 @@ void LevelSettings::StartSound() {
 }
 
 void LevelSettings::StartCameras() {
+    // Behind the location card, where the level begins.
+    const Ref<ButtonToCam> first = cameras.empty() ? nullptr : cameras.front();
+    if (first && first->cam && RM::mainCameraHolder)
+        RM::mainCameraHolder->SetPose(first->cam->Owner().Position(), first->cam->Owner().Rotation());
+
     CameraManager& cameraManager = *World::Find<CameraManager>();
     cameraManager.SetGameCameras(cameras);
     if (!delayIntro)

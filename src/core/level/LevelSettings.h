@@ -12,6 +12,8 @@ class FallState;
 class FallStateSetManager;
 class NuvDelivery;
 class NuvDialogBlock;
+class Node;
+class Reader;
 
 /// A level's configuration, its start and its completion. It brings up whatever the scene lacks (the boot object, the
 /// hole), and gives scene events one place through which to reach the game's singletons.
@@ -50,15 +52,15 @@ public:
     bool tornadoLevel = false;
 
     // The camera
-    std::vector<Ref<ButtonToCam>> cameras; ///< The shots, in order.
+    std::vector<Ref<ButtonToCam>> cameras; ///< The shots, in order. The rig waits at the first one's pose.
     int startAtCamIndex = 0;
     bool disableCameraBounds = false;
 
     // The end
     Ref<FallStateSetManager> fallStateSetManager; ///< The one on this object, if any.
     std::string overrideNextLevel;
-    bool overrideLevelCompleteWithEvent = false;
-    EventList overrideLevelCompleteEvent; ///< Must itself lead on.
+    bool overrideLevelCompleteWithEvent = false; ///< Content that gives the event alone sets it.
+    EventList overrideLevelCompleteEvent;        ///< Must itself lead on.
 
     /// Lets frozen objects go, and opens the hole after `delayBeforeHoleOpen`.
     void PlayIntro();
@@ -109,6 +111,8 @@ public:
     void StopSubtitle();
     void LockGameUI(bool locked);
     void SetGameUIVisible(bool visible);
+
+    void Read(const Node& node, Reader& reader);
 
 private:
     void OnCreate() override;

@@ -25,11 +25,17 @@ private:
     template <class Describe>
     static void Build(SceneObject& root, Describe describe);
 
+    /// The pieces of an `along` entry take all of it but what goes to the object that holds them.
+    enum class Keys { All, NotTheHolders };
+
     /// `scope` is the root of the file that the node is in.
-    void Apply(const Node& node, SceneObject& object, SceneObject& scope);
+    void Apply(const Node& node, SceneObject& object, SceneObject& scope, Keys keys = Keys::All);
     void ApplyKey(const Node& entry, SceneObject& object, SceneObject& scope);
+    void ApplyAlong(const Node& node, SceneObject& holder, SceneObject& scope);
     void ApplyTemplate(const Node& name, SceneObject& object);
     void AddChildren(const Node& list, SceneObject& parent, SceneObject& scope);
+    void AddRepeated(const Node& node, SceneObject& parent, SceneObject& scope);
+    SceneObject& MakeObject(const Node& node, SceneObject& parent);
     void AddComponents(const Node& entry, SceneObject& object, SceneObject& scope);
     void InheritLayers(SceneObject& root);
     void ReadFields();

@@ -6,6 +6,8 @@
 #include "platform/scene/Layers.h"
 
 class Fixture;
+class Node;
+class Reader;
 class Rigidbody;
 struct ShapeSize;
 
@@ -16,7 +18,9 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    Vector3 center{}; ///< In the object's own space.
+    /// In the object's own space. Content that leaves it out on an object with a model stands the shape on the pivot,
+    /// as the model stands; elsewhere it is centred there.
+    Vector3 center{};
     bool isTrigger = false;
     PhysicsMaterial material;
     LayerMask excludeLayers; ///< Never met by this collider, whatever the collision matrix says.
@@ -28,6 +32,8 @@ public:
 
     /// The simulation's side of this component, for the engine alone.
     Fixture& Simulated() const;
+
+    void Read(const Node& node, Reader& reader);
 
 protected:
     Collider();
@@ -43,6 +49,7 @@ private:
     void OnObjectChanged(ObjectChange change) override;
 
     mutable std::unique_ptr<Fixture> _fixture;
+    bool _centerGiven = false;
 };
 
 /// One of an object's own axes.

@@ -67,6 +67,57 @@ TEST_F(ContentFiles, TemplatesNestTakeOverridesAndKeepTheirReferencesApart) {
     EXPECT_TRUE(!Named("Other").Get<Probe>() && !changed.Owner().IsActive() && changed.other == cart.Owner());
 }
 
+TEST_F(ContentFiles, ARepeatedEntryMakesCopiesThatStepAndVaryInTurn) {
+    Load(R"(
+- name: Row
+  children:
+    - {use: Test/Wheel, at: [1, 0, 0], repeat: 5, step: [2, 0, 0.5], vary: [{}, {Probe: {number: 7}, scale: 2}]}
+    - {name: Last}
+)");
+    const std::vector<Ref<SceneObject>> row = Named("Row").Children();
+    ASSERT_EQ(row.size(), 6u);
+    for (int copy = 0; copy < 5; ++copy) {
+        const SceneObject& wheel = *row[copy];
+        EXPECT_EQ(wheel.Name(), "Wheel");
+        EXPECT_LT(Distance(wheel.LocalPosition(), Vector3(1 + 2 * copy, 0, 0.5f * copy)), 1e-5f);
+        EXPECT_EQ(wheel.Get<Probe>()->number, copy % 2 ? 7 : 1);
+        EXPECT_EQ(wheel.LocalScale().x, copy % 2 ? 2 : 1);
+        EXPECT_EQ(wheel.Get<Probe>()->other, wheel.Child(0)) << "each copy's names are its own";
+    }
+    EXPECT_EQ(row[5]->Name(), "Last");
+}
+
+TEST_F(ContentFiles, AnEntryAlongALineIsOnePieceForEachSpanUnderOneHolder) {
+    Load(R"(
+- {name: Pen, use: Test/Wheel, along: [[0, 0], [4, 0], [4, 3], [1, 7]], scale: [1, 2, 0.5], layer: 3, Probe: {number: 4}}
+- {name: Bend, use: Test/Wheel, along: [[0, 0], [5, 5], [10, 0]], pieces: 8, at: [0, 0, 20]}
+)");
+    const SceneObject& pen = Named("Pen");
+    EXPECT_FALSE(pen.Get<Probe>());
+    ASSERT_EQ(pen.ChildCount(), 3);
+    const Vector3 corners[] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {1, 0, 7}};
+    for (int span = 0; span < 3; ++span) {
+        const SceneObject& piece = *pen.Child(span);
+        EXPECT_EQ(piece.Name(), "Wheel");
+        EXPECT_EQ(piece.Get<Probe>()->number, 4);
+        EXPECT_EQ(piece.Layer(), 3);
+        EXPECT_LT(Distance(piece.TransformPoint({-0.5f, 0, 0}), corners[span]), 1e-4f);
+        EXPECT_LT(Distance(piece.TransformPoint({0.5f, 0, 0}), corners[span + 1]), 1e-4f);
+        EXPECT_FLOAT_EQ(piece.LocalScale().y, 2);
+        EXPECT_FLOAT_EQ(piece.LocalScale().z, 0.5f);
+    }
+
+    const SceneObject& bend = Named("Bend");
+    ASSERT_EQ(bend.ChildCount(), 8);
+    EXPECT_LT(Distance(bend.Child(0)->TransformPoint({-0.5f, 0, 0}), Vector3(0, 0, 20)), 1e-3f);
+    EXPECT_LT(Distance(bend.Child(7)->TransformPoint({0.5f, 0, 0}), Vector3(10, 0, 20)), 1e-3f);
+    for (int piece = 1; piece < 8; ++piece)
+        EXPECT_LT(Distance(bend.Child(piece - 1)->TransformPoint({0.5f, 0, 0}),
+                           bend.Child(piece)->TransformPoint({-0.5f, 0, 0})),
+                  1e-3f);
+    EXPECT_GT(bend.Child(3)->Position().z, 24) << "a curve through the middle point";
+}
+
 TEST_F(ContentFiles, EachFaultIsOneErrorWithFileLineAndName) {
     const std::pair<const char*, const char*> cases[] = {
         {"- {Prob: {}}", "Prob"},
@@ -84,6 +135,14 @@ TEST_F(ContentFiles, EachFaultIsOneErrorWithFileLineAndName) {
         {"- {layer: 32}", "32"},
         {"- {name: a, name: b}", "name"},
         {"- {name: [}", ""},
+        {"- {repeat: 0}", "repeat"},
+        {"- {repeat: 2, vary: [{use: Test/Wheel}]}", "vary"},
+        {"- {along: [[0, 0]]}", "two points"},
+        {"- {along: [[0, 0], [1]]}", "[x, z]"},
+        {"- {along: [[1, 0], [1, 0]]}", "one place"},
+        {"- {along: [[0, 0], [1, 0]], pieces: 0}", "piece"},
+        {"- {step: [1, 0, 0]}", "step goes with repeat"},
+        {"- {pieces: 4}", "pieces goes with along"},
     };
     for (const auto& [line, name] : cases) {
         Load(fmt::format("- {{name: first}}\n{}", line));

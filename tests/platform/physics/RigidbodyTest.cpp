@@ -1,5 +1,6 @@
 #include "PhysicsTest.h"
 
+#include "platform/content/Content.h"
 #include "platform/physics/FracturedObject.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/WheelCollider.h"
@@ -25,6 +26,25 @@ TEST_F(RigidbodyTest, EveryShapeComesToRestOnTheGroundAndSleeps) {
         RunFor(4);
         EXPECT_THAT(Named("A").Position(), IsNear(Vector3(0, height, 0), 0.05f)) << shape;
         EXPECT_TRUE(BodyOf("A").IsSleeping()) << shape;
+    }
+}
+
+TEST_F(RigidbodyTest, OnAModelAColliderStandsOnThePivotUnlessItSaysWhere) {
+    Content::AddFile("templates/Stool.yaml", "{MeshRenderer: {}, BoxCollider: {size: 0.5}}");
+    const std::pair<const char*, float> shapes[] = {
+        {"MeshRenderer: {}, BoxCollider: {size: [1, 0.4, 1]}", 0},
+        {"MeshRenderer: {}, SphereCollider: 0.3", 0},
+        {"MeshRenderer: {}, CapsuleCollider: {axis: X, radius: 0.25}", 0},
+        {"MeshRenderer: {}, CylinderCollider: {radius: 0.3, height: 1.2}", 0},
+        {"MeshRenderer: {}, CylinderCollider: {radius: 0.3, height: 1.2, center: [0, 1, 0]}", -0.4f},
+        {"MeshRenderer: {}, BoxCollider: {size: 0.8, center: 0}", 0.4f},
+        {"use: Stool, BoxCollider: {size: 2}", 0},
+        {"CylinderCollider: {radius: 0.3, height: 1.2}", 0.6f},
+    };
+    for (auto [shape, height] : shapes) {
+        LoadOnGround(fmt::format("- {{name: A, at: [0, 1.5, 0], {}, Rigidbody: {{}}}}", shape));
+        RunFor(4);
+        EXPECT_THAT(Named("A").Position(), IsNear(Vector3(0, height, 0), 0.05f)) << shape;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/level/LevelSettings.h"
 #include "dialogue/script/NuvDialogActor.h"
 #include "hole/FallState.h"
+#include "hole/falling/FallStateGroup.h"
 #include "hole/falling/FallStateSetManager.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "platform/audio/Audio.h"
@@ -112,6 +113,16 @@ private:
         if (const Ref<FallStateSetManager> sets = object.Get<FallStateSetManager>())
             for (const FallStateSet& set : sets->fallStateSets)
                 CheckSet(set, level);
+        // A group's set is made as the level starts.
+        for (SceneObject* holder : _objects)
+            if (const Ref<FallStateGroup> group = holder->Get<FallStateGroup>(); group && group->goToCamera) {
+                FallStateSet set;
+                set.setName = holder->Name();
+                set.goToCamera = *group->goToCamera;
+                set.fallStates = holder->GetAllInChildren<FallState>(Search::All);
+                std::ranges::copy(group->alsoCounts, std::back_inserter(set.fallStates));
+                CheckSet(set, level);
+            }
     }
 
     void CheckShots(const LevelSettings& level) {
@@ -123,9 +134,6 @@ private:
         const SceneObject* camera = Named("Main Camera");
         Require(camera, level.Owner(), "is in a level that has no 'Main Camera'");
         Require(!level.cameras.empty(), level.Owner(), "lists no camera shots");
-        if (camera && !level.cameras.empty() && level.cameras[0] && level.cameras[0]->cam)
-            Require(Distance(camera->Position(), level.cameras[0]->cam->Owner().Position()) < 0.01f, *camera,
-                    "must start where shot 0 is");
     }
 
     void CheckSound(const LevelSettings& level) {
