@@ -23,18 +23,27 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The package manager's own output is long; it is kept, and shown only if something goes wrong.
+    local log="$root/build/packages.log"
+    mkdir -p "$root/build"
+    echo "Installing ${missing[*]} (apt-get's output goes to build/packages.log)" >&2
+    if ! {
+        "${as_root[@]}" apt-get update &&
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    } </dev/null >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing the packages failed; the lines above are from apt-get (also in build/packages.log)." >&2
+        exit 1
+    fi
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]. Its progress goes to standard error, so that what the program prints stands alone.
 build() {
     local preset=$1
     shift
     (
         cd "$root"
         cmake --preset "$preset" --log-level=WARNING >/dev/null
-        cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+        cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"} >&2
     )
 }

@@ -75,6 +75,9 @@ TEST_F(LevelFlowTest, TheOrderNamesThePlaceAndTheControlsInUse) {
     Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
     RunFrames(3);
     EXPECT_EQ(hint.PlainText(), "Press A to send the hole");
+    Input::Send(InputEvent::Key(KeyCode::W, true));
+    RunFrames(3);
+    EXPECT_EQ(hint.PlainText(), "Press Space to send the hole");
 
     ApplicationUtil::spoofing() = {.debugSpoofPlatform = true, .debugPlatform = RuntimePlatform::Android};
     EXPECT_THAT(Calendar::GetAppControlInfoString(), testing::StartsWith("Tap"));

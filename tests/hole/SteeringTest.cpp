@@ -77,7 +77,7 @@ TEST_F(Steering, AFlingNeitherBreaksTheSpeedLimitNorLeavesThePicture) {
     EXPECT_LT(OnScreen(RM::holePos).x, 1280);
 }
 
-TEST_F(Steering, TheDeviceUsedLastSteers) {
+TEST_F(Steering, TheDeviceUsedLastSteersAndTheKeysSteerAsTheStick) {
     LoadLevel();
     Input::Send(InputEvent::GamepadConnected(0));
     RunFor(2.5f);
@@ -90,6 +90,16 @@ TEST_F(Steering, TheDeviceUsedLastSteers) {
 
     Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
     RunFor(0.5f);
+    const Vector3 padParked = RM::holePos;
+    for (const bool pressed : {true, false}) {
+        Input::Send(InputEvent::Key(KeyCode::LeftArrow, pressed));
+        Input::Send(InputEvent::Key(KeyCode::S, pressed));
+        RunFor(0.6f);
+    }
+    EXPECT_EQ(RM::raycast->GetScheme(), ControlScheme::Gamepad);
+    EXPECT_LT(RM::holePos.x, padParked.x - 1.5f);
+    EXPECT_LT(RM::holePos.z, padParked.z - 1.5f);
+
     const Vector3 parked = RM::holePos;
     Input::Send(InputEvent::MouseMove({100, 100}));
     RunFor(0.5f);

@@ -12,6 +12,7 @@
 #include "platform/system/AchievementService.h"
 #include "platform/text/StyledText.h"
 #include "support/GamepadHand.h"
+#include "support/KeyboardHand.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ void InterfaceTest::Press(std::string_view name) {
         click(InputEvent::Mouse(MouseButton::Left, true), InputEvent::Mouse(MouseButton::Left, false));
     } else if (device == InputDevice::Touch) {
         click(InputEvent::TouchBegin(0, point), InputEvent::TouchEnd(0, point));
+    } else if (device == InputDevice::Keyboard) {
+        KeyboardHand hand;
+        EXPECT_TRUE(RunUntil([&] { return hand.SteerCursorTo(point); })) << "the cursor did not get there";
+        click(InputEvent::Key(KeyCode::Space, true), InputEvent::Key(KeyCode::Space, false));
     } else {
         EXPECT_TRUE(RunUntil([&] { return GamepadHand::SteerCursorTo(point); })) << "the cursor did not get there";
         click(InputEvent::GamepadButton(0, GamepadControl::Action1, 1),

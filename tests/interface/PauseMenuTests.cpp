@@ -93,12 +93,24 @@ TEST_F(PauseMenuTest, TheBackdropFadesOutAndNoFurther) {
     EXPECT_EQ(PropertyOf("Snapshot", "_Alpha"), 0);
 }
 
-TEST_F(PauseMenuTest, AWindowOfAnUnlistedSizeKeepsItWhenApplied) {
+TEST_F(PauseMenuTest, TheResolutionReadsTheWindowsSizeWheneverTheOptionsOpenAndApplyKeepsIt) {
     settings.width = 1111;
     Relaunch();
     Press("Main/Options");
+    EXPECT_EQ(TextOf("Resolution/Picker/Value"), "1111x720");
     Press("Resolution/Picker/Set");
     EXPECT_EQ(Screen::Width(), 1111);
+    Press("CloseTab/Key");
+
+    Input::Send(InputEvent::Resize(800, 600));
+    Enter("test_green");
+    PressKey(KeyCode::Escape);
+    Press("OptionsTab/Key");
+    EXPECT_EQ(TextOf("Resolution/Picker/Value"), "800x600");
+    Press("Resolution/Picker/Set");
+    RunFor(0.5f);
+    EXPECT_EQ(Screen::Width(), 800);
+    EXPECT_EQ(Screen::Height(), 600);
 }
 
 TEST_F(PauseMenuTest, AFestivalBuildHasNoOptionsAndAsksNothing) {

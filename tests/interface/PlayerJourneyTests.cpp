@@ -25,7 +25,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(With, PlayerJourney,
-                         testing::Values(InputDevice::Mouse, InputDevice::Touch, InputDevice::Gamepad),
+                         testing::Values(InputDevice::Mouse, InputDevice::Touch, InputDevice::Gamepad,
+                                         InputDevice::Keyboard),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST_P(PlayerJourney, StartsPausesRestartsQuitsContinuesAndDeletesTheSave) {
@@ -75,6 +76,8 @@ TEST_P(PlayerJourney, ChangesEveryOptionAndFindsItSoAfterARestart) {
     Enter("titlescreen");
     const int firstWidth = Screen::Width();
     Press("Main/Options");
+    EXPECT_TRUE(IsLit("Grade3"));
+    EXPECT_FALSE(IsLit("Grade2")) << "the grades below the chosen one are lit";
     for (const char* button :
          {"Effects/Slider/Step2", "Music/Slider/Step0", "Music/Mute", "Speed/Slider/Step3", "Rumble/Second", "Grade0",
           "FrameRate/Second", "SoftFocus", "Language/Picker/Next", "Language/Picker/Set", "Answers/Accept",
@@ -96,11 +99,13 @@ TEST_P(PlayerJourney, ChangesEveryOptionAndFindsItSoAfterARestart) {
         EXPECT_FLOAT_EQ(DataManager::GetMusicLevel(), 0.2f);
         EXPECT_EQ(DataManager::GetGamepadSensitivity(), 3);
         EXPECT_TRUE(IsLit("Rumble/Second"));
+        EXPECT_TRUE(IsLit("Grade0"));
+        EXPECT_FALSE(IsLit("Grade1") || IsLit("Grade2") || IsLit("Grade3")) << "only the chosen grade is lit";
         EXPECT_FALSE(DataManager::GetDeviceRumble());
         EXPECT_FALSE(Globals::enableShadows);
         EXPECT_EQ(Screen::AntiAliasing(), 0);
         EXPECT_EQ(Screen::TargetFrameRate(), 60);
-        EXPECT_EQ(TextOf("NewGame/Face/Label"), "Nueva partida");
+        EXPECT_EQ(TextOf("NewGame/Face/Label"), "Empezar");
         EXPECT_EQ(Screen::CurrentResolution(), chosen);
         EXPECT_TRUE(Screen::IsFullScreen());
         EXPECT_TRUE(IsLit("ScreenMode/Second"));
@@ -125,9 +130,10 @@ TEST_P(PlayerJourney, IsOfferedTheLedgerOnceAfterTheEndingAndWatchesTheCredits) 
     EXPECT_THAT(TextOf("Names"), testing::StartsWith("Sinkwell"));
 
     // Unhurried, they take longer than the wait below.
-    Input::Send(device == InputDevice::Mouse   ? InputEvent::Mouse(MouseButton::Left, true)
-                : device == InputDevice::Touch ? InputEvent::TouchBegin(0, {10, 10})
-                                               : InputEvent::GamepadButton(0, GamepadControl::Action1, 1));
+    Input::Send(device == InputDevice::Mouse      ? InputEvent::Mouse(MouseButton::Left, true)
+                : device == InputDevice::Touch    ? InputEvent::TouchBegin(0, {10, 10})
+                : device == InputDevice::Keyboard ? InputEvent::Key(KeyCode::Space, true)
+                                                  : InputEvent::GamepadButton(0, GamepadControl::Action1, 1));
     ASSERT_TRUE(Reaches("titlescreen"));
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
 }

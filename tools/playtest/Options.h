@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class InputKind { Mouse, Touch, Gamepad };
+enum class InputKind { Mouse, Touch, Gamepad, Keyboard };
 
 /// The command line.
 struct Options {

@@ -28,7 +28,10 @@ constexpr Command COMMANDS[] = {
 
 void AddOptions(CLI::App& app, Options& options) {
     const auto setInput = [&](const std::string& name) {
-        options.input = name == "touch" ? InputKind::Touch : name == "gamepad" ? InputKind::Gamepad : InputKind::Mouse;
+        options.input = name == "touch"      ? InputKind::Touch
+                        : name == "gamepad"  ? InputKind::Gamepad
+                        : name == "keyboard" ? InputKind::Keyboard
+                                             : InputKind::Mouse;
     };
     const auto setSize = [&](const std::string& size) {
         if (std::sscanf(size.c_str(), "%5dx%5d", &options.width, &options.height) != 2 || options.width < 1 ||
@@ -37,7 +40,8 @@ void AddOptions(CLI::App& app, Options& options) {
     };
 
     app.add_option("--seed", options.seed, "Varies the game's randomness and the robot's choices");
-    app.add_option_function<std::string>("--input", setInput)->check(CLI::IsMember({"mouse", "touch", "gamepad"}));
+    app.add_option_function<std::string>("--input", setInput)
+        ->check(CLI::IsMember({"mouse", "touch", "gamepad", "keyboard"}));
     app.add_option("--fps", options.fps, "Simulated frame rate (default 60)")->check(CLI::Range(10.0, 1000.0));
     app.add_option_function<std::string>("--size", setSize, "Screen size, as WxH");
     app.add_option("--seconds", options.seconds, "Game time to run for");

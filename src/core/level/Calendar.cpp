@@ -9,6 +9,7 @@
 #include "hole/input/HolePositionRaycast.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
@@ -52,11 +53,15 @@ constexpr ControlHint TOUCH_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_TOUCH", "TUTORIAL
 constexpr ControlHint MOUSE_HINT{"TUTORIAL_DEPLOYHOLD_COMBINED_PC", "TUTORIAL_DEPLOYHOLE_PC", ""};
 constexpr ControlHint GAMEPAD_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_GAMEPAD", "TUTORIAL_CATAPULT_GAMEPAD", "CONTROLS_A"};
 constexpr ControlHint PS4_HINT{GAMEPAD_HINT.combined, GAMEPAD_HINT.verb, "CONTROLS_X"};
+constexpr ControlHint KEYBOARD_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_KEYBOARD", "TUTORIAL_CATAPULT_KEYBOARD",
+                                    "CONTROLS_SPACE"};
 
 std::optional<ControlHint> ChooseHint(bool verbComesLast) {
     if (ApplicationUtil::IsDesktop()) {
         const ControlScheme scheme = RM::raycast->GetScheme();
-        return scheme == ControlScheme::Gamepad ? GAMEPAD_HINT : IsTouchScheme(scheme) ? TOUCH_HINT : MOUSE_HINT;
+        if (scheme == ControlScheme::Gamepad)
+            return Input::LastDevice() == InputDevice::Keyboard ? KEYBOARD_HINT : GAMEPAD_HINT;
+        return IsTouchScheme(scheme) ? TOUCH_HINT : MOUSE_HINT;
     }
     if (ApplicationUtil::IsMobile())
         return TOUCH_HINT;
@@ -159,6 +164,7 @@ void Calendar::ShowOrder(Ref<NuvDelivery> delivery) {
 
 void Calendar::ShowControlHint() {
     _hintedScheme = RM::raycast->GetScheme();
+    _hintedDevice = Input::LastDevice();
     Show(appControlInfoText, GetAppControlInfoString());
 }
 
@@ -190,7 +196,7 @@ void Calendar::OnUpdate() {
     case DisplayType::Underground: UpdateUnderground(); break;
     case DisplayType::App:
         UpdateAppBatteryLevel();
-        if (_hintedScheme != RM::raycast->GetScheme())
+        if (_hintedScheme != RM::raycast->GetScheme() || _hintedDevice != Input::LastDevice())
             ShowControlHint();
         UpdateBars(_appBars, *appHolder);
         break;

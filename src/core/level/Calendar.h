@@ -7,6 +7,7 @@ class ButtonTriggerEvent;
 class NuvDelivery;
 class StyledText;
 enum class ControlScheme;
+enum class InputDevice;
 
 /// The card that names the place before a level begins. It stays until its look's button calls `EndAnim`.
 class Calendar final : public Component {
@@ -80,5 +81,6 @@ private:
     float _undergroundScaleSpeed = 1;
     RoutineHandle _undergroundRoutine;
     ControlScheme _hintedScheme{};
+    InputDevice _hintedDevice{};  ///< A gamepad and the keys share a scheme, but not a hint.
     float randomBatteryLevel = 1; ///< Shown when the device reports none.
 };

@@ -109,6 +109,7 @@ void HolePositionRaycast::SetControlScheme() {
     case InputDevice::Mouse: _scheme = ControlScheme::PhoneSpoofWithMouse; break;
     case InputDevice::Touch: _scheme = ControlScheme::Phone; break;
     case InputDevice::Gamepad: _scheme = ControlScheme::Gamepad; break;
+    case InputDevice::Keyboard: _scheme = ControlScheme::Gamepad; break; // Keys steer as the stick does.
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/math/Math.h"
 
-/// The spoofs are a mouse that plays a finger: drag to steer, right button to tap.
+/// The spoofs are a mouse that plays a finger: drag to steer, right button to tap. `Gamepad` is a stick or the keys,
+/// which steer the hole and a drawn cursor.
 enum class ControlScheme { Mouse, Tablet, Phone, Gamepad, TabletSpoofWithMouse, PhoneSpoofWithMouse };
 
 enum class TouchType { None, Down, Hold, Up, Tap };

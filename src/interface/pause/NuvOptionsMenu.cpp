@@ -217,7 +217,7 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
         if (newState == State::Profile)
             ShowProfile();
         else
-            UpdateSelectedLanguage();
+            ShowOptions();
     }
 
     if (oldState == State::Inventory && newState != State::Inventory)

@@ -144,6 +144,8 @@ private:
 
     // Options
     void LoadSettings();
+    /// What the page shows of what may have changed while it was away: the window's size and mode, and the language.
+    void ShowOptions();
     void SetupResolutionOptionBox();
     void SetupLanguageOptionBox();
     void UpdateSelectedLanguage();

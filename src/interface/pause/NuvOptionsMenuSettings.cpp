@@ -67,6 +67,14 @@ void NuvOptionsMenu::LoadSettings() {
     Screen::SetVerticalSync(false);
 }
 
+void NuvOptionsMenu::ShowOptions() {
+    UpdateSelectedLanguage();
+    // The window may have been resized or maximised by hand, and Apply must not take it back.
+    fullscreen = Screen::IsFullScreen();
+    UpdateScreenModeButtons();
+    SetupResolutionOptionBox();
+}
+
 void NuvOptionsMenu::UpdateButtonSet(const Buttons& buttons, int index, bool active, bool isToggleSet) const {
     const Color color = active || isToggleSet ? buttonActivatedColor : buttonMuteColor;
     for (int i = 0; i < std::ssize(buttons); ++i)
@@ -174,7 +182,7 @@ void NuvOptionsMenu::OnPressButtonFPS(bool fpsDown) {
 
 void NuvOptionsMenu::OnPressButtonQuality(int i) {
     DataManager::SetQualityLevel(i);
-    UpdateButtonSet(QualityButtons, i, true, false);
+    UpdateButtonSet(QualityButtons, i, true, true); // Each grade is a choice of its own, not a step of a level.
     Screen::SetQualityLevel(i);
     Screen::SetAntiAliasing(AntiAliasingAt(i));
     Globals::enableShadows = NuvPlatformSettings::GetEnableShadows();

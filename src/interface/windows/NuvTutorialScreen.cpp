@@ -6,6 +6,7 @@
 #include "core/util/Utils.h"
 #include "hole/input/HolePositionRaycast.h"
 #include "interface/widgets/NuvLocalizedText.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Localization.h"
@@ -39,7 +40,9 @@ std::optional<HintTerms> HintTermsHere() {
     case RuntimePlatform::Windows:
     case RuntimePlatform::MacOS:
     case RuntimePlatform::Linux:
-        return RM::raycast->GetScheme() == ControlScheme::Gamepad ? GAMEPAD : HintTerms{"PC", {}};
+        if (RM::raycast->GetScheme() != ControlScheme::Gamepad)
+            return HintTerms{"PC", {}};
+        return Input::LastDevice() == InputDevice::Keyboard ? HintTerms{"KEYBOARD", "Menus/CONTROLS_SPACE"} : GAMEPAD;
     case RuntimePlatform::Switch:
     case RuntimePlatform::XboxOne:
         if (NuvTutorialScreen::GetIsUsingReverseGrammaticalLanguage())

@@ -48,5 +48,5 @@ enum class GamepadControl {
 
 enum class Stick { Left, Right };
 
-/// What the player has in their hands. The keyboard counts as `Mouse`.
-enum class InputDevice { Mouse, Touch, Gamepad };
+/// What the player has in their hands.
+enum class InputDevice { Mouse, Touch, Gamepad, Keyboard };

@@ -56,11 +56,23 @@ void Apply(const InputEvent& event) {
 }
 
 /// The left stick, or the d-pad while that is pressed.
-Vector2 Steering(const Gamepad& gamepad) {
+Vector2 PadSteering(const Gamepad& gamepad) {
     using enum GamepadControl;
     const Vector2 dPad{gamepad.Value(DPadRight) - gamepad.Value(DPadLeft),
                        gamepad.Value(DPadUp) - gamepad.Value(DPadDown)};
     return dPad == Vector2{} ? gamepad.Deflection(Stick::Left) : dPad;
+}
+
+float Held(KeyCode key) {
+    return Input::Key(key).IsPressed() ? 1.0f : 0.0f;
+}
+
+/// The arrow keys and W A S D, as desktop players expect, added to the active gamepad. Positive right and up.
+Vector2 Steering() {
+    using enum KeyCode;
+    const Vector2 keys{std::max(Held(RightArrow), Held(D)) - std::max(Held(LeftArrow), Held(A)),
+                       std::max(Held(UpArrow), Held(W)) - std::max(Held(DownArrow), Held(S))};
+    return glm::clamp(keys + PadSteering(Input::ActiveGamepad()), Vector2(-1), Vector2(1));
 }
 
 } // namespace
@@ -122,9 +134,9 @@ InputDevice Input::LastDevice() {
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal")
-        return Steering(ActiveGamepad()).x;
+        return Steering().x;
     if (name == "Vertical")
-        return -Steering(ActiveGamepad()).y;
+        return -Steering().y;
     if (name.starts_with("HorizontalRight"))
         return ActiveGamepad().Deflection(Stick::Right).x;
     if (name.starts_with("VerticalRight"))

@@ -37,12 +37,13 @@ public:
     static void StopRumble() { Rumble(0.0f, 0.0f); }
     static float RumbleIntensity(); ///< What the active gamepad is doing now.
 
-    /// `Gamepad` only while one is connected; plugging one in does not count as using it.
+    /// `Gamepad` only while one is connected; plugging one in does not count as using it. A key that goes down makes
+    /// it `Keyboard`, and a mouse button or a move of more than a few pixels `Mouse` again.
     static InputDevice LastDevice();
 
-    /// -1..1, from the active gamepad. "Horizontal" and "Vertical" are the left stick or the d-pad, and "Vertical" is
-    /// positive downwards. Names that begin with "HorizontalRight" or "VerticalRight" are the right stick, positive
-    /// right and up.
+    /// -1..1. "Horizontal" and "Vertical" are the arrow keys, W A S D, and the active gamepad's left stick or d-pad;
+    /// "Vertical" is positive downwards. Names that begin with "HorizontalRight" or "VerticalRight" are the active
+    /// gamepad's right stick, positive right and up.
     static float Axis(std::string_view name);
     /// "Touch1" (left mouse button or first finger), "Touch2" (right mouse button or second finger), and
     /// "joystick button 0" to "joystick button 3" (`Action1` to `Action4`).

@@ -61,8 +61,12 @@ bool InputState::MustWait(const InputEvent& event) const {
 void InputState::Apply(const InputEvent& event) {
     switch (event.type) {
     case Type::Key:
+        keys.at(event.code).Set(event.value > 0);
+        if (event.value > 0)
+            Use(InputDevice::Keyboard);
+        break;
     case Type::MouseButton:
-        (event.type == Type::Key ? keys.at(event.code) : mouseButtons.at(event.code)).Set(event.value > 0);
+        mouseButtons.at(event.code).Set(event.value > 0);
         if (event.value > 0)
             Use(InputDevice::Mouse);
         break;

@@ -76,6 +76,13 @@ TEST_F(InputTest, TheDeviceUsedLastIsTheOneUsedOnPurpose) {
         {Event::MouseMove({50, 2}), InputDevice::Mouse},
         {Event::TouchBegin(0, {}), InputDevice::Touch},
         {Event::GamepadButton(1, GamepadControl::Action2, 1), InputDevice::Gamepad},
+        {Event::Key(KeyCode::Escape, true), InputDevice::Keyboard},
+        {Event::Key(KeyCode::Escape, false), InputDevice::Keyboard},
+        {Event::Mouse(MouseButton::Left, true), InputDevice::Mouse},
+        {Event::Key(KeyCode::Space, true), InputDevice::Keyboard},
+        {Event::GamepadDisconnected(1), InputDevice::Keyboard},
+        {Event::GamepadConnected(1), InputDevice::Keyboard},
+        {Event::GamepadStick(1, Stick::Left, {1, 0}), InputDevice::Gamepad},
         {Event::GamepadDisconnected(1), InputDevice::Mouse},
     };
     for (const auto& step : steps) {
@@ -101,6 +108,38 @@ TEST_F(InputTest, AxesFollowTheActiveGamepadUntilItIsUnplugged) {
     Send({Event::GamepadDisconnected(2)});
     EXPECT_EQ(Input::Axis("Horizontal"), 0);
     EXPECT_TRUE(actions.Walk.WasReleased());
+}
+
+TEST_F(InputTest, TheArrowKeysAndWASDSteerAsTheStickDoes) {
+    using enum KeyCode;
+    const struct {
+        std::vector<KeyCode> held;
+        Vector2 stick;
+        float horizontal, vertical;
+    } cases[] = {
+        {{RightArrow}, {}, 1, 0},
+        {{A}, {}, -1, 0},
+        {{UpArrow}, {}, 0, -1},
+        {{S, LeftArrow}, {}, -1, 1},
+        {{D, RightArrow}, {}, 1, 0},   // Both hands on one side are no faster.
+        {{LeftArrow, D}, {}, 0, 0},    // Opposite sides cancel.
+        {{W}, {0.6f, 0.8f}, 0.6f, -1}, // Keys and stick add up, to full tilt at most.
+        {{DownArrow}, {0.6f, 0.8f}, 0.6f, 0.2f},
+    };
+    Send({Event::GamepadConnected(1)});
+    for (const auto& [held, stick, horizontal, vertical] : cases) {
+        SCOPED_TRACE(fmt::format("holding {} keys, stick at {}, {}", held.size(), stick.x, stick.y));
+        Send({Event::GamepadStick(1, Stick::Left, stick)});
+        for (const KeyCode key : held)
+            Input::Send(Event::Key(key, true));
+        RunFrames();
+        EXPECT_NEAR(Input::Axis("Horizontal"), horizontal, 1e-4f);
+        EXPECT_NEAR(Input::Axis("Vertical"), vertical, 1e-4f);
+        EXPECT_EQ(Input::Axis("HorizontalRight"), 0) << "the keys are not the right stick";
+        for (const KeyCode key : held)
+            Input::Send(Event::Key(key, false));
+        RunFrames();
+    }
 }
 
 TEST_F(InputTest, WindowEventsReachTheGame) {

@@ -8,6 +8,9 @@
 #include "platform/render/Screen.h"
 #include "playtest/Options.h"
 
+#include <array>
+#include <map>
+
 namespace {
 
 constexpr float PRESS_SECONDS = 0.08f;
@@ -197,6 +200,91 @@ private:
     }
 };
 
+/// Keys only: the arrow keys steer the hole, W A S D move the drawn cursor, and Space or X presses. A key is on or off,
+/// so it lets go early enough for what is moving to glide on to where it was meant to stop.
+class KeyboardHand final : public Hand {
+public:
+    using Hand::Hand;
+
+    void Steer(Vector3 goal) override {
+        const Vector3 right = Normalized(WithY(RM::mainCamera->Owner().Right(), 0));
+        const Vector3 forward = Cross(right, Vec3::UP);
+        const Vector3 velocity = (RM::holePos - _lastHolePos) / std::max(Time::UnscaledDelta(), 1e-3f);
+        const Vector3 shortOf = WithY(goal - RM::holePos - velocity * HOLE_GLIDE_SECONDS, 0);
+        HoldTowards(ARROWS, {Dot(shortOf, right), Dot(shortOf, forward)}, CLOSE_ENOUGH_UNITS);
+        _lastHolePos = RM::holePos;
+        _nextFrame();
+    }
+
+    void LetGo() override {
+        HoldTowards(ARROWS, {}, 1);
+        HoldTowards(WASD, {}, 1);
+        _nextFrame();
+    }
+
+    void Press(Vector2 point) override {
+        const float unit = ScreenSize().y;
+        if (RM::raycast->GetScheme() != ControlScheme::Gamepad) // Any key brings the cursor out.
+            Tap(KeyCode::D);
+        Vector2 last(RM::raycast->GetCursorPosition());
+        for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+            const Vector2 now(RM::raycast->GetCursorPosition());
+            const Vector2 velocity = (now - last) / std::max(Time::UnscaledDelta(), 1e-3f);
+            last = now;
+            HoldTowards(WASD, (point - now - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
+            _nextFrame();
+            time += Time::UnscaledDelta();
+            const bool there = RM::raycast->GetScheme() == ControlScheme::Gamepad &&
+                               Length(point - Vector2(RM::raycast->GetCursorPosition())) / unit < ON_TARGET_SCREENS;
+            steady = there ? steady + Time::UnscaledDelta() : 0;
+        }
+        HoldTowards(WASD, {}, 1);
+        Tap(KeyCode::Space);
+    }
+
+    void Launch() override { Tap(KeyCode::X); }
+
+    bool PressPause() override {
+        Tap(KeyCode::Escape);
+        return true;
+    }
+
+private:
+    /// Right, left, up, down.
+    using Keys = std::array<KeyCode, 4>;
+    static constexpr Keys ARROWS{KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::DownArrow};
+    static constexpr Keys WASD{KeyCode::D, KeyCode::A, KeyCode::W, KeyCode::S};
+
+    static constexpr float HOLE_GLIDE_SECONDS = 0.06f, CURSOR_GLIDE_SECONDS = 0.08f;
+    static constexpr float CLOSE_ENOUGH_UNITS = 0.2f;
+    static constexpr float HOLD_UNTIL_SCREENS = 0.008f, ON_TARGET_SCREENS = 0.015f; ///< In heights of the screen.
+    static constexpr float STEADY_SECONDS = 0.1f, LONGEST_AIM = 6;
+
+    /// Holds the one key or the two that point nearest to `way`, once it is longer than `slack` along their axes, and
+    /// lets go of the rest. Held from frame to frame, they zigzag along any other direction.
+    void HoldTowards(const Keys& keys, Vector2 way, float slack) {
+        constexpr float NEAREST_OF_EIGHT = 0.4142f; // tan 22.5°
+        const auto along = [&](float it, float other) {
+            return std::abs(it) > slack && std::abs(it) > std::abs(other) * NEAREST_OF_EIGHT;
+        };
+        const bool x = along(way.x, way.y), y = along(way.y, way.x);
+        const bool wanted[] = {x && way.x > 0, x && way.x < 0, y && way.y > 0, y && way.y < 0};
+        for (int i = 0; i < 4; ++i)
+            if (std::exchange(_held[keys[i]], wanted[i]) != wanted[i])
+                Input::Send(InputEvent::Key(keys[i], wanted[i]));
+    }
+
+    void Tap(KeyCode key) {
+        for (const bool pressed : {true, false}) {
+            Input::Send(InputEvent::Key(key, pressed));
+            Wait(PRESS_SECONDS);
+        }
+    }
+
+    std::map<KeyCode, bool> _held;
+    Vector3 _lastHolePos{};
+};
+
 } // namespace
 
 std::unique_ptr<Hand> Hand::For(InputKind input, std::function<void()> nextFrame) {
@@ -204,6 +292,8 @@ std::unique_ptr<Hand> Hand::For(InputKind input, std::function<void()> nextFrame
         return std::make_unique<GamepadHand>(std::move(nextFrame));
     if (input == InputKind::Touch)
         return std::make_unique<TouchHand>(std::move(nextFrame));
+    if (input == InputKind::Keyboard)
+        return std::make_unique<KeyboardHand>(std::move(nextFrame));
     return std::make_unique<MouseHand>(std::move(nextFrame));
 }
 
