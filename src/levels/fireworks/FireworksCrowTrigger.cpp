@@ -33,12 +33,19 @@ void KnockOff(SceneObject& crow) {
 
 } // namespace
 
+bool FireworksCrowTrigger::IsPerched(Ref<SceneObject> crow) const {
+    if (!crow)
+        Log::Error("{}: a crow is missing", Owner().Path());
+    return bool(crow);
+}
+
 void FireworksCrowTrigger::OnHit() {
     if (std::exchange(wasHit, true))
         return;
     StopAllRoutines();
     for (const Ref<SceneObject> crow : crows)
-        KnockOff(*crow);
+        if (IsPerched(crow))
+            KnockOff(*crow);
     Audio::Play("Crow");
     RM::cameraManager->NextCamera();
     Get<Collider>()->SetEnabled(false);
@@ -53,6 +60,8 @@ void FireworksCrowTrigger::OnFireworkExplode() {
 Routine FireworksCrowTrigger::KickRoutine() {
     co_await Seconds(DELAY_BEFORE_CROWS_CRY);
     for (const Ref<SceneObject> crow : crows) {
+        if (!IsPerched(crow))
+            continue;
         crow->Get<Animation>()->Restart(KICK);
         Audio::Play("Crow");
         co_await Seconds(Random::Range(SECONDS_BETWEEN_KICKS));

@@ -14,6 +14,8 @@ public:
 
 private:
     Routine KickRoutine();
+    /// False, with an error, for one that is gone.
+    bool IsPerched(Ref<SceneObject> crow) const;
 
     bool wasHit = false;
 };

@@ -6,18 +6,24 @@
 
 class Animator;
 
-/// A platform on a cliff. Two fireworks each knock a chunk out of it, and the third brings it down.
+/// A platform on a cliff. Two fireworks each knock a chunk out of it, and the third brings it down with all that stands
+/// on it. Hits count only from the third shot on.
 class FireworksOverlook final : public Component {
 public:
-    Ref<SceneObject> platform, chunk1, chunk2;   ///< Kinematic bodies, like the props.
-    std::vector<Ref<SceneObject>> overlookProps; ///< What stands on the platform.
-    Ref<Animator> seagAnim;                      ///< The seagull's; optional.
+    Ref<SceneObject> platform, chunk1, chunk2;   ///< Swallowables, kinematic until they break off.
+    std::vector<Ref<SceneObject>> overlookProps; ///< Swallowables on the platform; they ride it until it falls.
+    Ref<Animator> seagAnim;                      ///< The seagull's, with the triggers "OnHit" and "OnFall"; optional.
+    Ref<SceneObject> fakeShadow;                 ///< The platform's painted shadow; optional.
+    Ref<SceneObject> eatingCorn;                 ///< What the seagull eats; optional.
+    int hitTimes = 0;
 
     void OnHit();
+    void Setup();
 
 private:
-    void LoseChunk(SceneObject& chunk, Vector3 velocity) const;
-    void Collapse() const;
+    void OnStart() override;
 
-    int hitTimes = 0;
+    void BreakChunk(Ref<SceneObject> chunk, Vector3 extraVelocity) const;
+    void Shake() const;
+    void Collapse();
 };

@@ -1,0 +1,139 @@
+#include "creatures/Stunnable.h"
+#include "levels/garden/CatHouse.h"
+#include "levels/garden/MansionManager.h"
+#include "levels/garden/RabidDogTrigger.h"
+#include "platform/audio/Audio.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "presentation/camera/CameraManager.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class GeckoGarden : public LevelTest {
+protected:
+    void PressAt(Vector3 point) {
+        Input::Send(InputEvent::MouseMove(OnScreen(point)));
+        RunFrames();
+        Click();
+    }
+    static Vector3 At(std::string_view name) { return Named(name).Position(); }
+};
+
+} // namespace
+
+TEST_F(GeckoGarden, TheMansionShowsItsWindowOnceItsThingsHaveFallenAndAFlashFlingsItsTreasures) {
+    LoadLevel(R"(
+        - {use: Test/Mansion, at: [0, 0, 7], MansionManager: {trackObjects: [Gnome, Urn]}}
+        - {use: Test/Cube, name: Gnome, at: [-4, 0, 0]}
+        - {use: Test/Cube, name: Urn, at: [4, 0, 0]}
+        - {use: Machines/InstantCamera, at: [2.5, 0, 4.5], PolaroidCamera: {stunRange: 8}}
+        - {use: Toys/Pressable, name: Tee, at: [4, 0, 4], BoxCollider: {size: 0.6, center: [0, 0.3, 0]},
+           ButtonGolfBallLaunch: {ball: InstantCamera, forceDir: [0, 1, 0], forceMult: 9}}
+        )");
+    MansionManager& mansion = Named<MansionManager>("Mansion");
+    const auto windowY = [] { return Named("Mansion/Window").LocalPosition().y; };
+    mansion.OnStun();
+    RunFor(2);
+    EXPECT_EQ(Named("Mansion/Curtain").LocalScale().x, 1) << "a flash before anything fell is ignored";
+    EXPECT_EQ(windowY(), 1);
+
+    ASSERT_TRUE(Swallow("Gnome"));
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
+    ASSERT_TRUE(Swallow("Urn"));
+    ASSERT_TRUE(RunUntil([] { return RM::cameraManager->GetIndex() == 1; }, 1));
+    RunFor(1.7f);
+    EXPECT_NEAR(Named("Mansion/Curtain").LocalScale().x, 4, 0.01f) << "closed";
+    EXPECT_NEAR(windowY(), 1.8f, 0.01f) << "open";
+    EXPECT_TRUE(Named<ParticleSystem>("Mansion/Sparkle").IsPlaying());
+    EXPECT_FALSE(Named<ParticleSystem>("Mansion/Chimney").IsPlaying());
+    EXPECT_TRUE(Named<Rigidbody>("Safe").isKinematic);
+
+    // The golfer's tee throws the instant camera high, and it flashes at the nearest subject.
+    PressAt(At("Tee") + Vector3(0, 0.3f, 0));
+    ASSERT_TRUE(RunUntil([] { return Named<Stunnable>("Mansion").GetIsStunned(); }, 3));
+    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Safe").isKinematic; }, 2));
+    EXPECT_TRUE(Audio::IsPlaying("Metal Break"));
+    EXPECT_NEAR(Named("Mansion/Curtain").LocalScale().x, 1, 0.01f);
+    EXPECT_TRUE(Named<ParticleSystem>("Mansion/Chimney").IsPlaying());
+    RunFor(0.3f);
+    for (const char* treasure : {"Safe", "Vase"}) {
+        EXPECT_LT(Named<Rigidbody>(treasure).Velocity().z, -2) << treasure << " flies out of the front";
+        EXPECT_FALSE(Named<Rigidbody>(treasure).isKinematic);
+    }
+    RunFor(0.5f);
+    EXPECT_NEAR(windowY(), 1, 0.01f) << "shut";
+}
+
+TEST_F(GeckoGarden, ARabidDogRavagesItsHouseAndBurstsOutWithTheStar) {
+    LoadLevel(R"(
+        - name: Kennel
+          at: [4, 0, 3]
+          BoxCollider: {size: 2, center: [0, 1, 0], isTrigger: true}
+          RabidDogTrigger: {dog: Rex, house: Shack, window: Shack/Window, star: Star, glassParticles: Shards}
+        - name: Shack
+          at: [4, 0, 3]
+          model: test_shed
+          scale: 0.5
+          BoxCollider: {size: [3, 2.2, 2.6], center: [0, 1.1, 0]}
+          Rigidbody: {mass: 20}
+          children: [{name: Window, at: [0, 1.5, -2]}]
+        - {use: Test/Ball, name: Star, tag: star, at: [4, 0.3, 3], FallState: {freezeUntilCamera: 9}}
+        - {name: Shards, at: [4, 1, 2], ParticleSystem: {playOnEnable: false, rate: 30}}
+        - {use: Creatures/Dog, name: Calm, at: [1, 0, 3], AIBehavior: {currentState: Sleep}, Chase: {}}
+        - use: Creatures/Dog
+          name: Rex
+          at: [1, 0, 4]
+          AIBehavior: {currentState: Sleep}
+          Chase: {}
+          children: [{name: Particle Rabies, ParticleSystem: {rate: 10}}]
+        )");
+    const RabidDogTrigger& kennel = Named<RabidDogTrigger>("Kennel");
+    Named<Rigidbody>("Calm").AddForce({5, 0, 0}, ForceMode::VelocityChange);
+    RunFor(1.5f);
+    EXPECT_FALSE(kennel.houseHasBeenRavaged) << "a dog without rabies only walks through";
+
+    Named<Rigidbody>("Rex").AddForce({5, 0, -1}, ForceMode::VelocityChange);
+    ASSERT_TRUE(RunUntil([&] { return kennel.houseHasBeenRavaged; }, 2));
+    const float ravaged = Time::Now();
+    EXPECT_LT(At("Rex").y, -50) << "out of sight";
+    ASSERT_TRUE(RunUntil([] { return Named<Rigidbody>("Shack").Velocity().y > 0.3f; }, 0.5f));
+    EXPECT_NEAR(Time::Now() - ravaged, 0.2f, 0.05f) << "the first hop";
+
+    ASSERT_TRUE(RunUntil([] { return At("Rex").y > -10; }, 5));
+    EXPECT_NEAR(Time::Now() - ravaged, 4, 0.05f);
+    EXPECT_LT(Distance(At("Rex"), Named("Shack/Window").Position()), 1);
+    EXPECT_LT(Distance(At("Star"), Named("Shack/Window").Position()), 1);
+    EXPECT_TRUE(Named<ParticleSystem>("Shards").IsPlaying());
+    EXPECT_FALSE(World::Find("Kennel"));
+    RunFor(2);
+    EXPECT_FALSE(Named<FallState>("Rex").GetInHole()) << "hiding did not count as swallowed";
+    EXPECT_FALSE(Named<Rigidbody>("Star").isKinematic);
+}
+
+TEST_F(GeckoGarden, AHouseWithoutAStarSaysSo) {
+    LoadLevel("- {BoxCollider: {isTrigger: true}, RabidDogTrigger: {}}");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("needs to have a star")));
+}
+
+TEST_F(GeckoGarden, TheCatsGlassBreaksOnlyForADogThatComesFastEnough) {
+    struct Case {
+        const char* tag;
+        float speed;
+        bool breaks;
+    };
+    // The threshold is of the squared speed: 1.6 squared is over 2, and 1.2 squared is under.
+    for (const Case& run : {Case{"dog", 1.2f, false}, Case{"cat", 3, false}, Case{"dog", 1.6f, true}}) {
+        LoadLevel(fmt::format(R"(
+            - {{name: Conservatory, at: [3, 1, 3], BoxCollider: {{size: 1, isTrigger: true}},
+               CatHouse: {{glassPane: Pane, glassBreakVelocityThreshold: 2}}, children: [{{name: Pane}}]}}
+            - {{use: Test/Ball, tag: {}, at: [0, 1, 3], Rigidbody: {{useGravity: false}}}}
+            )",
+                              run.tag));
+        Named<Rigidbody>("Ball").SetVelocity({run.speed, 0, 0});
+        RunFor(3.5f);
+        EXPECT_GT(At("Ball").x, 3.5f) << "it went through";
+        EXPECT_EQ(Named<CatHouse>("Conservatory").glassIsBroken, run.breaks) << run.tag << " at " << run.speed;
+        EXPECT_NE(Named("Pane").IsActive(), run.breaks);
+    }
+}
