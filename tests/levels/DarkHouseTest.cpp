@@ -1,0 +1,225 @@
+#include "core/Layer.h"
+#include "creatures/ai/AIBehavior.h"
+#include "levels/darkhouse/DarknessCat.h"
+#include "levels/darkhouse/DrawBlinds.h"
+#include "levels/darkhouse/Flashlight.h"
+#include "levels/darkhouse/FridgeBehavior.h"
+#include "platform/audio/Audio.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/renderers/Renderer.h"
+#include "presentation/camera/CameraManager.h"
+#include "props/cords/Drawstring.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class DarkHouse : public LevelTest {
+protected:
+    static Flashlight& Light() { return *RM::flashlight; }
+    static Vector3 At(std::string_view name) { return Named(name).Position(); }
+    static bool Shines() { return Named<Renderer>("Cone").IsEnabled(); }
+};
+
+constexpr std::string_view TORCH = R"(
+    - {use: DarkHouse/Light}
+    - {use: Test/Cube, name: Torch, tag: flashlight, at: [2, 0, 0]}
+    )";
+
+} // namespace
+
+TEST_F(DarkHouse, ATimedBatteryRunsOutAndComesBackAtItsPointToBeSwallowedAgain) {
+    LoadLevel(TORCH);
+    Light().usesTimer = true;
+    EXPECT_FALSE(Named("Battery").IsActive()) << "hidden until the light first goes out";
+    EXPECT_FALSE(Shines());
+
+    ASSERT_TRUE(Swallow("Torch"));
+    RunFrames();
+    EXPECT_TRUE(Light().turnedOn);
+    EXPECT_TRUE(Shines());
+    EXPECT_LT(Distance(At("Cone"), RM::holePos + Vector3(0, 0.5f, 0)), 0.01f) << "it rides above the hole";
+    const float size = RM::holeScale->GetScale();
+
+    ASSERT_TRUE(RunUntil([] { return !Light().turnedOn; }, 7));
+    RunFrames();
+    EXPECT_FALSE(Shines());
+    EXPECT_TRUE(Audio::IsPlaying("Click"));
+    RunFor(2);
+    EXPECT_FALSE(Named("Battery").IsActive());
+    ASSERT_TRUE(RunUntil([] { return Named("Battery").IsActive(); }, 0.5f)) << "2.2 s after the light went out";
+    RunFor(1);
+    EXPECT_LT(Distance(At("Battery"), At("Spare")), 0.6f) << "it rests where it came back";
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), size);
+
+    ASSERT_TRUE(Swallow("Battery"));
+    EXPECT_TRUE(RunUntil([] { return Light().turnedOn; }, 1));
+    EXPECT_GT(Light().timeLeft, 5);
+}
+
+TEST_F(DarkHouse, AnUntimedBatterySettlesAtThreeQuartersAndANewOneRestartsTheFullTime) {
+    LoadLevel(TORCH);
+    ASSERT_TRUE(Swallow("Torch"));
+    RunFrames();
+    RunFor(1.5f);
+    EXPECT_NEAR(Light().timeLeft, 4.5f, 0.02f);
+    RunFor(8);
+    EXPECT_TRUE(Light().turnedOn);
+    EXPECT_FLOAT_EQ(Light().timeLeft, 4.5f);
+    EXPECT_NEAR(Light().lightMat->GetColor().r, 0.75f, 0.01f) << "the curve's strength at three quarters";
+    Light().OnCollectBattery();
+    EXPECT_FLOAT_EQ(Light().timeLeft, 6);
+}
+
+// Before, the battery by the window was spent for good with the timer on, and the cat could not be reached in the dark.
+TEST_F(DarkHouse, OnceTheBlindsAreOpenTheBatteryComesBackByTheWindowUntilTheCatBringsTheBulbDown) {
+    LoadLevel(TORCH);
+    Light().usesTimer = true;
+    Light().DisableBatteryRespawning();
+    Light().SpawnFinalBattery();
+    RunFor(0.5f);
+    EXPECT_LT(Distance(At("Battery"), At("Sill")), 0.6f);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Swallow("Battery")) << round;
+        ASSERT_TRUE(RunUntil([] { return Light().turnedOn; }, 1));
+        ASSERT_TRUE(RunUntil([] { return !Light().turnedOn; }, 7));
+        RunFor(2.5f);
+        EXPECT_LT(Distance(At("Battery"), At("Sill")), 0.6f) << round;
+    }
+    ASSERT_TRUE(Swallow("Battery"));
+    Light().TurnOff();
+    RunFor(3);
+    EXPECT_FALSE(Light().turnedOn);
+    EXPECT_LT(At("Battery").y, -7) << "the knock-off ends it";
+}
+
+TEST_F(DarkHouse, TheFridgeComesOnOnceItsThingsAreDownWakesTheCatAndOpensToTheDarkHoleOnly) {
+    LoadLevel(R"(
+        - {use: DarkHouse/Light}
+        - {use: DarkHouse/Cat}
+        - {use: DarkHouse/Fridge, at: [4, 0, 2], FridgeBehavior: {mustFallBeforeEnabled: [Milk, Cheese]}}
+        - {use: Test/Cube, name: Cheese, at: [-3, 0, 0]}
+        - {name: Milk, at: [0, -3, 9]}
+        )");
+    const FridgeBehavior& fridge = Named<FridgeBehavior>("Fridge");
+    ASSERT_TRUE(Swallow("Cheese"));
+    RunFor(1);
+    EXPECT_FALSE(fridge.turnedOn) << "exactly -3 is not below it";
+    EXPECT_TRUE(Named<DarknessCat>("Cat").hidden);
+
+    Named("Milk").SetPosition({0, -3.01f, 9});
+    RunFrames();
+    EXPECT_TRUE(fridge.turnedOn);
+    EXPECT_TRUE(Audio::IsPlaying("Click"));
+    EXPECT_FALSE(Named<DarknessCat>("Cat").hidden);
+
+    SteerTo({3, 0, 1});
+    RunFor(1);
+    EXPECT_EQ(fridge.targetRot, 100);
+    EXPECT_NEAR(Named("Door").LocalEulerAngles().y, 100, 1) << "open in the dark";
+    EXPECT_TRUE(fridge.playedCue);
+    EXPECT_GT(fridge.lightPaneMask.timer, 0);
+
+    Light().OnCollectBattery();
+    RunFrames();
+    EXPECT_EQ(fridge.targetRot, 0);
+    EXPECT_TRUE(Audio::IsPlaying("Squeek"));
+    EXPECT_FALSE(fridge.playedCue) << "re-armed by the light";
+    RunFor(2);
+    EXPECT_NEAR(Named("Door").LocalEulerAngles().y, 0, 1);
+}
+
+TEST_F(DarkHouse, TheCatIsScaredOnFromSpotToSpotByTheLightAndRevealedOnceEverySpotIsDone) {
+    LoadLevel(std::string(TORCH) + "- {use: DarkHouse/Cat}");
+    DarknessCat& cat = Named<DarknessCat>("Cat");
+    RunFor(1);
+    EXPECT_FALSE(Named("Puss").IsActive()) << "not before the fridge wakes it";
+    cat.UnHide();
+    ASSERT_TRUE(Swallow("Torch"));
+    EXPECT_EQ(cat.index, 0);
+    EXPECT_TRUE(Named("Puss").IsActive());
+    EXPECT_LT(Distance(At("Puss"), At("SpotA")), 0.01f);
+
+    const Vector3 can = At("Can");
+    SteerTo({-3, 0, 2.6f});
+    ASSERT_TRUE(RunUntil([&] { return cat.scaredOnSpots[0]; }, 1.5f));
+    EXPECT_TRUE(Audio::IsPlaying("Fox"));
+    EXPECT_FALSE(Light().turnedOn) << "the scare kills the light";
+    RunFor(0.5f);
+    EXPECT_GT(At("Can").z, can.z + 0.3f) << "thrown away from the spot";
+    ASSERT_TRUE(RunUntil([&] { return cat.index == 1 && Named("Puss").IsActive(); }, 2.5f));
+    EXPECT_LT(Distance(At("Puss"), At("SpotB")), 0.01f);
+
+    // In the dark it only flashes, and comes back to the one spot that is left.
+    SteerTo({3, 0, 2.6f});
+    ASSERT_TRUE(RunUntil([&] { return cat.isAnimating; }, 1.5f));
+    EXPECT_FALSE(cat.scaredOnSpots[1]);
+    ASSERT_TRUE(RunUntil([&] { return !cat.isAnimating && Named("Puss").IsActive(); }, 3));
+    EXPECT_EQ(cat.index, 1);
+
+    ASSERT_TRUE(Swallow("Battery"));
+    ASSERT_TRUE(Light().turnedOn);
+    SteerTo({3, 0, 2.6f});
+    ASSERT_TRUE(RunUntil([&] { return cat.isRevealed; }, 4));
+    EXPECT_TRUE(cat.scaredOnSpots[1]);
+    EXPECT_FALSE(Named("Puss").IsActive()) << "it waits unseen until the blinds are open";
+    EXPECT_LT(Distance(At("Puss"), At("Sofa")), 0.01f);
+}
+
+TEST_F(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCatForTheBulbOnce) {
+    LoadLevel(R"(
+        - {use: DarkHouse/Light}
+        - {use: DarkHouse/Cat}
+        - {use: DarkHouse/Blinds}
+        - {use: DarkHouse/Fridge, at: [-5, 0, 6]}
+        )");
+    DarknessCat& cat = Named<DarknessCat>("Cat");
+    const DrawBlinds& blinds = Named<DrawBlinds>("Blinds");
+    cat.UnHide();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Named<Drawstring>("Cord").disabledMaxY, 0) << "taut while the hole is as it started";
+    RM::holeScale->ChangeScale(HoleScale::ScaleAction::up, 0.2f);
+    RunFrames();
+    EXPECT_NEAR(Named<Drawstring>("Cord").disabledMaxY, 2.3f * 0.1f / 1.1f, 0.001f);
+    EXPECT_FALSE(blinds.unlocked);
+
+    RM::holeScale->ChangeScale(HoleScale::ScaleAction::up, 0.2f);
+    RunFrames();
+    EXPECT_TRUE(blinds.unlocked) << "past 1.1";
+    EXPECT_TRUE(cat.isRevealed) << "though no spot was scared";
+    ASSERT_TRUE(RunUntil([] { return Named<Drawstring>("Cord").GetState() == DrawstringState::Idle; }, 1));
+
+    SteerTo(At("Cord/Handle"));
+    ASSERT_TRUE(RunUntil([&] { return blinds.isOpen; }, 3));
+    EXPECT_TRUE(Named<FridgeBehavior>("Fridge").disabled);
+    EXPECT_TRUE(Audio::IsPlaying("Blinds Open"));
+    EXPECT_GT(blinds.lightShaftMask.timer, 0);
+    RunFor(1);
+    EXPECT_TRUE(Named("Puss").IsActive()) << "shown once the blinds are open";
+    EXPECT_FALSE(cat.knockedOff) << "not in the dark";
+    EXPECT_LT(Distance(At("Battery"), At("Sill")), 0.6f);
+
+    ASSERT_TRUE(Swallow("Battery"));
+    ASSERT_TRUE(Light().turnedOn);
+    EXPECT_FALSE(cat.knockedOff) << "too far from the sofa";
+    SteerTo({0, 0, 3});
+    ASSERT_TRUE(cat.knockedOff);
+    ASSERT_TRUE(RunUntil([&] { return cat.lightbulbMask.isLit; }, 2));
+    EXPECT_LT(Distance(At("Puss"), At("Hang")), 0.05f) << "hanging from the bulb";
+    RunFor(0.5f);
+    EXPECT_LT(Distance(At("Puss"), At("Hang")), 0.05f) << "held by it";
+    EXPECT_TRUE(Named<ParticleSystem>("Sparks").IsPlaying());
+    EXPECT_FALSE(Light().turnedOn);
+    EXPECT_FALSE(Light().allowBatteryRespawn);
+    ASSERT_TRUE(RunUntil([] { return RM::cameraManager->GetIndex() == 1; }, 3.5f));
+    EXPECT_TRUE(Audio::IsPlaying("Metal Break"));
+    RunFor(1);
+    EXPECT_TRUE(Named<AIBehavior>("Puss").IsEnabled());
+    EXPECT_EQ(Named<AIBehavior>("Puss").currentState, State::Wander);
+    EXPECT_EQ(Named("Puss").Layer(), Layer::Default);
+
+    Light().OnCollectBattery();
+    SteerTo({0, 0, 5});
+    RunFor(4);
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1) << "it runs once";
+}
