@@ -45,20 +45,6 @@ constexpr float HANG_SECONDS = 3, FLASH_SECONDS = 3, DROP_SECONDS = 0.33f;
 constexpr float SCARE_FLASH_IN = 0.05f, SCARE_FLASH_OUT = 1.2f, SCARE_SHAKE_SECONDS = 1;
 constexpr Vector3 SCARE_SHAKE{0, 0.4f, 0};
 
-/// A swallowable stays put only while its fall state holds it; anything else by its body's flag.
-void SetHeld(SceneObject& object, bool held) {
-    if (const Ref<FallState> fallState = object.Get<FallState>()) {
-        if (held) {
-            fallState->Freeze();
-        } else {
-            fallState->SetCamUnfreze(0);
-            fallState->Unfreeze();
-        }
-    } else if (const Ref<Rigidbody> body = object.Get<Rigidbody>()) {
-        body->SetKinematic(held);
-    }
-}
-
 } // namespace
 
 void DarknessCat::OnStart() {
@@ -68,7 +54,7 @@ void DarknessCat::OnStart() {
     } else {
         if (const Ref<AIBehavior> ai = cat->Get<AIBehavior>())
             ai->SetEnabled(false);
-        SetHeld(*cat, true);
+        Extensions::HoldStill(cat, true);
     }
     if (catSpots.empty())
         Log::Warning("The dark house's cat {} has no spots to hide at", Owner().Name());
@@ -257,12 +243,12 @@ void DarknessCat::LeapForBulb() {
     if (mask) {
         mask->SetParent(nullptr);
         if (const Ref<Rigidbody> body = mask->Get<Rigidbody>()) {
-            SetHeld(*mask, false);
+            Extensions::HoldStill(mask, false);
             body->AddTorque(Random::OnUnitSphere(), ForceMode::VelocityChange);
             body->AddForce(cat->Forward(), ForceMode::VelocityChange);
         }
     }
-    SetHeld(*cat, false);
+    Extensions::HoldStill(cat, false);
     Audio::Play("Fox");
     if (const Ref<Rigidbody> body = cat->Get<Rigidbody>())
         body->AddForce(Utils::CalculateForceToPosition(cat->Position(), lightbulb->Position(), LEAP_SECONDS),
@@ -273,8 +259,8 @@ void DarknessCat::LeapForBulb() {
 }
 
 Routine DarknessCat::HangFromBulbRoutine() {
-    SetHeld(*cat, true);
-    SetHeld(*lightbulb, true);
+    Extensions::HoldStill(cat, true);
+    Extensions::HoldStill(lightbulb, true);
     if (const Ref<BunnyAnimator> animator = cat->Get<BunnyAnimator>())
         animator->SetEnabled(false);
     if (const Ref<Animation> animation = cat->Get<Animation>())
@@ -286,8 +272,8 @@ Routine DarknessCat::HangFromBulbRoutine() {
     FixedJoint& hang = lightbulb->Add<FixedJoint>();
     hang.Connect(cat->Get<Rigidbody>());
     _hang = hang;
-    SetHeld(*cat, false);
-    SetHeld(*lightbulb, false);
+    Extensions::HoldStill(cat, false);
+    Extensions::HoldStill(lightbulb, false);
     lightbulbMask.Set(true);
     Audio::Play("Lightbulb Hit");
     if (sparkParticles)
