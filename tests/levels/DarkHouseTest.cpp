@@ -1,13 +1,20 @@
+#include "core/Globals.h"
 #include "core/Layer.h"
+#include "core/debug/DebugControls.h"
 #include "creatures/ai/AIBehavior.h"
+#include "interface/hud/HUDCameraSwapButton.h"
 #include "levels/darkhouse/DarknessCat.h"
 #include "levels/darkhouse/DrawBlinds.h"
 #include "levels/darkhouse/Flashlight.h"
 #include "levels/darkhouse/FridgeBehavior.h"
+#include "levels/darkhouse/SmellManager.h"
+#include "levels/darkhouse/SmellTrigger.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/materials/Material.h"
 #include "platform/render/renderers/Renderer.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/cameraControls/ButtonCameraSwap.h"
 #include "props/cords/Drawstring.h"
 #include "support/LevelTest.h"
 
@@ -222,4 +229,56 @@ TEST_F(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCat
     SteerTo({0, 0, 5});
     RunFor(4);
     EXPECT_EQ(RM::cameraManager->GetIndex(), 1) << "it runs once";
+}
+
+TEST_F(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturnsToItsSizeOnRelease) {
+    LoadLevel("- {use: DarkHouse/Nose}\n- {use: DarkHouse/Whiff, SmellTrigger: {cam: Wide}}");
+    const SmellManager& nose = Named<SmellManager>("Nose");
+    const Ref<SmellTrigger> whiff = Named<SmellTrigger>("Whiff");
+    const auto haze = [&] { return whiff->particleMat->GetColor().a; };
+    RunFrames();
+    EXPECT_NEAR(haze(), (5 - Distance(At("Whiff"), RM::holePos)) / 4, 0.001f) << "in every build";
+    EXPECT_GT(haze(), 0.1f);
+    Input::Send(InputEvent::Key(KeyCode::B, true));
+    RunFor(1);
+    EXPECT_FALSE(nose.isSmelling) << "a shipping build does not sniff";
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1);
+    Input::Send(InputEvent::Key(KeyCode::B, false));
+    RunFrames();
+
+    World::Find<DebugControls>()->showDebugTxt = false;
+    Globals::shipping = false;
+    Globals::debugMode = true;
+    Input::Send(InputEvent::Key(KeyCode::B, true));
+    RunFrames();
+    EXPECT_TRUE(nose.isSmelling);
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 0.5f);
+    EXPECT_TRUE(Named("Breeze").IsActive());
+    EXPECT_TRUE(Audio::IsPlaying("Smell"));
+    ASSERT_TRUE(RunUntil([&] { return !whiff->Owner().IsActive(); }, 0.6f)) << "smelled, and gone";
+    EXPECT_TRUE(RM::hudCameraSwap->buttonBg->IsActive());
+    EXPECT_EQ(RM::hudCameraSwap->button->Get<ButtonCameraSwap>()->goalCam, Ref(Named<Camera>("Wide")));
+    EXPECT_TRUE(Audio::IsPlaying("Holy")) << "turned to the smell's view";
+
+    RunFor(1.6f);
+    EXPECT_FALSE(Named<ParticleSystem>("Sniff").IsPlaying()) << "2 s is the longest sniff";
+    EXPECT_FALSE(Named("Breeze").IsActive());
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 0.5f) << "still small while the key is held";
+    Input::Send(InputEvent::Key(KeyCode::B, false));
+    RunFrames();
+    EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1);
+    EXPECT_FALSE(nose.isSmelling);
+}
+
+TEST_F(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance) {
+    LoadLevel("- {use: DarkHouse/Whiff, SmellTrigger: {canExpire: false, smellTime: 10, radius: 1}}");
+    SmellTrigger& whiff = Named<SmellTrigger>("Whiff");
+    for (int frame = 0; frame < 10; ++frame) {
+        whiff.OnSmell();
+        RunFrames();
+    }
+    EXPECT_NEAR(whiff.smellTimer, 10 / fps, 0.001f);
+    RunFrames();
+    EXPECT_EQ(whiff.smellTimer, 0);
+    EXPECT_EQ(whiff.particleMat->GetColor().a, 0) << "a radius of 1 shows nothing from 4 away, and no NaN";
 }
