@@ -16,16 +16,16 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cameraControls/ButtonCameraSwap.h"
 #include "props/cords/Drawstring.h"
-#include "support/LevelTest.h"
+#include "support/TwoRateLevelTest.h"
 
 namespace {
 
-class DarkHouse : public LevelTest {
+class DarkHouse : public TwoRateLevelTest {
 protected:
     static Flashlight& Light() { return *RM::flashlight; }
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
     static bool Shines() { return Named<Renderer>("Cone").IsEnabled(); }
 };
+AT_BOTH_RATES(DarkHouse);
 
 constexpr std::string_view TORCH = R"(
     - {use: DarkHouse/Light}
@@ -34,7 +34,7 @@ constexpr std::string_view TORCH = R"(
 
 } // namespace
 
-TEST_F(DarkHouse, ATimedBatteryRunsOutAndComesBackAtItsPointToBeSwallowedAgain) {
+TEST_P(DarkHouse, ATimedBatteryRunsOutAndComesBackAtItsPointToBeSwallowedAgain) {
     LoadLevel(TORCH);
     Light().usesTimer = true;
     EXPECT_FALSE(Named("Battery").IsActive()) << "hidden until the light first goes out";
@@ -48,9 +48,8 @@ TEST_F(DarkHouse, ATimedBatteryRunsOutAndComesBackAtItsPointToBeSwallowedAgain) 
     const float size = RM::holeScale->GetScale();
 
     ASSERT_TRUE(RunUntil([] { return !Light().turnedOn; }, 7));
-    RunFrames();
-    EXPECT_FALSE(Shines());
     EXPECT_TRUE(Audio::IsPlaying("Click"));
+    EXPECT_FALSE(Shines());
     RunFor(2);
     EXPECT_FALSE(Named("Battery").IsActive());
     ASSERT_TRUE(RunUntil([] { return Named("Battery").IsActive(); }, 0.5f)) << "2.2 s after the light went out";
@@ -63,7 +62,7 @@ TEST_F(DarkHouse, ATimedBatteryRunsOutAndComesBackAtItsPointToBeSwallowedAgain) 
     EXPECT_GT(Light().timeLeft, 5);
 }
 
-TEST_F(DarkHouse, AnUntimedBatterySettlesAtThreeQuartersAndANewOneRestartsTheFullTime) {
+TEST_P(DarkHouse, AnUntimedBatterySettlesAtThreeQuartersAndANewOneRestartsTheFullTime) {
     LoadLevel(TORCH);
     ASSERT_TRUE(Swallow("Torch"));
     RunFrames();
@@ -78,7 +77,7 @@ TEST_F(DarkHouse, AnUntimedBatterySettlesAtThreeQuartersAndANewOneRestartsTheFul
 }
 
 // Before, the battery by the window was spent for good with the timer on, and the cat could not be reached in the dark.
-TEST_F(DarkHouse, OnceTheBlindsAreOpenTheBatteryComesBackByTheWindowUntilTheCatBringsTheBulbDown) {
+TEST_P(DarkHouse, OnceTheBlindsAreOpenTheBatteryComesBackByTheWindowUntilTheCatBringsTheBulbDown) {
     LoadLevel(TORCH);
     Light().usesTimer = true;
     Light().DisableBatteryRespawning();
@@ -100,7 +99,7 @@ TEST_F(DarkHouse, OnceTheBlindsAreOpenTheBatteryComesBackByTheWindowUntilTheCatB
     EXPECT_LT(At("Battery").y, -7) << "the knock-off ends it";
 }
 
-TEST_F(DarkHouse, TheFridgeComesOnOnceItsThingsAreDownWakesTheCatAndOpensToTheDarkHoleOnly) {
+TEST_P(DarkHouse, TheFridgeComesOnOnceItsThingsAreDownWakesTheCatAndOpensToTheDarkHoleOnly) {
     LoadLevel(R"(
         - {use: DarkHouse/Light}
         - {use: DarkHouse/Cat}
@@ -121,7 +120,7 @@ TEST_F(DarkHouse, TheFridgeComesOnOnceItsThingsAreDownWakesTheCatAndOpensToTheDa
     EXPECT_FALSE(Named<DarknessCat>("Cat").hidden);
 
     SteerTo({3, 0, 1});
-    RunFor(1);
+    RunFor(1.5f);
     EXPECT_EQ(fridge.targetRot, 100);
     EXPECT_NEAR(Named("Door").LocalEulerAngles().y, 100, 1) << "open in the dark";
     EXPECT_TRUE(fridge.playedCue);
@@ -136,7 +135,7 @@ TEST_F(DarkHouse, TheFridgeComesOnOnceItsThingsAreDownWakesTheCatAndOpensToTheDa
     EXPECT_NEAR(Named("Door").LocalEulerAngles().y, 0, 1);
 }
 
-TEST_F(DarkHouse, TheCatIsScaredOnFromSpotToSpotByTheLightAndRevealedOnceEverySpotIsDone) {
+TEST_P(DarkHouse, TheCatIsScaredOnFromSpotToSpotByTheLightAndRevealedOnceEverySpotIsDone) {
     LoadLevel(std::string(TORCH) + "- {use: DarkHouse/Cat}");
     DarknessCat& cat = Named<DarknessCat>("Cat");
     RunFor(1);
@@ -173,7 +172,7 @@ TEST_F(DarkHouse, TheCatIsScaredOnFromSpotToSpotByTheLightAndRevealedOnceEverySp
     EXPECT_LT(Distance(At("Puss"), At("Sofa")), 0.01f);
 }
 
-TEST_F(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCatForTheBulbOnce) {
+TEST_P(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCatForTheBulbOnce) {
     LoadLevel(R"(
         - {use: DarkHouse/Light}
         - {use: DarkHouse/Cat}
@@ -185,6 +184,7 @@ TEST_F(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCat
     cat.UnHide();
     RunFor(1);
     EXPECT_FLOAT_EQ(Named<Drawstring>("Cord").disabledMaxY, 0) << "taut while the hole is as it started";
+    EXPECT_EQ(Named<Drawstring>("Cord").GetState(), DrawstringState::Disabled);
     RM::holeScale->ChangeScale(HoleScale::ScaleAction::up, 0.2f);
     RunFrames();
     EXPECT_NEAR(Named<Drawstring>("Cord").disabledMaxY, 2.3f * 0.1f / 1.1f, 0.001f);
@@ -231,7 +231,7 @@ TEST_F(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCat
     EXPECT_EQ(RM::cameraManager->GetIndex(), 1) << "it runs once";
 }
 
-TEST_F(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturnsToItsSizeOnRelease) {
+TEST_P(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturnsToItsSizeOnRelease) {
     LoadLevel("- {use: DarkHouse/Nose}\n- {use: DarkHouse/Whiff, SmellTrigger: {cam: Wide}}");
     const SmellManager& nose = Named<SmellManager>("Nose");
     const Ref<SmellTrigger> whiff = Named<SmellTrigger>("Whiff");
@@ -270,7 +270,7 @@ TEST_F(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturn
     EXPECT_FALSE(nose.isSmelling);
 }
 
-TEST_F(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance) {
+TEST_P(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance) {
     LoadLevel("- {use: DarkHouse/Whiff, SmellTrigger: {canExpire: false, smellTime: 10, radius: 1}}");
     SmellTrigger& whiff = Named<SmellTrigger>("Whiff");
     for (int frame = 0; frame < 10; ++frame) {
@@ -281,4 +281,29 @@ TEST_F(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance
     RunFrames();
     EXPECT_EQ(whiff.smellTimer, 0);
     EXPECT_EQ(whiff.particleMat->GetColor().a, 0) << "a radius of 1 shows nothing from 4 away, and no NaN";
+}
+
+TEST_P(DarkHouse, SetPiecesWithMissingPartsSayWhatIsMissingAndCarryOn) {
+    LoadLevel(R"(
+        - {name: Lamp, Flashlight: {}}
+        - {name: Ghost, DarknessCat: {}}
+        - {name: Icebox, FridgeBehavior: {mustFallBeforeEnabled: [none]}}
+        - {name: Shade, DrawBlinds: {}}
+        )");
+    DarknessCat& ghost = Named<DarknessCat>("Ghost");
+    ghost.UnHide();
+    ghost.OnContact(true);
+    ghost.Reveal();
+    Light().OnCollectBattery();
+    Light().usesTimer = true;
+    RunFor(9);
+    Light().SpawnFinalBattery();
+    RM::holeScale->ChangeScale(HoleScale::ScaleAction::up, 2);
+    RunFor(1);
+    EXPECT_TRUE(Named<FridgeBehavior>("Icebox").turnedOn) << "an empty entry holds nothing up";
+    EXPECT_TRUE(Named<DrawBlinds>("Shade").unlocked);
+    EXPECT_THAT(TakeWarnings(),
+                testing::IsSupersetOf({testing::HasSubstr("needs a cone"), testing::HasSubstr("has no spots"),
+                                       testing::HasSubstr("watches an empty entry"),
+                                       testing::HasSubstr("have no drawstring")}));
 }

@@ -4,15 +4,13 @@
 #include "levels/frittleshop/MouseHole.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "support/LevelTest.h"
+#include "support/TwoRateLevelTest.h"
 
 namespace {
 
-class FrittleShop : public LevelTest {
+class FrittleShop : public TwoRateLevelTest {
 protected:
     FrittleShop() { keepsInfo = true; }
-
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
 
     /// Swallows it and throws it straight back out.
     void SwallowAndThrowBack(std::string_view name) {
@@ -32,12 +30,13 @@ protected:
 private:
     int _popOuts = 0;
 };
+AT_BOTH_RATES(FrittleShop);
 
 constexpr Vector3 PARKED{-40, 20, 0};
 
 } // namespace
 
-TEST_F(FrittleShop, ABinSpitsOutWhatItHoldsOnceWhenItLandsAfterATripDownTheHole) {
+TEST_P(FrittleShop, ABinSpitsOutWhatItHoldsOnceWhenItLandsAfterATripDownTheHole) {
     LoadLevel(R"(
         - {use: FrittleShop/Bin, at: [3, 0, 2], Container: {startingContents: [Apple, Peel, Crumb]}}
         - {use: Test/Ball, name: Apple, at: [-3, 0, 6]}
@@ -69,7 +68,7 @@ TEST_F(FrittleShop, ABinSpitsOutWhatItHoldsOnceWhenItLandsAfterATripDownTheHole)
     EXPECT_EQ(PopOuts(), 2) << "once each, however long it rests, and the destroyed one is skipped";
 }
 
-TEST_F(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndShrinksToNothing) {
+TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndShrinksToNothing) {
     LoadLevel(R"(
         - {use: FrittleShop/Bin, at: [3, 0, 2], Container: {startingContents: [Ring], winOnLaunchWithThisInside: Ring}}
         - {use: Test/Ball, name: Ring, at: [-3, 0, 6]}
@@ -84,12 +83,16 @@ TEST_F(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
     EXPECT_TRUE(Named<Camera>("Space Camera").IsEnabled());
     const float startDistance = Distance(At("Bin"), At("Moon"));
-    RunFor(30);
-    EXPECT_LT(Distance(At("Bin"), At("Moon")), startDistance - 60);
+    const float startScale = Named("Bin").LocalScale().x;
+    RunFor(10);
+    // By the second, whatever the frame rate.
+    EXPECT_NEAR(Distance(At("Bin"), At("Moon")), startDistance - 24, 0.5f);
+    EXPECT_NEAR(Named("Bin").LocalScale().x, startScale - 0.6f, 0.01f);
+    RunFor(20);
     EXPECT_EQ(Named("Bin").LocalScale(), Vec3::ZERO) << "no further";
 }
 
-TEST_F(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCountTowardsTheWin) {
+TEST_P(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCountTowardsTheWin) {
     struct Case {
         float holeScale;
         int pastries;
@@ -125,7 +128,7 @@ TEST_F(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCount
     }
 }
 
-TEST_F(FrittleShop, TheMouseComesOutOnceEveryTrapIsDownAndTheShelfSlidesTheFirstMouseAlong) {
+TEST_P(FrittleShop, TheMouseComesOutOnceEveryTrapIsDownAndTheShelfSlidesTheFirstMouseAlong) {
     LoadLevel(R"(
         - {name: Skirting, MouseHole: {mouse: Squeak}}
         - {name: Wainscot, MouseHole: {mouse: Nibbles, traps: [TrapA, TrapB]}}
@@ -157,4 +160,23 @@ TEST_F(FrittleShop, TheMouseComesOutOnceEveryTrapIsDownAndTheShelfSlidesTheFirst
     EXPECT_FALSE(Named<Rigidbody>("Squeak").isKinematic);
     EXPECT_FALSE(Named<Rigidbody>("Nibbles").isKinematic) << "let go at the end of the shelf";
     EXPECT_LT(At("Nibbles").y, 1.5f);
+}
+
+TEST_P(FrittleShop, HideoutsWithMissingPartsSayWhatIsMissingAndCarryOn) {
+    LoadLevel(R"(
+        - {use: FrittleShop/Bin, at: [3, 0, 2], Container: {startingContents: [none]}}
+        - {use: FrittleShop/Box, at: [0, 0, 4], FrittletBox: {contents: [none], launchPoint: none}}
+        - {name: Skirting, MouseHole: {traps: [none]}}
+        - {name: Shelf, MouseOnShelf: {}}
+        )");
+    Named<MouseOnShelf>("Shelf").OnCollectMouse();
+    SwallowAndThrowBack("Bin");
+    SteerTo({0, 0, 2.6f});
+    RunFor(2);
+    EXPECT_TRUE(Named<FrittletBox>("Box").dumped);
+    EXPECT_TRUE(Named<MouseHole>("Skirting").trapsGone);
+    EXPECT_THAT(TakeWarnings(),
+                testing::IsSupersetOf({testing::HasSubstr("given nothing to hold"),
+                                       testing::HasSubstr("empty pastry or no launch point"),
+                                       testing::HasSubstr("has no mouse"), testing::HasSubstr("needs a mouse")}));
 }

@@ -46,7 +46,7 @@ void Container::OnUpdate() {
     if (IsLanding())
         EjectContents();
     // Teetering at the mouth dips it below the ground too, and onto the rim, which is no landing.
-    if (height < FallState::COLLECT_Y_POS)
+    if (const Ref<FallState> fallState = Get<FallState>(); fallState && fallState->GetInHole())
         hasBeenUnderground = true;
 }
 
