@@ -25,7 +25,7 @@ public:
     std::vector<bool> scaredOnSpots;                             ///< One for each spot.
     bool isIdle = true;                                          ///< Sitting at its spot.
     float maxTimeBeforeNewSpot = 5, minTimeBeforeNewSpot = 1.5f; ///< Seconds before it turns up at a new spot.
-    float nextSpotTimer = 0;
+    float nextSpotTimer = 0;                                     ///< Seconds until it settles at the spot.
     Ref<SceneObject> cat;
     float maxCatScareDist = 2; ///< From the hole.
     bool hidden = true;        ///< Not in play until the fridge comes on.
@@ -37,7 +37,7 @@ public:
     Ref<SceneObject> lightbulb;   ///< Has a body.
     Ref<SceneObject> catPosition; ///< Where it hangs from the bulb.
     float scareTime = 1.2f;       ///< Seconds that the hole must stay near.
-    float scareTimer = 0;
+    float scareTimer = 0;         ///< Seconds that the hole has been near.
     Ref<ParticleSystem> sparkParticles;
     bool knockedOff = false;
     bool isAnimating = false; ///< A scare is flashing.

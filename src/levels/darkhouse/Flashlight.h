@@ -10,7 +10,7 @@ class Material;
 class Flashlight final : public Component {
 public:
     Ref<SceneObject> cone; ///< Carries the beam's renderer, and rides above the hole at its size.
-    float upOffset = 0;
+    float upOffset = 0;    ///< The cone's height above the hole.
     bool turnedOn = false;
     float timePerBattery = 6;         ///< Seconds.
     float timeLeft = 0;               ///< Seconds.

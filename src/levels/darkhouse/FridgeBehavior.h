@@ -12,8 +12,8 @@ public:
     Ref<SceneObject> door;            ///< Turns about its own y axis.
     float doorSpeed = 3;              ///< Share of the remaining turn, per second.
     float openRot = 0, closedRot = 0; ///< The door's y angle, in degrees.
-    float targetRot = 0;
-    float distBeforeOpen = 3;
+    float targetRot = 0;              ///< Where the door is turning to, in degrees.
+    float distBeforeOpen = 3;         ///< The dark hole opens it from this near.
     bool turnedOn = false;
     std::vector<Ref<SceneObject>> mustFallBeforeEnabled; ///< Each must be below -3.
     LightMask glowMask, lightPaneMask;                   ///< Its glow, and the light inside.

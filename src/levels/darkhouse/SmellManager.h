@@ -13,10 +13,10 @@ public:
     Ref<ParticleSystem> particles; ///< Kept 3 above the hole.
     Ref<SceneObject> windZone;     ///< On while sniffing.
     Vector3 origin{};              ///< The hole, as of this frame.
-    LayerMask raycastMask =
-        LayerMask::Of(Layer::Default); ///< What it sniffs at; the hole's own mover is in the way of all.
-    float smellDuration = 2;           ///< The longest sniff for one press, in seconds.
-    float smellTimer = 0;              ///< Seconds left in this sniff.
+    /// What it sniffs at. The hole's own mover is in the way of every layer.
+    LayerMask raycastMask = LayerMask::Of(Layer::Default);
+    float smellDuration = 2; ///< The longest sniff for one press, in seconds.
+    float smellTimer = 0;    ///< Seconds left in this sniff.
     bool isSmelling = false;
 
     void Smell();

@@ -12,13 +12,13 @@ class SmellTrigger final : public Component {
 public:
     Ref<Camera> cam;        ///< The view that smelling it offers.
     float smellTime = 0.5f; ///< Seconds of unbroken sniffing.
-    float smellTimer = 0;
+    float smellTimer = 0;   ///< Seconds of sniffing so far.
     bool smelled = false;
     Ref<ParticleSystem> particles;
     Ref<Material> particleMat; ///< Taken from the particles when it starts.
     float radius = 5;          ///< The smell shows nearer than this.
-    float maxAlpha = 0.5f;
-    bool canExpire = true; ///< Switches itself off once smelled.
+    float maxAlpha = 0.5f;     ///< The most opacity of its smell, 0..1.
+    bool canExpire = true;     ///< Switches itself off once smelled.
     bool smelledThisFrame = false;
 
     void OnSmell();

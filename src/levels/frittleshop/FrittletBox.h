@@ -15,8 +15,8 @@ public:
     Ref<SceneObject> boxTop;                ///< The lid, hinged about its own x axis.
     Ref<SceneObject> launchPoint;           ///< Its Euler angles, times `launchSpeed`, are the push.
     bool dumped = false;
-    float launchSpeed = 0;
-    float jumpForce = 0; ///< The box's hop, a change of speed.
+    float launchSpeed = 0; ///< Force for each degree of the launch point's turn.
+    float jumpForce = 0;   ///< The box's hop, a change of speed.
     Ref<ParticleSystem> particles;
 
     void CloseBoxTop();
