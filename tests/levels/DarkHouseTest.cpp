@@ -11,6 +11,7 @@
 #include "levels/darkhouse/SmellTrigger.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/renderers/Renderer.h"
 #include "presentation/camera/CameraManager.h"
@@ -211,6 +212,8 @@ TEST_P(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCat
     EXPECT_FALSE(cat.knockedOff) << "too far from the sofa";
     SteerTo({0, 0, 3});
     ASSERT_TRUE(cat.knockedOff);
+    EXPECT_FALSE(Named("Collar").Parent()) << "knocked away";
+    EXPECT_FALSE(Named<Rigidbody>("Collar").isKinematic);
     ASSERT_TRUE(RunUntil([&] { return cat.lightbulbMask.isLit; }, 2));
     EXPECT_LT(Distance(At("Puss"), At("Hang")), 0.05f) << "hanging from the bulb";
     RunFor(0.5f);
