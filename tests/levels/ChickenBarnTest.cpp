@@ -28,8 +28,8 @@ protected:
     /// Out of the pool and in the world.
     static std::vector<Ref<SceneObject>> EggsOut() {
         std::vector<Ref<SceneObject>> eggs;
-        for (const Ref<Crate> egg : World::FindAll<Crate>())
-            if (egg->Owner().Position().y > -1)
+        for (const Ref<FallState> egg : World::FindAll<FallState>())
+            if (egg->Owner().Name().starts_with("Egg") && egg->Owner().Position().y > -1)
                 eggs.push_back(egg->Owner());
         return eggs;
     }
@@ -163,4 +163,20 @@ TEST_P(ChickenBarnLevel, TheCatapultHintShowsAndHidesOnCue) {
     Named<CatapultTutorial>("Hint").SetTutorial(false);
     RunFor(1);
     EXPECT_FALSE(RM::nuvTutorialScreen->tutPopup->IsActive());
+}
+
+TEST_P(ChickenBarnLevel, ABarnWithoutEggsSaysSoAndGoesOn) {
+    struct Case {
+        const char* barn;
+        const char* error;
+    };
+    for (const Case& test : {Case{"ChickenBarn: {eggPool: none}", "has no egg pool"},
+                             Case{"change: {Egg: {remove: [Crate]}}", "needs a fall state and a crate"}}) {
+        LoadBarn(test.barn);
+        LetChickenIn();
+        RunFor(4);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(test.error))) << test.barn;
+        EXPECT_EQ(HatchAngle(), 0) << test.barn;
+        EXPECT_TRUE(EggsOut().empty()) << test.barn;
+    }
 }
