@@ -89,13 +89,14 @@ TEST_P(SkyClouds, WithNoGroundBelowTheRaincloudDropsWhatItHolds) {
     for (const char* mask : {"Ground", "NoCollision"}) {
         LoadSky(fmt::format(R"(
             - {{use: Sky/Raincloud, at: [4, 6, 4], Raincloud: {{contentsBeforeRain: 1, groundMask: [{}]}}}}
-            - {{use: Test/Cube, name: Kettle, at: [4, 6, 4], active: false}}
+            - {{use: Test/Cube, name: Kettle, at: [4, 6, 4], active: false,
+               children: [{{at: [0, 0.3, 0], BoxCollider: {{size: 0.2}}}}]}}
             )",
                             mask));
         const bool ground = std::string_view(mask) == "Ground";
         Named("Kettle").SetActive(true);
         ASSERT_TRUE(RunUntil([] { return Named<ParticleSystem>("Raincloud/Rain").IsPlaying(); }, 1)) << mask;
-        EXPECT_EQ(Puddles().size(), ground ? 1 : 0) << mask;
+        EXPECT_EQ(Puddles().size(), ground ? 1 : 0) << mask << ": one, for all of the kettle's colliders";
         EXPECT_EQ(IsOn("Kettle"), !ground) << mask;
         if (!ground) {
             EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("finds no ground below")));

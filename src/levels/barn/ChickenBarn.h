@@ -35,8 +35,8 @@ public:
     float timeBetweenEggMin = 0.5f;                     ///< Seconds, before the egg lever is hit.
     float timeBetweenEggMax = 1;                        ///< Seconds, after.
     float currentTimeBetweenEgg = 0.5f;
-    int numberOfEggsToSpawn = 12; ///< Eggs launched after this many more are empty: the first 13 hold something.
-    float maxHoleScaleForEggs = 2.5f;
+    int numberOfEggsToSpawn = 12;     ///< Eggs launched after this many more are empty: the first 13 hold something.
+    float maxHoleScaleForEggs = 2.5f; ///< Eggs come only while the hole is smaller.
 
     void SetDoor(bool open) { doorOpenState = open; }
     void OnEggLeverTrigger();

@@ -11,14 +11,14 @@ class ChickenCoopTrigger final : public Component {
 public:
     static constexpr float POP_OUT_DELAY = 6.1f; ///< Seconds from the wake to the payload.
 
-    std::string entrantTag;
-    int numberOfEntrantsNeeded = 0;
+    std::string entrantTag;         ///< What it eats.
+    int numberOfEntrantsNeeded = 0; ///< Set it: at 0 or 1 the first thing it eats wakes it.
     int currentEntrants = 0;
     Ref<SceneObject> coop;                  ///< Its object plays the clip "wake".
     Ref<SceneObject> payload;               ///< It and its children may have bodies. Switched off until it pops out.
     Ref<SceneObject> payloadLaunchPosition; ///< Where it pops out.
     Ref<ParticleSystem> particleDirt;
-    CueName eggWalkerSound;
+    CueName eggWalkerSound; ///< At the wake.
 
     void SetAllKinematic(bool kinematic);
     void Win();

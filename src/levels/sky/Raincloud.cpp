@@ -44,8 +44,8 @@ void Raincloud::OnTriggerEnter(Collider& other) {
     const Ref<Rigidbody> body = other.AttachedBody();
     SceneObject& thing = body ? body->Owner() : other.Owner();
     Log::Info("DUDE!: {}", thing.Name());
-    if (!thing.Get<FallState>() || std::ranges::find(contents, Ref<SceneObject>(thing)) != contents.end())
-        return;
+    if (!thing.Get<FallState>())
+        return; // Switched off, its other colliders report nothing more.
     if (body) {
         body->SetVelocity(Vec3::ZERO);
         body->SetAngularVelocity(Vec3::ZERO);

@@ -17,9 +17,11 @@ public:
 
     float index = 0; ///< Seconds of bobbing.
     float originalY = 0;
-    float amplitudeY = 0.25f, omegaY = 1;        ///< Of its bob at rest; radians a second.
-    Ref<SceneObject> cloudTransform;             ///< Its first child.
-    float shakeOmega = 70, shakeAmplitude = 0.5; ///< Of its bob just after a strike. It flashes until that settles.
+    float amplitudeY = 0.25f;        ///< Units, of its bob at rest.
+    float omegaY = 1;                ///< Radians a second, of its bob at rest.
+    Ref<SceneObject> cloudTransform; ///< Its first child.
+    float shakeOmega = 70;           ///< Radians a second, just after a strike.
+    float shakeAmplitude = 0.5f;     ///< Units, just after a strike. It flashes until the bob is back to rest.
     float currentOmega = 0, currentAmplitude = 0;
     Ref<ParticleSystem> waterParticles;
     Ref<SceneObject> lightning; ///< Its renderers flicker during a strike.
@@ -29,8 +31,8 @@ public:
     Ref<SceneObject> puddle;                 ///< A template with a water volume.
     Color saturatedColor = Color::GREY;      ///< When full.
     Color startColor = Color::WHITE;
-    int contentsBeforeRain = 2;
-    int goAwayOnCamera = 0; ///< The shot on which it strikes and leaves for good; 0 for never.
+    int contentsBeforeRain = 2; ///< It strikes once it holds this many.
+    int goAwayOnCamera = 0;     ///< The shot on which it strikes and leaves for good; 0 for never.
     bool goneAway = false;
     float offset = 3; ///< How far the puddles scatter.
 
