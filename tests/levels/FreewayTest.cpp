@@ -1,0 +1,147 @@
+#include "hole/launch/AbilitiesManager.h"
+#include "levels/freeway/TrafficCar.h"
+#include "levels/freeway/TrafficCarAI.h"
+#include "levels/freeway/TrafficCarManager.h"
+#include "levels/freeway/TrafficCarSimple.h"
+#include "levels/freeway/TrafficLevelManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Rigidbody.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/sound/MusicManager.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class Freeway : public LevelTest {
+protected:
+    static Vector3 At(std::string_view name) { return Named(name).Position(); }
+};
+
+/// A parked car, its right along +x, that drives away from the hole.
+constexpr std::string_view PARKED_CAR = R"(
+    - name: Sedan
+      at: [2.5, 0.5, 0]
+      Rigidbody: {mass: 4, freezeRotation: xyz}
+      BoxCollider: {size: [2, 1, 1]}
+      TrafficCar: {carModel: Body, holeCausesDrive: true, driveAccelerationCurve: [[0, 0], [0.2, 8], [1, 10]]}
+      children: [{name: Body}]
+    )";
+
+} // namespace
+
+TEST_F(Freeway, AParkedCarLeansAwayFromTheHoleAndDrivesOffItsSide) {
+    LoadLevel(PARKED_CAR);
+    const TrafficCar& car = Named<TrafficCar>("Sedan");
+    RunFor(0.5f);
+    EXPECT_FALSE(car.holeIsHittingCar);
+    EXPECT_NEAR(At("Sedan").x, 2.5f, 0.01f) << "parked while the hole keeps off";
+
+    SteerTo({1.1f, 0, 0}, 0.3f);
+    EXPECT_FALSE(car.driveForward) << "the hole is on its left, so it drives right";
+    EXPECT_FALSE(car.holeIsHittingCar) << "it has driven out of the hole's reach";
+    EXPECT_GT(At("Sedan").x, 2.9f);
+    EXPECT_EQ(car.driveTime, 0) << "drained five times as fast as it grew";
+    RunFor(2);
+    EXPECT_LT(Length(Named<Rigidbody>("Sedan").Velocity()), 0.05f) << "and the car rolls to a stop";
+    const float stoppedAt = At("Sedan").x;
+
+    SteerTo({4.3f, 0, 0}, 0.3f);
+    EXPECT_TRUE(car.driveForward) << "from its other side";
+    EXPECT_LT(At("Sedan").x, stoppedAt);
+}
+
+TEST_F(Freeway, AParkedCarLeansByThreeDegreesForEachUnitOfTheHolesOffsetAndBack) {
+    LoadLevel(R"(
+        - name: Sedan
+          at: [2, 0.5, 0]
+          Rigidbody: {isKinematic: true}
+          BoxCollider: {size: [2, 1, 1]}
+          TrafficCar: {carModel: Body}
+          children: [{name: Body, at: [0, 0.5, 0]}]
+        )");
+    SteerTo({1, 0, 0}, 0.3f);
+    RunFor(1);
+    const Vector3 lean = Named("Sedan/Body").LocalEulerAngles();
+    const Vector3 offset = Named("Sedan/Body").Position() - RM::holePos;
+    EXPECT_NEAR(lean.x, offset.x * 3, 0.3f);
+    EXPECT_NEAR(lean.y, offset.y * 3, 0.3f);
+    SteerTo({-4, 0, 0}, 0.3f);
+    RunFor(1);
+    const Vector3 rest = Named("Sedan/Body").LocalEulerAngles();
+    for (const float angle : {rest.x, rest.y, rest.z})
+        EXPECT_TRUE(angle < 0.1f || angle > 359.9f) << angle;
+}
+
+TEST_F(Freeway, SwallowingTheBalloonSendsEveryLaneCarOffTheEndOfItsLaneEvenOneAtItsStart) {
+    LoadLevel(R"(
+        - {use: Test/Cube, name: Balloon, at: [-3, 0, 0], FallState: {onCollected: Rush.OnCollectHotAirBalloon}}
+        - {name: Rush, TrafficCarManager: {trafficCars: [Van, Bus, Gone], delay: 0.5}}
+        - {name: Lane, Spline: {points: [[-6, 0, 6], [6, 0, 6]]}}
+        - {use: Test/Cube, name: Van, at: [-6, 0.3, 6], FallState: {freezeUntilCamera: 9},
+           TrafficCarSimple: {laneSpline: Lane, _data: {baseSpeed: 0.5, splineSpeedCurve: [1, 1], pushOffEndOfSplineForce: 3}}}
+        - {use: Test/Cube, name: Bus, at: [0, 0.3, 5], FallState: {freezeUntilCamera: 9},
+           TrafficCarSimple: {laneSpline: Lane, _data: {baseSpeed: 0.5, splineSpeedCurve: [1, 1], pushOffEndOfSplineForce: 3}}}
+        - {name: Gone, active: false, Rigidbody: {}, TrafficCarSimple: {}}
+        )");
+    Named("Gone").DestroyImmediately();
+    RunFor(1);
+    EXPECT_NEAR(Named<TrafficCarSimple>("Van").currentSplinePos, 0, 0.01f);
+    EXPECT_NEAR(Named<TrafficCarSimple>("Bus").currentSplinePos, 0.5f, 0.01f);
+    EXPECT_EQ(At("Bus"), Vector3(0, 0.3f, 6)) << "on its lane, at its own height";
+
+    ASSERT_TRUE(Swallow("Balloon"));
+    EXPECT_EQ(RM::musicManager->GetCurrentMusic(), MusicTrack::rushhour);
+    EXPECT_FALSE(RM::abilitiesManager->launchUnlocked) << "no launching on the freeway from now on";
+    ASSERT_TRUE(RunUntil([] { return Audio::IsPlaying("sfx_cars_rush"); }, 1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a lane car is missing")));
+    const TrafficCarManager& rush = Named<TrafficCarManager>("Rush");
+    EXPECT_TRUE(rush.GetAnyCarsDriving());
+    ASSERT_TRUE(RunUntil([&] { return !rush.GetAnyCarsDriving(); }, 8)) << "the car at the start of its lane too";
+    RunFrames(2);
+    for (const char* car : {"Van", "Bus"}) {
+        EXPECT_FALSE(Named<Rigidbody>(car).isKinematic) << car;
+        EXPECT_GT(At(car).x, 6.1f) << car << " flew off the end of its lane";
+    }
+    EXPECT_FALSE(Audio::IsPlaying("sfx_cars_rush"));
+}
+
+TEST_F(Freeway, ACarPullsIntoFreeRoadAndIsShovedByTheHoleUntilItsLockIsDown) {
+    LoadLevel(R"(
+        - name: Hatchback
+          at: [2, 0.5, 2]
+          turn: [0, 180, 0]
+          Rigidbody: {mass: 1, freezeRotation: xyz}
+          BoxCollider: {size: [2, 1, 1]}
+          TrafficCarAI: {driveForce: 30, unlockIfThisIsCollected: Lock}
+          children: [{name: Side, BoxCollider: {size: [3, 1, 3], isTrigger: true}}]
+        - {name: Wall, at: [3.6, 0.5, 2], BoxCollider: {size: [0.4, 1, 3]}}
+        - {use: Test/Cube, name: Lock, at: [-4, 0, -3]}
+        )");
+    TrafficCarAI& car = Named<TrafficCarAI>("Hatchback");
+    car.checkToPullForward = true;
+    RunFor(1);
+    EXPECT_NEAR(At("Hatchback").x, 2, 0.05f) << "the wall is too close ahead";
+    Named("Wall").Destroy();
+    RunFor(0.3f);
+    EXPECT_GT(At("Hatchback").x, 2.3f) << "pulls into the free road";
+    car.checkToPullForward = false;
+    RunFor(1);
+
+    const float before = At("Hatchback").x;
+    SteerTo({before - 1.5f, 0, 2}, 0.3f);
+    EXPECT_GT(At("Hatchback").x, before + 0.3f) << "shoved away from the hole";
+    ASSERT_TRUE(Swallow("Lock"));
+    RunFor(1);
+    const float unlocked = At("Hatchback").x;
+    SteerTo({unlocked - 1.5f, 0, 2}, 0.3f);
+    EXPECT_NEAR(At("Hatchback").x, unlocked, 0.1f) << "left in peace";
+}
+
+TEST_F(Freeway, TheScooterComesOutAtTheSecondShot) {
+    LoadLevel("- {name: Scooter}", 1, "TrafficLevelManager: {scooter: Scooter}");
+    RunFor(0.5f);
+    EXPECT_FALSE(Named("Scooter").IsActive());
+    RM::cameraManager->GoToCamera(1);
+    RunFrames(2);
+    EXPECT_TRUE(Named("Scooter").IsActive());
+}
