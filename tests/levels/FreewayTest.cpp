@@ -1,4 +1,6 @@
+#include "creatures/Stunnable.h"
 #include "hole/launch/AbilitiesManager.h"
+#include "levels/freeway/QuadcopterBigBoy.h"
 #include "levels/freeway/TrafficCar.h"
 #include "levels/freeway/TrafficCarAI.h"
 #include "levels/freeway/TrafficCarManager.h"
@@ -6,8 +8,11 @@
 #include "levels/freeway/TrafficLevelManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/cutscenes/GameCutscene.h"
 #include "presentation/sound/MusicManager.h"
+#include "props/drones/QuadcopterBehavior.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -25,6 +30,33 @@ constexpr std::string_view PARKED_CAR = R"(
       BoxCollider: {size: [2, 1, 1]}
       TrafficCar: {carModel: Body, holeCausesDrive: true, driveAccelerationCurve: [[0, 0], [0.2, 8], [1, 10]]}
       children: [{name: Body}]
+    )";
+
+/// The mini-boss waits at Idle, comes in by Entry, and hovers over Close, Far1 and Far2. "Flash" is a photo.
+constexpr std::string_view MINI_BOSS = R"(
+    - {name: Idle, at: [0, 4, 12]}
+    - {name: Entry, at: [0, 4, 7]}
+    - {name: Close, at: [0, 4, 5]}
+    - {name: Far1, at: [-5, 4, 8]}
+    - {name: Far2, at: [5, 4, 8]}
+    - {name: Entrance, GameCutscene: {shots: [{holdTime: 0.5}]}}
+    - {name: Rig, active: false}
+    - use: Flying/Drone
+      name: Boss
+      at: [0, 0, 12]
+      change:
+        Body:
+          Stunnable: {_type: Timer, onStun: []}
+          QuadcopterBehavior: {currentTarget: Idle}
+          QuadcopterBigBoy:
+            _holder: Rig
+            entranceCutscene: Entrance
+            idlePositionTarget: Idle
+            entrancePositionTarget: Entry
+            hoveringPositionTarget: Close
+            hoveringFarPositionTargets: [Far1, Gone, Far2]
+    - {name: Gone}
+    - {name: Flash, active: false, tag: polaroid, SphereCollider: {isTrigger: true}}
     )";
 
 } // namespace
@@ -144,4 +176,67 @@ TEST_F(Freeway, TheScooterComesOutAtTheSecondShot) {
     RM::cameraManager->GoToCamera(1);
     RunFrames(2);
     EXPECT_TRUE(Named("Scooter").IsActive());
+}
+
+TEST_F(Freeway, TheThirdCopBringsTheMiniBossInAndItHoversFarThenNear) {
+    LoadLevel(MINI_BOSS);
+    Named("Gone").DestroyImmediately();
+    QuadcopterBigBoy& boss = Named<QuadcopterBigBoy>("Body");
+    RunFor(2);
+    EXPECT_LT(Distance(At("Body"), At("Idle")), 1) << "waits out of the way";
+    boss.OnCopGrabbed();
+    boss.OnCopGrabbed();
+    RunFor(1);
+    EXPECT_EQ(boss.GetState(), QuadcopterBigBoy::States::Idle);
+    boss.OnCopGrabbed();
+    EXPECT_EQ(boss.GetState(), QuadcopterBigBoy::States::Entrance);
+    RunFor(1.05f);
+    EXPECT_TRUE(Named("Rig").IsActive());
+    EXPECT_TRUE(Audio::IsPlaying("Miniboss Howl"));
+    EXPECT_TRUE(Named<GameCutscene>("Entrance").GetIsPlaying());
+    boss.OnCopGrabbed();
+    ASSERT_TRUE(RunUntil([&] { return boss.GetState() == QuadcopterBigBoy::States::Hovering; }, 1));
+
+    const SceneObject& easer = *World::Find("Hovering Target Easer");
+    const auto goal = [&] {
+        std::string nearest;
+        for (const char* place : {"Close", "Far1", "Far2"})
+            if (Distance(easer.Position(), At(place)) < 0.5f)
+                nearest = place;
+        return nearest;
+    };
+    std::vector<std::string> round;
+    for (const float end = Time::Now() + 14.5f; Time::Now() < end; RunFrames())
+        if (const std::string place = goal(); !place.empty() && (round.empty() || round.back() != place))
+            round.push_back(place);
+    EXPECT_THAT(round, testing::ElementsAre("Close", "Far1", "Far2", "Close", "Far1", "Far2", "Close"));
+    EXPECT_LT(Distance(At("Body"), At("Close")), 2) << "the drone follows";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a far place is missing")));
+}
+
+TEST_F(Freeway, APhotoBreaksTheStunnedMiniBossOnlyBetweenOneAndAQuarterSecondsAndTheEndOfItsStun) {
+    const std::pair<float, bool> cases[] = {{0.8f, false}, {1.6f, true}, {2.3f, true}, {3.2f, false}};
+    for (const auto& [after, breaks] : cases) {
+        LoadLevel(MINI_BOSS);
+        Named("Gone").DestroyImmediately();
+        QuadcopterBigBoy& boss = Named<QuadcopterBigBoy>("Body");
+        for (int cop = 0; cop < 3; ++cop)
+            boss.OnCopGrabbed();
+        ASSERT_TRUE(RunUntil([&] { return boss.GetState() == QuadcopterBigBoy::States::Hovering; }, 3));
+        TakeErrors();
+        RunFor(1);
+        Named<Stunnable>("Body").OnStun();
+        RunFrames(2);
+        EXPECT_EQ(boss.GetState(), QuadcopterBigBoy::States::Stunned);
+        RunFor(after - 2 * Time::Delta());
+        Named("Flash").SetPosition(At("Body"));
+        Named("Flash").SetActive(true);
+        RunFor(0.5f);
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Named<QuadcopterBehavior>("Body").isBroken, breaks);
+        EXPECT_EQ(boss.GetState(), breaks         ? QuadcopterBigBoy::States::Destroyed
+                                   : after > 2.5f ? QuadcopterBigBoy::States::Hovering
+                                                  : QuadcopterBigBoy::States::Stunned);
+        EXPECT_NE(Audio::IsPlaying("Dialog Tension Loop"), breaks);
+    }
 }
