@@ -1,13 +1,17 @@
 #include "creatures/Stunnable.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "levels/freeway/QuadcopterBigBoy.h"
+#include "levels/freeway/RaccoonCopGrabber.h"
 #include "levels/freeway/TrafficCar.h"
 #include "levels/freeway/TrafficCarAI.h"
 #include "levels/freeway/TrafficCarManager.h"
 #include "levels/freeway/TrafficCarSimple.h"
+#include "levels/freeway/TrafficHotAirBalloon.h"
 #include "levels/freeway/TrafficLevelManager.h"
+#include "levels/freeway/TrafficTruckJack.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/joints/ConfigurableJoint.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
@@ -239,4 +243,108 @@ TEST_F(Freeway, APhotoBreaksTheStunnedMiniBossOnlyBetweenOneAndAQuarterSecondsAn
                                                   : QuadcopterBigBoy::States::Stunned);
         EXPECT_NE(Audio::IsPlaying("Dialog Tension Loop"), breaks);
     }
+}
+
+TEST_F(Freeway, CopsThrownBackOutOfTheHoleHangOnTheBalloonWhichLetsGoOnlyOnceEveryCopHangs) {
+    LoadLevel(R"(
+        - name: Balloon
+          at: [-3, 5, 5]
+          tag: dontblockshots
+          Rigidbody: {mass: 1}
+          SphereCollider: {radius: 0.8}
+          ConfigurableJoint: {xMotion: Limited, yMotion: Limited, zMotion: Limited, linearLimit: 3}
+          TrafficHotAirBalloon:
+            balloonRigidbody: self
+            grabPoints: [{pointTransform: Left}, {pointTransform: Right}, {}]
+            hoverSpring: 20
+            hoverDamp: 4
+            hoverMaxForce: 20
+            balloonPulledDownHeight: 4
+          children:
+            - {name: Left, at: [-0.6, -1, 0], children: [{name: Marker}]}
+            - {name: Right, at: [0.6, -1, 0]}
+        - {use: Test/Cube, name: Cop1, at: [3, 0.25, 0], BoxCollider: {center: 0}, FallState: {detailObject: false}, RaccoonCopGrabber: {}}
+        - {use: Test/Cube, name: Cop2, at: [-4, 0.25, -2], BoxCollider: {center: 0}, FallState: {detailObject: false}, RaccoonCopGrabber: {}}
+        )");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a grab point has no place")));
+    EXPECT_FALSE(Named("Balloon/Left/Marker").IsActive());
+    const TrafficHotAirBalloon& balloon = Named<TrafficHotAirBalloon>("Balloon");
+    RunFor(1);
+    EXPECT_NEAR(At("Balloon").y, 5, 0.7f) << "holds its height";
+
+    RaccoonCopGrabber& cop1 = Named<RaccoonCopGrabber>("Cop1");
+    SteerTo({-3, 0, 4}, 0.3f);
+    EXPECT_FALSE(cop1.TryGrab(Named<Rigidbody>("Balloon"), Named("Balloon/Left"))) << "never been down the hole";
+    ASSERT_TRUE(Swallow("Cop1"));
+    ASSERT_TRUE(RunUntil([&] { return cop1.CanGrab(); }, 1));
+    SteerTo({-3, 0, 4.5f}, 0.3f);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return bool(cop1._joint); }, 3)) << "grabbed on its way past";
+    EXPECT_TRUE(cop1.isGrabbing);
+    EXPECT_FALSE(cop1.CanGrab());
+    EXPECT_EQ(balloon._numGrabbersHanging, 1);
+    RunFor(3);
+    EXPECT_LT(At("Balloon").y, balloon.balloonPulledDownHeight) << "one cop drags it low";
+    EXPECT_TRUE(Named("Balloon").Get<ConfigurableJoint>()) << "but the tether holds until every cop hangs";
+
+    ASSERT_TRUE(Swallow("Cop2"));
+    SteerTo({-3, 0, 4.5f}, 0.3f);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return balloon._hasBeenPulledDown; }, 4));
+    RunFrames();
+    EXPECT_FALSE(Named("Balloon").Get<ConfigurableJoint>());
+    EXPECT_NE(balloon.grabPoints[0].currentGrabber, balloon.grabPoints[1].currentGrabber) << "a point of each";
+}
+
+TEST_F(Freeway, DroppingTheJackTipsTheTruckWhichSpraysItsLoadAndThenItsHeroFrittle) {
+    for (const int load : {3, 0}) {
+        LoadLevel(fmt::format(R"(
+            - name: Truck
+              at: [5, 0, 4]
+              Animator: frittle_truck
+              Launcher: {{launchPoint: Chute}}
+              TrafficTruckJack:
+                {{truckAnimator: self, jack: Jack, contentsLauncher: self, objectToLaunch: Frittle, numToLaunch: {},
+                 timeBetweenLaunch: [0.1, 0.2], launchForce: [3, 4], heroFrittle: Hero}}
+              children:
+                - {{name: Body}}
+                - {{name: Chute, at: [0, 1.5, 0], turn: [-60, -90, 0]}}
+                - {{use: Test/Ball, name: Frittle, active: false}}
+                - {{use: Test/Cube, name: Hero, active: false}}
+            - {{use: Test/Cube, name: Jack, at: [3.5, 0, 4]}}
+            )",
+                              load));
+        SCOPED_TRACE(load);
+        RunFor(0.5f);
+        EXPECT_EQ(Named("Truck/Body").LocalEulerAngles().z, 0);
+        ASSERT_TRUE(Swallow("Jack"));
+        EXPECT_TRUE(Named<TrafficTruckJack>("Truck")._jackHasFallen);
+        ASSERT_TRUE(RunUntil([] { return Named("Hero").IsActive(); }, 3));
+        EXPECT_NEAR(Named("Truck/Body").LocalEulerAngles().z, 90, 1) << "on its side";
+        int sprayed = 0;
+        for (const Ref<FallState> thing : World::FindAll<FallState>())
+            sprayed += thing->Owner().Name() == "Frittle(Clone)";
+        EXPECT_EQ(sprayed, load);
+        RunFor(0.6f);
+        EXPECT_LT(At("Hero").x, 4.5f) << "thrown out of the truck";
+    }
+}
+
+TEST_F(Freeway, TwoCopsReachingOneFreePointTogetherLeaveItToTheFirst) {
+    LoadLevel(R"(
+        - name: Balloon
+          at: [-3, 5, 5]
+          Rigidbody: {mass: 1, isKinematic: true}
+          SphereCollider: {radius: 0.8}
+          TrafficHotAirBalloon: {balloonRigidbody: self, grabPoints: [{pointTransform: Hook}]}
+          children: [{name: Hook, at: [0, -1, 0]}]
+        - {use: Test/Cube, name: Cop1, at: [3, 0.25, 0], BoxCollider: {center: 0}, RaccoonCopGrabber: {canGrab: true}}
+        - {use: Test/Cube, name: Cop2, at: [3, 0.25, 2], BoxCollider: {center: 0}, RaccoonCopGrabber: {canGrab: true}}
+        )");
+    for (const char* cop : {"Cop1", "Cop2"})
+        Named(cop).SetPosition(At("Balloon/Hook") + Vec3::DOWN);
+    RunFor(0.5f);
+    EXPECT_TRUE(Named<RaccoonCopGrabber>("Cop1")._joint);
+    EXPECT_FALSE(Named<RaccoonCopGrabber>("Cop2").isGrabbing) << "the point was taken";
+    EXPECT_EQ(Named<TrafficHotAirBalloon>("Balloon")._numGrabbersHanging, 1);
 }
