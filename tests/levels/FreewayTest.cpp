@@ -1,5 +1,7 @@
 #include "creatures/Stunnable.h"
 #include "hole/launch/AbilitiesManager.h"
+#include "levels/freeway/CarJoints.h"
+#include "levels/freeway/LoadingTruck.h"
 #include "levels/freeway/QuadcopterBigBoy.h"
 #include "levels/freeway/RaccoonCopGrabber.h"
 #include "levels/freeway/TrafficCar.h"
@@ -12,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/ConfigurableJoint.h"
+#include "platform/render/renderers/LineRenderer.h"
 #include "platform/scene/World.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
@@ -347,4 +350,92 @@ TEST_F(Freeway, TwoCopsReachingOneFreePointTogetherLeaveItToTheFirst) {
     EXPECT_TRUE(Named<RaccoonCopGrabber>("Cop1")._joint);
     EXPECT_FALSE(Named<RaccoonCopGrabber>("Cop2").isGrabbing) << "the point was taken";
     EXPECT_EQ(Named<TrafficHotAirBalloon>("Balloon")._numGrabbersHanging, 1);
+}
+
+namespace {
+
+/// A truck whose bed throws towards -x and launches towards +x, with its wheels on joints.
+constexpr std::string_view LOADING_TRUCK = R"(
+    - name: Truck
+      at: [4, 0.5, 4]
+      Rigidbody: {mass: 10, freezeRotation: xyz}
+      BoxCollider: {size: [3, 1, 1.5]}
+      CarJoints: {wheels: [W0, W1, W2, W3]}
+      children:
+        - name: Bed
+          BoxCollider: {size: [3, 1, 1.5], center: [0, 1, 0], isTrigger: true}
+          LoadingTruck:
+            {objsToThrow: [Sack, Crate], throwPoint: Tailgate, throwForce: 3, launchPoint: Hatch, carJoints: Truck,
+             delayBeforeThrowSequence: 3, timeBetweenThrow: 1}
+          children:
+            - {name: Tailgate, at: [-2, 1, 0], turn: [0, -90, 0]}
+            - {name: Hatch, at: [0, 3, 0], turn: [-45, 90, 0]}
+    - {use: Test/Cube, name: Sack, at: [3.5, 1.2, 4]}
+    - {use: Test/Cube, name: Crate, at: [4.5, 1.2, 4]}
+    - {name: W0, at: [3, 0.3, 3], Rigidbody: {freezePosition: xyz}, SphereCollider: {radius: 0.3}}
+    - {name: W1, at: [3, 0.3, 5], Rigidbody: {freezePosition: xyz}, SphereCollider: {radius: 0.3}}
+    - {name: W2, at: [5, 0.3, 3], Rigidbody: {freezePosition: xyz}, SphereCollider: {radius: 0.3}}
+    - {name: W3, at: [5, 0.3, 5], Rigidbody: {freezePosition: xyz}, SphereCollider: {radius: 0.3}}
+    )";
+
+} // namespace
+
+TEST_F(Freeway, TheLoadingTruckThrowsItsLoadOnePieceAtATimeLastFirst) {
+    LoadLevel(LOADING_TRUCK);
+    RunFor(0.2f);
+    EXPECT_NEAR(At("Crate").y, 1.2f, 0.01f) << "held in the truck";
+    ASSERT_TRUE(RunUntil([] { return At("Crate").x < 2.5f; }, 2)) << "the last piece first, out of the back";
+    const float thrownAt = Time::Now();
+    EXPECT_NEAR(At("Sack").y, 1.2f, 0.01f);
+    ASSERT_TRUE(RunUntil([] { return At("Sack").x < 2.5f; }, 2));
+    EXPECT_NEAR(Time::Now() - thrownAt, 1, 0.1f);
+    EXPECT_TRUE(Named<LoadingTruck>("Truck/Bed").objsToThrow.empty());
+    RunFor(1);
+    EXPECT_LT(At("Crate").y, 0.3f) << "landed";
+}
+
+TEST_F(Freeway, TheLoadingTruckCatchesBusesAndFlingsThemOutAgainOnlyWhenItGoesFast) {
+    LoadLevel(fmt::format("{}{}", LOADING_TRUCK, R"(
+    - {use: Test/Cube, name: Bus, tag: bus, at: [4, 3, 4], active: false}
+    - {use: Test/Cube, name: Late, tag: bus, at: [4, 3, 4], active: false}
+    - {use: Test/Ball, name: Car, at: [4.5, 3, 4], active: false}
+    )"));
+    LoadingTruck& truck = Named<LoadingTruck>("Truck/Bed");
+    RunFor(2);
+    Named("Bus").SetActive(true);
+    Named("Car").SetActive(true);
+    ASSERT_TRUE(RunUntil([] { return !Named("Bus").IsActive(); }, 1));
+    EXPECT_THAT(truck.objs, testing::ElementsAre(Ref<SceneObject>(Named("Bus"))));
+    RunFor(1);
+    EXPECT_GT(At("Car").y, 0.5f) << "only buses are caught";
+    EXPECT_FALSE(Named("Bus").IsActive()) << "a truck at rest keeps what it has";
+
+    RM::cameraManager->GoToCamera(1); // Frees its wheels, so that it can roll.
+    RunFor(0.5f);
+    Named<Rigidbody>("Truck").SetVelocity({3, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return Named("Bus").IsActive(); }, 0.1f));
+    EXPECT_EQ(truck.cooldownTimer, 0);
+    RunFor(0.3f);
+    EXPECT_GT(Named<Rigidbody>("Bus").Velocity().x, 1) << "flung along the hatch";
+    Named("Late").SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Late").IsActive()) << "not caught while it cools down";
+}
+
+TEST_F(Freeway, ACarsWheelsHangOnSprungJointsAndAreFreedAtTheirShot) {
+    LoadLevel(LOADING_TRUCK);
+    const CarJoints& car = Named<CarJoints>("Truck");
+    EXPECT_EQ(car.joints.size(), 4u);
+    EXPECT_EQ(car.axelFront->positions, (std::vector{At("W2"), At("W3")}));
+    EXPECT_EQ(car.axelBack->positions, (std::vector{At("W0"), At("W1")}));
+    RunFor(0.5f);
+    EXPECT_FALSE(car.released);
+    EXPECT_TRUE(Named<Rigidbody>("W0").freezePosition.x);
+    RM::cameraManager->GoToCamera(1);
+    RunFrames(2);
+    EXPECT_TRUE(car.released);
+    for (const char* wheel : {"W0", "W1", "W2", "W3"})
+        EXPECT_EQ(Named<Rigidbody>(wheel).freezePosition, Axes{}) << wheel;
+    RunFor(1);
+    EXPECT_NEAR(At("W0").y, 0.3f, CarJoints::WHEEL_TRAVEL + 0.05f) << "held on its spring";
 }
