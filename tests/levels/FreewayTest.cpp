@@ -1,9 +1,13 @@
+#include "core/Layer.h"
 #include "creatures/Stunnable.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "levels/freeway/CarJoints.h"
 #include "levels/freeway/LoadingTruck.h"
 #include "levels/freeway/QuadcopterBigBoy.h"
 #include "levels/freeway/RaccoonCopGrabber.h"
+#include "levels/freeway/Scooter.h"
+#include "levels/freeway/ScooterAI.h"
+#include "levels/freeway/ScooterTrafficAI.h"
 #include "levels/freeway/TrafficCar.h"
 #include "levels/freeway/TrafficCarAI.h"
 #include "levels/freeway/TrafficCarManager.h"
@@ -438,4 +442,56 @@ TEST_F(Freeway, ACarsWheelsHangOnSprungJointsAndAreFreedAtTheirShot) {
         EXPECT_EQ(Named<Rigidbody>(wheel).freezePosition, Axes{}) << wheel;
     RunFor(1);
     EXPECT_NEAR(At("W0").y, 0.3f, CarJoints::WHEEL_TRAVEL + 0.05f) << "held on its spring";
+}
+
+TEST_F(Freeway, ScootersKeepUprightOnTheirWheelsAndSpillTheirCratesAtTheHole) {
+    LoadLevel(R"(
+        - {use: Test/Scooter, name: Wanderer, at: [-4, 0, 6], ScooterAI: {centerPoint: [-4, 0, 3], checkDist: 3}}
+        - {use: Test/Scooter, name: Crosser, at: [-6, 0, -2], turn: 90, ScooterTrafficAI: {startX: -6, endX: 6}}
+        )");
+    const Scooter& wanderer = Named<Scooter>("Wanderer");
+    const Scooter& crosser = Named<Scooter>("Crosser");
+    float lowestUp = 1;
+    for (const float end = Time::Now() + 6; Time::Now() < end; RunFrames())
+        lowestUp = std::min({lowestUp, Named("Wanderer").Up().y, Named("Crosser").Up().y});
+    EXPECT_GT(lowestUp, 0.8f) << "upright all along";
+    EXPECT_GT(Distance(At("Wanderer"), Vector3(-4, 0, 6)), 1) << "it went somewhere";
+    EXPECT_NEAR(At("Crosser").z, -2, 0.5f) << "straight across";
+    EXPECT_LT(At("Crosser").x, 6.5f) << "and round again";
+    EXPECT_EQ(Named("Wanderer/Crate/Fig").Parent(), Ref<SceneObject>(Named("Wanderer/Crate")));
+    EXPECT_TRUE(Named<Rigidbody>("Wanderer/Crate/Fig").isKinematic) << "strapped in";
+
+    const Ref<SceneObject> fig = Named("Crosser/Crate/Fig"), plum = Named("Wanderer/Crate/Plum");
+    SteerTo({0, 0, -2}, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return crosser.payloadDropped; }, 6)) << "flipped by the hole";
+    EXPECT_TRUE(Named<ScooterTrafficAI>("Crosser").flipped);
+    EXPECT_TRUE(crosser.payload.empty());
+    EXPECT_FALSE(fig->Parent());
+    EXPECT_FALSE(fig->Get<Rigidbody>()->isKinematic);
+    EXPECT_EQ(fig->Layer(), Layer::Default);
+
+    for (int chase = 0; chase < 8 && !wanderer.payloadDropped; ++chase)
+        SteerTo(At("Wanderer"), 0.2f);
+    EXPECT_TRUE(wanderer.payloadDropped) << "sinking into the hole";
+    EXPECT_FALSE(plum->Parent()) << "let out of the crate";
+    EXPECT_TRUE(RunUntil([&] { return !plum || plum->Get<FallState>()->GetInHole(); }, 3)) << "and into the hole";
+}
+
+TEST_F(Freeway, AScooterHonksFirstTwelveSecondsAfterItStartsAndFollowsTheHoleWhenToldTo) {
+    LoadLevel(R"(
+        - {use: Test/Scooter, name: Vespa, at: [4, 0, 0], turn: -90, ScooterAI: {mode: Follow, checkDist: 5}}
+        - {use: Test/Scooter, name: Parked, at: [-4, 0, 6], ScooterAI: {mode: PlayerControlled}}
+        )");
+    bool honked = false;
+    float nearest = 4;
+    for (const float end = Time::Now() + Scooter::FIRST_HONK - 2.6f; Time::Now() < end; RunFrames()) {
+        honked |= Audio::IsPlaying("Honk");
+        nearest = std::min(nearest, HoleDistanceTo(At("Vespa")));
+    }
+    EXPECT_FALSE(honked);
+    EXPECT_LT(nearest, 2) << "it rode at the hole";
+    EXPECT_LT(Distance(At("Parked"), Vector3(-4, 0, 6)), 0.1f) << "no developer at the keys";
+    for (const float end = Time::Now() + 1; Time::Now() < end && !honked; RunFrames())
+        honked |= Audio::IsPlaying("Honk");
+    EXPECT_TRUE(honked);
 }

@@ -1,6 +1,7 @@
 #include "levels/freeway/TrafficCarManager.h"
 
 #include "core/RM.h"
+#include "core/debug/DebugControls.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "levels/freeway/TrafficCarSimple.h"
@@ -25,6 +26,8 @@ void TrafficCarManager::OnCollectHotAirBalloon() {
 }
 
 void TrafficCarManager::DebugDrive() {
+    if (!DebugControls::IsOn())
+        return;
     RM::cameraManager->GoToCamera(RUSH_SHOT);
     OnCollectHotAirBalloon();
 }
