@@ -7,6 +7,7 @@
 #include "levels/freeway/RaccoonCopGrabber.h"
 #include "levels/freeway/Scooter.h"
 #include "levels/freeway/ScooterAI.h"
+#include "levels/freeway/ScooterCamera.h"
 #include "levels/freeway/ScooterTrafficAI.h"
 #include "levels/freeway/TrafficCar.h"
 #include "levels/freeway/TrafficCarAI.h"
@@ -494,4 +495,28 @@ TEST_F(Freeway, AScooterHonksFirstTwelveSecondsAfterItStartsAndFollowsTheHoleWhe
     for (const float end = Time::Now() + 1; Time::Now() < end && !honked; RunFrames())
         honked |= Audio::IsPlaying("Honk");
     EXPECT_TRUE(honked);
+}
+
+TEST_F(Freeway, TheScooterCameraRidesItsSplineBesideItsFocusAndEasesToTheFramingOfThatStretch) {
+    LoadLevel(R"(
+        - {name: Rail, Spline: {points: [[-6, 3, -4], [6, 3, -4]]}}
+        - {use: Test/Cube, name: Focus, at: [-4, 0, 0], FallState: {freezeUntilCamera: 9}}
+        - {use: Camera/Mark, name: West, at: [-5, 4, -6], Camera: {fieldOfView: 30}}
+        - {use: Camera/Mark, name: East, at: [5, 4, -6], Camera: {fieldOfView: 50}}
+        - use: Camera/Mark
+          name: Rider
+          ScooterCamera: {cameraSpline: Rail, focusPoint: Focus, lookPoints: [{cam: West, maxT: 0.5}, {cam: East, maxT: 1}]}
+        )");
+    const Ref<SceneObject> holder = Named<ScooterCamera>("Rider").holder;
+    EXPECT_EQ(Named("Rider").Parent(), holder);
+    EXPECT_NEAR(holder->Position().x, -4, 0.1f);
+    RunFor(2);
+    EXPECT_LT(Distance(At("Rider"), At("West")), 0.2f);
+    EXPECT_NEAR(Named<Camera>("Rider").fieldOfView, 30, 1);
+
+    Named("Focus").SetPosition({4, 0, 0});
+    RunFor(2);
+    EXPECT_NEAR(holder->Position().x, 4, 0.1f);
+    EXPECT_LT(Distance(At("Rider"), At("East")), 0.2f);
+    EXPECT_NEAR(Named<Camera>("Rider").fieldOfView, 50, 1);
 }
