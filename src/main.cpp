@@ -15,12 +15,12 @@ namespace {
 struct Options {
     EngineSettings engine;
     std::string scene;
-    bool verbose = false;
+    int verbosity = 0;
 };
 
 void DeclareOptions(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Sinkwell " SINKWELL_VERSION);
-    app.add_flag("--verbose", options.verbose, "Print the game's log");
+    app.add_flag("-v,--verbose", options.verbosity, "Print the game's log; twice, every line of it");
     app.add_option("--save-dir", options.engine.saveFolder, "Keep saves here, not in the user's data directory")
         ->type_name("DIR");
     app.add_option("--cloud-dir", options.engine.cloudFolder, "Share progress through this folder")->type_name("DIR");
@@ -30,7 +30,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
 }
 
 int Play(Options options) {
-    Log::SetVerbose(options.verbose);
+    Log::SetVerbose(options.verbosity);
     options.engine.title = "Sinkwell";
     options.engine.video = EngineSettings::Video::Window;
     options.engine.sound = EngineSettings::Sound::Device;

@@ -49,8 +49,8 @@ public:
     bool startsFlying = false; ///< Carried by its parent until `StopFlying`.
     int freezeUntilCamera = 0; ///< Kinematic until the camera rests on this shot or a later one.
     bool freezeUntilGameStart = false;
-    bool useGravityHack = true; ///< Large things fall faster, and do not bounce.
-    int unbouncableFrameCount = 30;
+    bool useGravityHack = true;     ///< Large things fall faster, and do not bounce.
+    int unbouncableFrameCount = 30; ///< Frames after a collision in which it is kept from bouncing.
     RespawnInfo respawnInfo;
 
     // Looks, water and fire

@@ -100,7 +100,7 @@ void HoleTriggerTop::OnTriggerStay(Collider& other) {
         if (_justOpened)
             fallState->RespectHole();
         if (fallState->stickInHole && Distance(other.Owner().Position(), Owner().Position()) < STICKING_DISTANCE) {
-            Log::Info("Got ONe Stuck in hole!");
+            Log::Often("Got ONe Stuck in hole!");
             OnObjStuckInHole(other.Owner());
         }
     }

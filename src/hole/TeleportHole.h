@@ -5,8 +5,8 @@
 /// A place that the hole can be sent to: it closes, waits, and reopens there.
 class TeleportHole final : public Component {
 public:
-    Vector3 destination{};
-    bool dummy = false; ///< Camera moves leave this teleport alone.
+    Vector3 destination{}; ///< In the world.
+    bool dummy = false;    ///< Camera moves leave this teleport alone.
 
     void TimedTeleport(float seconds);
 

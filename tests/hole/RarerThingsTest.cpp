@@ -119,7 +119,9 @@ TEST_F(FallingHelpers, AColliderComesOnBelowTheGroundAndAWatchedThingReportsItsL
     RunFor(1);
     Log::Redirect({});
     Log::SetVerbose(false);
-    EXPECT_THAT(lines, testing::IsSupersetOf({"Cube velocity changed", "Cube collided with Ground"}));
+    EXPECT_THAT(lines, testing::IsSupersetOf({testing::StartsWith("Cube velocity changed"),
+                                              testing::StartsWith("Cube collided with Ground")}))
+        << "Either may say how many like it were held back.";
 }
 
 TEST_F(FallingHelpers, ABurningThingTrailsSmokeOfItsOwnSizeWhileAboveTheGround) {

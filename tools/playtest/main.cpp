@@ -24,6 +24,8 @@ constexpr Command COMMANDS[] = {
     {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
     {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
+    {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
+    {"reference", nullptr, false, RunReference, "Write the page of every component's fields and operations, to --out"},
 };
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -44,7 +46,7 @@ void AddOptions(CLI::App& app, Options& options) {
         ->check(CLI::IsMember({"mouse", "touch", "gamepad", "keyboard"}));
     app.add_option("--fps", options.fps, "Simulated frame rate (default 60)")->check(CLI::Range(10.0, 1000.0));
     app.add_option_function<std::string>("--size", setSize, "Screen size, as WxH");
-    app.add_option("--seconds", options.seconds, "Game time to run for");
+    app.add_option("--seconds", options.seconds, "Game time to run for; for level and story, the most to take");
     app.add_option("--draws", options.draws, "With shot: time this many frames of the picture, and give the median")
         ->check(CLI::PositiveNumber);
     app.add_option("--language", options.language);
@@ -54,7 +56,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--out", options.out, "The picture to write");
     app.add_option("--shots", options.shotsFolder, "Write a picture of each camera shot and screen here");
     app.add_option("--audio", options.audioFile, "Write the mix to this WAV file");
-    app.add_flag_callback("--verbose", [] { Log::SetVerbose(true); });
+    app.add_flag_function(
+        "-v,--verbose", [](std::int64_t count) { Log::SetVerbose(static_cast<int>(count)); },
+        "Print the game's log; twice, every line of it");
 }
 
 } // namespace

@@ -18,8 +18,8 @@ struct TitleCard {
 class GameLoaderScreens final : public Component {
 public:
     std::vector<TitleCard> titleObjects;
-    float timePerTitle = 0; ///< Seconds; a press cuts it short.
-    float fadeTime = 1;
+    float timePerTitle = 0;           ///< Seconds; a press cuts it short.
+    float fadeTime = 1;               ///< Seconds of each fade between cards.
     Ref<Renderer> foregroundRenderer; ///< Covers the screen between cards.
     Ref<AudioSource> _audioSource;
     Ref<SceneObject> loadingObject; ///< Shown after the last card while the cue bank is still loading.

@@ -8,5 +8,5 @@
 REGISTER_COMPONENT(TestIfInCam);
 
 void TestIfInCam::OnUpdate() {
-    Log::Info("{}", RM::mainCamera->Sees(Get<Renderer>()->WorldBounds()) ? "Visible" : "Not visible");
+    Log::Often("{}", RM::mainCamera->Sees(Get<Renderer>()->WorldBounds()) ? "Visible" : "Not visible");
 }

@@ -117,8 +117,8 @@ void Game::ResetGame() {
 }
 
 void Game::PrintCurrentFallstateStatus() {
-    Log::Info("Game FallState Collectibles Status ");
+    Log::Detail("Game FallState Collectibles Status ");
     for (const Ref<FallState> fallState : collectibles)
         if (fallState)
-            Log::Info(" > {}, {}", fallState->Owner().Name(), _collectiblesDict[fallState] ? "Collected" : "Not");
+            Log::Detail(" > {}, {}", fallState->Owner().Name(), _collectiblesDict[fallState] ? "Collected" : "Not");
 }

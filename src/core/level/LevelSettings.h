@@ -24,14 +24,14 @@ public:
     // The location card
     bool displayLocationAtStart = true;
     Calendar::DisplayType locationType = Calendar::DisplayType::Location;
-    float locationDisplayDelay = 1.25f;
+    float locationDisplayDelay = 1.25f; ///< Seconds from the start to the card.
     bool startLevelOnDisplayComplete = true;
     bool invokeEventOnDisplayComplete = false;
     EventList onLocationDisplayComplete;
 
     // The start
-    bool delayIntro = false; ///< Wait for the card or an event. Without it the intro runs at creation as well.
-    float delayBeforeHoleOpen = 2;
+    bool delayIntro = false;       ///< Wait for the card or an event. Without it the intro runs at creation as well.
+    float delayBeforeHoleOpen = 2; ///< Seconds from the start of play to the hole's opening.
     bool invokeEventOnLevelStart = false;
     EventList onLevelStart; ///< One frame after creation.
 
@@ -43,17 +43,17 @@ public:
 
     // The hole
     Vector2 holeOpenPosition{-1.5f, 15.25f}; ///< World x and z.
-    float holeStartScale = 0.6f;
-    float holeSpeedModifier = 1;
+    float holeStartScale = 0.6f;             ///< The hole's scale as it opens; its mouth's radius is 0.8 times this.
+    float holeSpeedModifier = 1;             ///< Times the hole's usual speed.
     bool overrideHoleSpeed = false;
-    float holeSpeedModifierOverride = 1;
+    float holeSpeedModifierOverride = 1; ///< In place of `holeSpeedModifier`, with `overrideHoleSpeed`.
     bool overrideHoleDarken = false;
     float holeDarkenAmount = 0.75f;
     bool tornadoLevel = false;
 
     // The camera
     std::vector<Ref<ButtonToCam>> cameras; ///< The shots, in order. The rig waits at the first one's pose.
-    int startAtCamIndex = 0;
+    int startAtCamIndex = 0;               ///< The camera shot that play opens on, from 0.
     bool disableCameraBounds = false;
 
     // The end

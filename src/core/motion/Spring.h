@@ -7,9 +7,9 @@ class Rigidbody;
 
 /// The mathematics of damped springs, and a spring that pulls a physics body by setting its velocity.
 struct Spring {
-    float AngularFrequency = 10;
-    float DampingRatio = 1;
-    Vector3 springPos{}; ///< Where the body comes to rest.
+    float AngularFrequency = 10; ///< Radians a second: higher is a stiffer spring.
+    float DampingRatio = 1;      ///< 1 settles without overshoot; below 1 it wobbles.
+    Vector3 springPos{};         ///< Where the body comes to rest.
     Ref<Rigidbody> body;
     Vector3 currentVelocity{};
 

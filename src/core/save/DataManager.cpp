@@ -162,7 +162,7 @@ void DataManager::SavePreferenceData() {
 
 void DataManager::SaveGameData() {
     const std::string xml = Progress::ObjectToXml(gameData());
-    Log::Info("DATA TO SAVE ON CLOUD :: {}", xml);
+    Log::Detail("DATA TO SAVE ON CLOUD :: {}", xml);
     KeyValueStore::SetString(GAME_SAVE_DATA_PREFS_KEY, xml);
     if (AndroidCloudSaveSystem::Instance) {
         AndroidCloudSaveSystem::Instance->SaveData(xml);

@@ -16,9 +16,9 @@ void PreferenceSaveData::Validate() {
 }
 
 void PreferenceSaveData::Log() const {
-    Log::Info("audio_sfx_level: {}\naudio_sfx_mute: {}\naudio_music_level: {}\naudio_music_mute: {}\n"
-              "quality_level: {}\ngamepad_cursor_sensitivity: {}\nlanguage: {}\nfps: {}",
-              sfxLevel, sfxMute, musicLevel, musicMute, qualityLevel, gamepadCursorSensitivity, language, fps);
+    Log::Detail("audio_sfx_level: {}\naudio_sfx_mute: {}\naudio_music_level: {}\naudio_music_mute: {}\n"
+                "quality_level: {}\ngamepad_cursor_sensitivity: {}\nlanguage: {}\nfps: {}",
+                sfxLevel, sfxMute, musicLevel, musicMute, qualityLevel, gamepadCursorSensitivity, language, fps);
 }
 
 XmlRecord PreferenceSaveData::Xml() {
@@ -48,7 +48,7 @@ void GameSaveData::Validate() {
 }
 
 void GameSaveData::Log() const {
-    Log::Info("current_delivery_index: {}\ngame_complete: {}", deliveryIndex, gameComplete);
+    Log::Detail("current_delivery_index: {}\ngame_complete: {}", deliveryIndex, gameComplete);
 }
 
 XmlRecord GameSaveData::Xml() {

@@ -10,8 +10,8 @@ struct RumbleInfo {
 /// Lets a scene's events be felt. The device gives the same pulse whatever the strength.
 class NuvRumbleHelper final : public Component {
 public:
-    float intensity = 0.3f;
-    float duration = 0.2f;
+    float intensity = 0.3f; ///< 0..1.
+    float duration = 0.2f;  ///< Seconds.
     std::vector<RumbleInfo> rumbles;
 
     void Rumble();

@@ -32,7 +32,7 @@ void NuvRumbleManager::OnUpdate() {
     hapticTime -= Time::Delta();
     if (hapticTime < 0) {
         hapticTime = hapticReloadTime;
-        Log::Info("OPTIMIZINH");
+        Log::Detail("OPTIMIZINH");
         _isRumbling = false;
     }
 }

@@ -21,18 +21,18 @@ public:
     float headZOffset = -30, headYOffset = 90;
     float checkDist = 1.6f; ///< This near a goal, it has arrived. This near the hole, it escapes.
     bool useDifferentCheckForChase = false;
-    float checkDistDuringChase = 0.2f;
-    float avgStepTime = 1;      ///< Seconds between hops.
-    float jumpUpForce = 4;      ///< A speed.
-    float jumpForwardForce = 2; ///< An impulse.
-    float rotationSpeed = 1;    ///< Share of the remaining angle, per second.
-    float visionRadius = 5;
-    float maxChaseDist = INFINITE;
-    Ref<SceneObject> idlePosition;     ///< Where it goes to rest; optional.
-    Ref<SceneObject> cannedWanderGoal; ///< The centre of its wandering; optional.
-    float wakeFromSleepOnMoveDistance = INFINITE;
-    float wanderRadius = 2;
-    float _holeEscapeCursorDist = 3; ///< How far ahead it flees; keep it above `checkDist`.
+    float checkDistDuringChase = 0.2f;            ///< `checkDist` while chasing, with `useDifferentCheckForChase`.
+    float avgStepTime = 1;                        ///< Seconds between hops.
+    float jumpUpForce = 4;                        ///< A speed.
+    float jumpForwardForce = 2;                   ///< An impulse.
+    float rotationSpeed = 1;                      ///< Share of the remaining angle, per second.
+    float visionRadius = 5;                       ///< How near a liked thing must be, in units, for it to be seen.
+    float maxChaseDist = INFINITE;                ///< Units: it gives up a chase beyond this.
+    Ref<SceneObject> idlePosition;                ///< Where it goes to rest; optional.
+    Ref<SceneObject> cannedWanderGoal;            ///< The centre of its wandering; optional.
+    float wakeFromSleepOnMoveDistance = INFINITE; ///< Units from where it began that wake it once it is pushed.
+    float wanderRadius = 2;                       ///< Units from the centre of its wandering.
+    float _holeEscapeCursorDist = 3;              ///< How far ahead it flees; keep it above `checkDist`.
 
     void SetChaseGoal(Ref<SceneObject> goal) { _chaseGoal = goal; }
     Ref<SceneObject> GetChaseGoal() const { return _chaseGoal; }

@@ -34,7 +34,7 @@ void TurtleBehavior::OnUpdate() {
 void TurtleBehavior::OnTriggerEnter(Collider& other) {
     if (other.Owner().Layer() != Layer::HoleTrigger)
         return;
-    Log::Info("hit hole!");
+    Log::Often("hit hole!");
     if (!isHiding)
         StartHiding();
 }

@@ -10,7 +10,7 @@ class Spline;
 class TinyBird final : public Component {
 public:
     std::vector<Ref<SceneObject>> wingFrames; ///< The second is also its glide.
-    float animationFrameTime = 0.2f;
+    float animationFrameTime = 0.2f;          ///< Seconds that each frame of the flapping shows.
     int currentFrame = 0;
 
     Vector3 positionOffset{}; ///< From the path, along its own axes.

@@ -10,7 +10,7 @@ public:
     Ref<SceneObject> holdPos;
     Ref<SceneObject> mound; ///< A swallowable template that is no `detailObject`. It yields what lies under it.
     bool dropsInstead = false;
-    float holeDropDist = 1;
+    float holeDropDist = 1;    ///< Units from the hole at which it drops what it carries.
     float pickupResetTime = 2; ///< Seconds from a drop to the next snatch.
     bool canPickup = true;
 

@@ -8,8 +8,8 @@ class JumpForObject final : public Component {
 public:
     float jumpSpeed = 0, lungeSpeed = 0; ///< Impulses up and forward.
     float spinForce = 0;                 ///< Of the flip.
-    float maxLungeDist = 0;
-    float cooldownMax = 0; ///< Seconds.
+    float maxLungeDist = 0;              ///< Units: it lunges only at what is nearer.
+    float cooldownMax = 0;               ///< Seconds.
     bool canJump = true;
     float jumpDelay = 0; ///< Seconds between spotting and lunging.
     Likes likesTags;

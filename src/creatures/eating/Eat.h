@@ -9,8 +9,8 @@ class Eat final : public Component {
 public:
     Likes likesTags;
     bool scaleUpOnEat = false;
-    float scaleAmount = 0; ///< Added to each axis at every meal.
-    float massAddAmount = 0.35f;
+    float scaleAmount = 0;       ///< Added to each axis at every meal.
+    float massAddAmount = 0.35f; ///< Added to its body's mass at each meal.
     CueName eatSound;
     bool moveCameraOnEat = false;
     int moveCameraOnEatNumber = 0; ///< Meals until `onEatCompleteEvent`.

@@ -14,22 +14,22 @@ class SpringJoint;
 class FrogBehavior final : public Component {
 public:
     Ref<SceneObject> frog; ///< The body, which turns to the catch.
-    float maxDistance = 0;
+    float maxDistance = 0; ///< Units: it shoots its tongue only at what is nearer.
     Ref<SceneObject> tongueTip, tongueSource, tongueTipGraphic;
     Ref<LineRenderer> tongueRenderer;
     Ref<SceneObject> tongueHolder; ///< Active only while attached.
     /// The tongue is armed while its cooldown is below 1, so these make it wait for one second less.
     float cooldownTime = 0, cooldownTimeAfterLaunch = 0.25f;
     Likes likesTags;
-    bool stuckTillEat = true; ///< Fixed in place until its first shot.
-    float tongueSnapFreezeTime = 0.7f;
+    bool stuckTillEat = true;          ///< Fixed in place until its first shot.
+    float tongueSnapFreezeTime = 0.7f; ///< Seconds that it holds still after its tongue snaps.
     Ref<ParticleSystem> croakParticles;
     Vector2 croakTime{2, 6}; ///< Seconds between croaks.
     PhysicsMaterial attachedPhysicMaterial, detachedPhysicMaterial;
     float _attachShakeAmount = 0, _attachShakeSpeed = 0;
     bool croakWhenFrozen = true;
     float lookAtSpeed = 2;
-    float springVal = 10, springDamp = 2;
+    float springVal = 10, springDamp = 2; ///< The tongue's pull, as a `SpringJoint`'s `spring` and `damper`.
     Ref<ParticleSystem> frogSpitParticles, tongueAttachParticles;
 
     /// Lets go as soon as the freeze is over.

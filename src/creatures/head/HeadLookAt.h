@@ -15,11 +15,11 @@ public:
     Ref<SceneObject> headJoint;
     bool lookAtHole = true;
     std::vector<std::string> lookAtTags; ///< In order of preference.
-    float maxTagLookDist = 0;
-    float tolerance = 0; ///< How far behind it a point may lie, as a dot product.
+    float maxTagLookDist = 0;            ///< A tagged thing farther than this, in units, is not looked at.
+    float tolerance = 0;                 ///< How far behind it a point may lie, as a dot product.
     Vector3 offsetRotation{};
     float lookFrequency = 3; ///< The longest bored look, in seconds.
-    float lookSpeed = 8;
+    float lookSpeed = 8;     ///< Share of the way to the target, per second.
     Ref<AimSolver> aimIK;
 
     /// An empty target clears it.

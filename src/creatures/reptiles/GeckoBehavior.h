@@ -27,7 +27,7 @@ public:
 
     Ref<Animator> anim; ///< It is given "Running" and "RunSpeed".
     std::vector<GeckoMaterial> mats;
-    float camoChangeTime = 1;
+    float camoChangeTime = 1;                                    ///< Seconds to take on or lose the ground's colour.
     float _energyRecoverySpeed = 0.75f, _energyLossSpeed = 0.4f; ///< Per second, of a store of 1.
     /// Seconds that a state must last before it shows.
     float _stateSwitchTimeHiding = 0.5f, _stateSwitchTimeRunning = 0.2f;

@@ -27,18 +27,19 @@ public:
     float fallLevel = -10; ///< Its object is switched off once the head is this deep.
 
     // The drives are in radians a second.
-    float waveSpeed = 1;
-    float waveMaxAngle = 33;
+    float waveSpeed = 1;          ///< Radians of the wave's phase a second.
+    float waveMaxAngle = 33;      ///< The largest drive of a segment, at the crest of the wave.
     Curve torqueApplicationCurve; ///< The wave's share, from head to tail.
-    float coilAmount = 45;
+    float coilAmount = 45;        ///< How hard each segment bends, coiled.
     float coiledRattleZ = 90, coiledRattleSpeed = 2, coiledRattleAngle = 90;
 
-    float alertDistance = 1;         ///< From the fifth segment to the hole.
-    float alertTimeThreshold = 0.4f; ///< Seconds that the hole must stay.
-    float alertJumpForce = 2, alertJumpTorque = 2;
+    float alertDistance = 1;                       ///< From the fifth segment to the hole.
+    float alertTimeThreshold = 0.4f;               ///< Seconds that the hole must stay.
+    float alertJumpForce = 2, alertJumpTorque = 2; ///< Impulses on the head, up and about a random axis.
     bool startMusicOnAlert = true;
     std::vector<Ref<Searchlight>> alertSearchlightsOnWake;
 
+    /// It rolls itself over, with this torque on each segment, while its head's up has less than this of the world's.
     float selfRightDotThreshold = 0.5f, selfRightTorqueAmount = 2;
 
     void OnAlert();

@@ -6,7 +6,7 @@
 REGISTER_COMPONENT(NuvDialogBoxActor, FIELDS(associatedActor, holder));
 
 void NuvDialogBoxActor::TryShowActor(Ref<NuvDialogActor> actor) {
-    Log::Info("Try show actor {}", Owner().Name());
+    Log::Often("Try show actor {}", Owner().Name());
     SetState(actor == associatedActor ? State::Shown : State::Hidden);
 }
 

@@ -24,6 +24,7 @@ public:
     ScreenType _screenType = ScreenType::Default;
 
     // The close-up
+    /// Units added to the close-up's distance and height, to its aim to the side, and to the height that it aims at.
     float camDistOffset = 0, camHeightOffset = 0, camXOffset = 0, camTargetYOffset = 0;
     float camRotationOffset = 0, camFOVoffset = 0; ///< Degrees.
     bool forceCameraCut = false;

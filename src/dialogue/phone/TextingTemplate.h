@@ -11,8 +11,8 @@ public:
     Ref<NuvDialogBlock> block;
     Ref<NuvDialogActor> rightActor; ///< The player's side.
     Ref<NuvDialogActor> leftActor;
-    EventList endingEvent; ///< When the phone is closed.
-    float quackBackChance = 0.33f;
+    EventList endingEvent;         ///< When the phone is closed.
+    float quackBackChance = 0.33f; ///< 0..1.
 
     /// Ignored while the phone is open.
     void StartConversation();

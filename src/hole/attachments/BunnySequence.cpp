@@ -143,7 +143,7 @@ void BunnySequence::Swell() const {
 void BunnySequence::ReleaseKid() {
     if (_numBunnies >= _counter->kidBunnies.size())
         return;
-    Log::Info("Created Bunny");
+    Log::Often("Created Bunny");
     SceneObject& kid = *_counter->kidBunnies[_numBunnies++];
     kid.SetActive(true);
     kid.SetPosition(NURSERY);

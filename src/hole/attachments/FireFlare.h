@@ -8,8 +8,8 @@
 class FireFlare final : public Component {
 public:
     Ref<SceneObject> flare;
-    Curve flareHeightCurve; ///< The share of its full height, over 0..1.
-    float baseY = 0, maxY = 2;
+    Curve flareHeightCurve;    ///< The share of its full height, over 0..1.
+    float baseY = 0, maxY = 2; ///< World heights of the flare at the curve's 0 and 1.
     LayerMask flareRaycastMask;
     float flareTime = 3; ///< Seconds.
 

@@ -15,9 +15,9 @@ public:
     float jointTolerance = 0.5f;                ///< A link stretched by more than this is pulled back.
     Ref<SceneObject> snakeBaseJoint;            ///< The body that the chain hangs on.
     Vector3 holePositionOffset{};               ///< Of the base, while the snake is out.
-    Vector3 hiddenHolePositionOffset{};
-    float snakeTransitionTime = 1.2f; ///< Seconds.
-    float delayBeforeSnake = 0;       ///< Seconds.
+    Vector3 hiddenHolePositionOffset{};         ///< Of the base, while the snake is hidden.
+    float snakeTransitionTime = 1.2f;           ///< Seconds.
+    float delayBeforeSnake = 0;                 ///< Seconds.
     bool startOn = false;
     bool triggerSnakeDangerLevel = true;       ///< Its first rise alarms the ranger...
     float triggerSnakeDangerLevelRatio = 0.6f; ///< ...this far through.

@@ -10,10 +10,10 @@ REGISTER_COMPONENT(FallStateHelper, FIELDS(magnitudeCheckerMultiplier));
 void FallStateHelper::OnPhysicsStep() {
     const Vector3 velocity = Get<Rigidbody>()->Velocity();
     if (LengthSquared(velocity) > magnitudeCheckerMultiplier * LengthSquared(_lastVelocity))
-        Log::Info("{} velocity changed", Owner().Name());
+        Log::Often("{} velocity changed", Owner().Name());
     _lastVelocity = velocity;
 }
 
 void FallStateHelper::OnContactEnter(const Contact& contact) {
-    Log::Info("{} collided with {}", Owner().Name(), contact.other.Owner().Name());
+    Log::Often("{} collided with {}", Owner().Name(), contact.other.Owner().Name());
 }

@@ -34,7 +34,7 @@ public:
 
     float shakeTime = 0.6f; ///< Seconds.
     float shakeFreq = 1;    ///< Radians per second.
-    float shakeMag = 1;
+    float shakeMag = 1;     ///< Units that the gear shakes up and down at first.
 
     void SetLaunchGear(bool visible, bool animate);
     void SpinCrank();

@@ -8,7 +8,7 @@
 class LaunchTutorial final : public Component {
 public:
     Ref<SceneObject> tutPlane;
-    Vector3 minScale{};
+    Vector3 minScale{};                      ///< The sign's scale while hidden.
     float scaleSpeed = 3.5f;                 ///< Per second.
     float moveSpeed = 5;                     ///< Per second.
     std::vector<Ref<SceneObject>> unlockers; ///< The sign waits until all of these are swallowed.

@@ -5,7 +5,7 @@
 /// A jet of water: while it blasts, what is in its trigger is pushed, wetted and watered.
 class WaterBlast final : public Component {
 public:
-    float blastForce = 15;
+    float blastForce = 15;     ///< The push at the jet's axis, while the blast is on.
     float explosionRadius = 5; ///< The push fades to nothing this far from the jet's axis.
 
     /// Turning it off only stops the push: it goes on wetting until its time is up.

@@ -28,10 +28,10 @@ public:
     std::string roleString = "<w=wander><color=red>{0}</color></w>\n";
     std::string namesString = "<w=wander>{0}</w>";
     Ref<StyledText> textMesh;
-    float fadeTime = 0.6f;     ///< Seconds, as are the next two.
-    float holdTimeBase = 1.2f; ///< Each line adds a quarter of it.
-    float timeBetweenCredits = 0.5f;
-    float speedFactor = 8; ///< While the player hurries them.
+    float fadeTime = 0.6f;           ///< Seconds, as are the next two.
+    float holdTimeBase = 1.2f;       ///< Each line adds a quarter of it.
+    float timeBetweenCredits = 0.5f; ///< Seconds.
+    float speedFactor = 8;           ///< While the player hurries them.
 
     /// Null when no text lists that edition.
     const NuvSKUCredits* GetAppropriateCredits(ApplicationUtil::SKU sku) const;

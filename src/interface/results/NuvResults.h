@@ -23,14 +23,14 @@ public:
     Ref<ButtonDeluxe> encyclopediaButton, doneButton;
     Ref<SceneObject> encyclopediaNewIcon;
     Ref<Renderer> reflectionQuadRenderer;
-    float reflectionMaxAlpha = 0.1f;
+    float reflectionMaxAlpha = 0.1f; ///< 0..1.
     CueName musicName = "mus_results";
     Ref<NuvRaccoonPopupWindow> quadcopterPopup; ///< Announces the new level, once the bar is full.
 
     Ref<Renderer> outroBG;       ///< "_Fade" runs from 0 (invisible) to 1.
     Ref<Renderer> outroLogo;     ///< "_Blur" runs from 0 (sharp) to 1 (gone).
     Ref<StyledText> outroSlogan; ///< Comes and goes with the logo.
-    float outroTime = 4;
+    float outroTime = 4;         ///< Seconds.
     float outroAnimTime = 0.66f; ///< Seconds that the logo takes to come, and to go.
 
     void PlayIntro();

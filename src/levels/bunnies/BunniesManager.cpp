@@ -85,7 +85,7 @@ Routine BunniesManager::TremorRoutine() {
     for (float time = 0; time < TREMOR_TIME; time += Time::Delta()) {
         const Vector3 shaken = Utils::GetShakeOffsetPosition(rest, TREMOR_DISTANCE, TREMOR_FREQUENCY);
         carrotHouseHolder->SetPosition(shaken);
-        Log::Info("({:.1f}, {:.1f}, {:.1f})", shaken.x, shaken.y, shaken.z);
+        Log::Often("({:.1f}, {:.1f}, {:.1f})", shaken.x, shaken.y, shaken.z);
         co_await NextFrame();
     }
     carrotHouseHolder->SetPosition(rest);

@@ -36,12 +36,12 @@ void CheckForNumberOfBunnies::OnUpdate() {
 }
 
 void CheckForNumberOfBunnies::OnCollectBunny() {
-    Log::Info("Collected bunny");
+    Log::Often("Collected bunny");
     ++_numBunniesCollected;
 }
 
 void CheckForNumberOfBunnies::OnRemoveBunny() {
-    Log::Info("Removed bunny");
+    Log::Often("Removed bunny");
     --_numBunniesCollected;
 }
 

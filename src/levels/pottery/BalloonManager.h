@@ -29,7 +29,7 @@ public:
     Ref<ParticleSystem> balloonFlameParticles, balloonFlameSparkParticles;
     Ref<Renderer> basketRenderer; ///< Its materials take "_HeatAmount".
     Ref<Camera> cam;              ///< The shot's camera, which backs away as the balloon fills.
-    float camMoveAmount = 6;
+    float camMoveAmount = 6;      ///< Units that the camera backs away as the balloon fills.
 
     // Bobbing. Each pair holds a value for up to half full, and one for above.
     Curve heightOffsetApplicationCurve; ///< Strength by fullness.
@@ -40,7 +40,7 @@ public:
     std::vector<HookPanel> panels;
     float breakTime = 3; ///< Seconds nearly full, without a break.
     Ref<Spline> balloonFlyPath;
-    float balloonFlyTime = 4;
+    float balloonFlyTime = 4;         ///< Seconds along the flight path.
     float balloonFlyAwayRotation = 1; ///< Degrees a second.
 
     /// 0..1.

@@ -11,7 +11,7 @@ public:
     Ref<SceneObject> vanityChicken;  ///< Shown until the leap.
     Ref<SceneObject> physicsChicken; ///< Hidden until then.
     Vector3 launchDirection{};       ///< In world space; its length counts.
-    float launchSpeed = 1;
+    float launchSpeed = 1;           ///< Units a second, added at once.
     Ref<ParticleSystem> shockParticles, featherParticles;
     CueName jumpSound = "Chicken";
     float delay = 0.1f; ///< Seconds between the shock and the leap.

@@ -10,7 +10,7 @@ class Rigidbody;
 class RangerDangerSpot final : public Component {
 public:
     Ref<SceneObject> activationPoint;
-    float holeDetectRange = 3;
+    float holeDetectRange = 3;           ///< Units from the hole within which it notices.
     float holeBufferZone = 0.5f;         ///< How much farther the hole must go to have left.
     float activationTime = 2;            ///< Seconds to fill. It drains twice as fast.
     float currentTime = 0;               ///< Seconds' worth that it holds.

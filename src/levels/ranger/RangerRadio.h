@@ -16,9 +16,9 @@ class RangerRadio final : public Component {
 public:
     // The meter
 
-    int dangerLevel = 1;
-    int minDangerLevel = 0; ///< It sinks only while it is above this.
-    int maxDangerLevel = 10;
+    int dangerLevel = 1;                ///< Where the meter starts, from `minDangerLevel` to `maxDangerLevel`.
+    int minDangerLevel = 0;             ///< It sinks only while it is above this.
+    int maxDangerLevel = 10;            ///< Rising past this breaks the radio down.
     float deescalationTime = 1;         ///< Seconds for each level down.
     float timer = 0;                    ///< Seconds until the next level down.
     float escalationTime = 0.2f;        ///< Seconds for each level up.

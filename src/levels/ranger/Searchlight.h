@@ -21,15 +21,15 @@ public:
     Ref<SceneObject> bodyLight;   ///< Below the body; tilts, and shines along +z.
     Ref<SceneObject> lightCone;   ///< Carries the beam's renderer.
 
-    float followSpeed = 6; ///< A rate per second.
-    float followingNoiseSpeed = 2;
-    float followingNoiseScale = 2;
+    float followSpeed = 6;         ///< A rate per second.
+    float followingNoiseSpeed = 2; ///< How fast its aim wanders while it follows; it scales the noise's clock.
+    float followingNoiseScale = 2; ///< Units that its aim wanders, across, while it follows.
 
     Ref<Spline> scanningSpline;
-    float scanningSpeed = 2; ///< Sweeps a second.
-    float scanningNoiseSpeed = 2;
-    float scanningNoiseScale = 2;
-    float currentScanT = 0; ///< 0..1 along the spline.
+    float scanningSpeed = 2;      ///< Sweeps a second.
+    float scanningNoiseSpeed = 2; ///< Likewise while it scans.
+    float scanningNoiseScale = 2; ///< Likewise while it scans.
+    float currentScanT = 0;       ///< 0..1 along the spline.
 
     /// With nothing to follow, it goes back to whatever it followed before.
     void OnAlert(Vector3 alertPosition, Ref<SceneObject> followThisTransform);

@@ -26,7 +26,7 @@ public:
     Ref<ParticleSystem> spitParticles;
     Ref<HeadLookAt> headLookAt; ///< Optional.
     Ref<GameCutscene> secretCutscene;
-    float chestScaleAmt = 0;
+    float chestScaleAmt = 0; ///< Added to the chest's scale as it swells.
 
     /// Call on every physics step for as long as there is something to drink.
     void TryDrink();

@@ -17,7 +17,7 @@ class SoupKitchenManager final : public Component {
 public:
     Ref<Drawstring> drawstring;
     Ref<Material> ropeMat;
-    float ropeWidth = 0.1f;
+    float ropeWidth = 0.1f;                   ///< In units.
     std::vector<Ref<SceneObject>> ropePoints; ///< What the rope runs through, from the handle on.
 
     Ref<SoupTrigger> soupTrigger;       ///< Pours broth into the hole.

@@ -24,8 +24,8 @@ public:
     };
 
     std::string startState; ///< Empty for the set's first clip. It starts there whenever its object is activated.
-    float speed = 1;
-    Ref<SceneObject> head; ///< Its +z is turned to `lookGoal`.
+    float speed = 1;        ///< Times each clip's own pace; 0 holds the pose.
+    Ref<SceneObject> head;  ///< Its +z is turned to `lookGoal`.
     Arm leftArm, rightArm;
 
     AnimatorGoal lookGoal, leftHandGoal, rightHandGoal;

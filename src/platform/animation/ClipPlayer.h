@@ -45,9 +45,9 @@ public:
     /// An animated object, and the pose that its tracks are offsets from.
     struct Target {
         Ref<SceneObject> object;
-        Vector3 position{};
-        Quaternion rotation{};
-        Vector3 scale = Vec3::ONE;
+        Vector3 position{};        ///< Local.
+        Quaternion rotation{};     ///< Local.
+        Vector3 scale = Vec3::ONE; ///< Local.
     };
 
     SetName clips;

@@ -10,8 +10,8 @@ class AudioSource final : public Component {
 public:
     CueName clip;        ///< It plays this cue's first variant, without the random pitch.
     float volume = 1.0f; ///< Heard as 0..1.
-    float pitch = 1.0f;
-    float pan = 0.0f; ///< -1 left to 1 right.
+    float pitch = 1.0f;  ///< Times the speed of playing; 2 is an octave up.
+    float pan = 0.0f;    ///< -1 left to 1 right.
     /// Heard from its object's place, as the main camera hears it, in place of `pan`.
     bool spatial = false;
     bool loop = false;

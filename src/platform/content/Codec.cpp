@@ -2,7 +2,10 @@
 
 #include "platform/geometry/Palette.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,4 +93,89 @@ void ReadPlain(LayerMask& value, const Node& node) {
     value = {};
     for (const Node& item : node.Items())
         value = value | (item.AsString() == "All" ? LayerMask::All() : LayerMask::Of(Layers::Read(item)));
+}
+
+std::string WritePlain(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string WritePlain(int value) {
+    return fmt::format("{}", value);
+}
+
+std::string WritePlain(float value) {
+    return fmt::format("{}", value);
+}
+
+std::string WritePlain(const std::string& value) {
+    return value.empty() ? "\"\"" : value;
+}
+
+std::string WritePlain(Vector2 value) {
+    return fmt::format("[{}, {}]", value.x, value.y);
+}
+
+std::string WritePlain(Vector3 value) {
+    return fmt::format("[{}, {}, {}]", value.x, value.y, value.z);
+}
+
+std::string WritePlain(Vector4 value) {
+    return fmt::format("[{}, {}, {}, {}]", value.x, value.y, value.z, value.w);
+}
+
+std::string WritePlain(Quaternion value) {
+    const Vector3 angles = EulerAngles(value);
+    return angles == Vector3(0) ? "0" : WritePlain(angles);
+}
+
+std::string WritePlain(Rect value) {
+    return fmt::format("[{}, {}, {}, {}]", value.x, value.y, value.width, value.height);
+}
+
+std::string WritePlain(Color value) {
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
+    return value.a == 1 ? fmt::format("\"#{:02x}{:02x}{:02x}\"", byte(value.r), byte(value.g), byte(value.b))
+                        : fmt::format("\"#{:02x}{:02x}{:02x}{:02x}\"", byte(value.r), byte(value.g), byte(value.b),
+                                      byte(value.a));
+}
+
+std::string WritePlain(LayerMask value) {
+    if (value == LayerMask::All())
+        return "[All]";
+    std::vector<std::string> layers;
+    for (int layer = 0; layer < Layers::COUNT; ++layer)
+        if (value.Has(layer))
+            layers.push_back(Layers::Name(layer));
+    return WriteList(layers);
+}
+
+std::string DescribeType(const std::type_info& type, std::string_view spelling) {
+    if (const TypeInfo* registered = TypeInfo::Find(type))
+        return std::string(registered->name);
+    return std::string(spelling);
+}
+
+std::string WriteRecord(const std::type_info& type, const void* value) {
+    const TypeInfo* registered = TypeInfo::Find(type);
+    if (!registered)
+        return "";
+    std::string written;
+    for (const Field& field : registered->fields)
+        written += fmt::format("{}{}: {}", written.empty() ? "{" : ", ", field.name,
+                               field.codec->write(field.address(const_cast<void*>(value))));
+    return written.empty() ? "{}" : written + "}";
+}
+
+std::string DescribeEnumeration(std::string_view spelling, const Enumeration& enumeration) {
+    std::vector<std::string> names;
+    for (const Enumeration::Entry& entry : enumeration.Entries())
+        names.emplace_back(entry.name);
+    return fmt::format("{}: {}", spelling.substr(spelling.rfind("::") == spelling.npos ? 0 : spelling.rfind("::") + 2),
+                       fmt::join(names, ", "));
+}
+
+std::string WriteList(const std::vector<std::string>& items) {
+    return fmt::format("[{}]", fmt::join(items, ", "));
 }

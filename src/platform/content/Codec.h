@@ -21,6 +21,10 @@
 #include "platform/scene/Layers.h"
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 /// While a subtree is copied, gives each original's copy. Anything outside the subtree stays as it is.
 class Remapper {
@@ -56,6 +60,48 @@ concept Plain = requires(T& value, const Node& node) {
     ReadPlain(value, node);
 };
 
+std::string WritePlain(bool value);
+std::string WritePlain(int value);
+std::string WritePlain(float value);
+std::string WritePlain(const std::string& value);
+std::string WritePlain(Vector2 value);
+std::string WritePlain(Vector3 value);
+std::string WritePlain(Vector4 value);
+std::string WritePlain(Quaternion value);
+std::string WritePlain(Rect value);
+std::string WritePlain(Color value);
+std::string WritePlain(LayerMask value);
+
+/// How the compiler spells a type: `FallState::Mode`.
+template <class T>
+std::string_view SpelledType() {
+    const std::string_view spelling = __PRETTY_FUNCTION__, start = "T = ";
+    const std::size_t from = spelling.find(start) + start.size();
+    return spelling.substr(from, spelling.find_first_of(";]", from) - from);
+}
+
+/// As the list above names it: the compiler spells vectors and rotations as GLM's.
+template <Plain T>
+std::string_view PlainName() {
+    if constexpr (std::is_same_v<T, Vector2>)
+        return "Vector2";
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return "Vector3";
+    else if constexpr (std::is_same_v<T, Vector4>)
+        return "Vector4";
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        return "Quaternion";
+    else
+        return SpelledType<T>();
+}
+
+/// A registered type's name, else its spelling. Its fields are described where the type is.
+std::string DescribeType(const std::type_info& type, std::string_view spelling);
+/// As `{field: value, ...}`, or empty if the type is not registered.
+std::string WriteRecord(const std::type_info& type, const void* value);
+std::string DescribeEnumeration(std::string_view spelling, const Enumeration& enumeration);
+std::string WriteList(const std::vector<std::string>& items);
+
 template <class T>
 struct Codec {
     static void Read(T& value, const Node& node, Reader& reader) {
@@ -79,6 +125,28 @@ struct Codec {
                 remapper.RemapFields(*type, &value);
         }
     }
+
+    static std::string Describe() {
+        if constexpr (std::is_same_v<T, std::string>)
+            return "string";
+        else if constexpr (std::is_enum_v<T>)
+            return DescribeEnumeration(SpelledType<T>(), Enumeration::Of<T>());
+        else if constexpr (Plain<T>)
+            return std::string(PlainName<T>());
+        else
+            return DescribeType(typeid(T), SpelledType<T>());
+    }
+
+    static std::string Write(const T& value) {
+        if constexpr (Plain<T>)
+            return WritePlain(value);
+        else if constexpr (std::is_enum_v<T>)
+            return std::string(EnumName(value));
+        else if constexpr (requires { value.Empty(); })
+            return value.Empty() ? "[]" : "";
+        else
+            return WriteRecord(typeid(T), &value);
+    }
 };
 
 template <class T>
@@ -87,6 +155,8 @@ struct Codec<Ref<T>> {
         value = static_cast<T*>(reader.ReadReference(node, typeid(T)));
     }
     static void Remap(Ref<T>& value, const Remapper& remapper) { value = static_cast<T*>(remapper(value.Get())); }
+    static std::string Describe() { return "Ref<" + DescribeType(typeid(T), SpelledType<T>()) + ">"; }
+    static std::string Write(const Ref<T>& value) { return value ? "" : "none"; }
 };
 
 template <class T>
@@ -101,6 +171,13 @@ struct Codec<std::vector<T>> {
             for (T& value : values)
                 Codec<T>::Remap(value, remapper);
     }
+    static std::string Describe() { return "list of " + Codec<T>::Describe(); }
+    static std::string Write(const std::vector<T>& values) {
+        std::vector<std::string> items;
+        for (const T& value : values)
+            items.push_back(Codec<T>::Write(value));
+        return WriteList(items);
+    }
 };
 
 template <class T>
@@ -114,6 +191,8 @@ struct Codec<std::vector<Ref<T>>> {
         for (Ref<T>& value : values)
             Codec<Ref<T>>::Remap(value, remapper);
     }
+    static std::string Describe() { return "list of " + Codec<Ref<T>>::Describe(); }
+    static std::string Write(const std::vector<Ref<T>>& values) { return values.empty() ? "[]" : ""; }
 };
 
 template <class T>
@@ -128,6 +207,8 @@ struct Codec<std::optional<T>> {
         if (value)
             Codec<T>::Remap(*value, remapper);
     }
+    static std::string Describe() { return Codec<T>::Describe() + " or none"; }
+    static std::string Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : "none"; }
 };
 
 /// An override adds to a map, where it replaces a list.
@@ -141,6 +222,8 @@ struct Codec<std::map<std::string, T, Less>> {
         for (auto& entry : values)
             Codec<T>::Remap(entry.second, remapper);
     }
+    static std::string Describe() { return "map of " + Codec<T>::Describe(); }
+    static std::string Write(const std::map<std::string, T, Less>& values) { return values.empty() ? "{}" : ""; }
 };
 
 template <class T>
@@ -148,4 +231,6 @@ inline constexpr ValueCodec CODEC = {
     [](void* value, const Node& node, Reader& reader) { Codec<T>::Read(*static_cast<T*>(value), node, reader); },
     [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     [](void* value, const Remapper& remapper) { Codec<T>::Remap(*static_cast<T*>(value), remapper); },
+    &Codec<T>::Describe,
+    [](const void* value) { return Codec<T>::Write(*static_cast<const T*>(value)); },
 };

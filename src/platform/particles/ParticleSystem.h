@@ -23,20 +23,20 @@ public:
     bool playOnEnable = true;
     bool prewarm = false; ///< Starts as if it had played for a lifetime already.
     bool unscaledTime = false;
-    int maxParticles = 200;
+    int maxParticles = 200; ///< Alive at once; a cycle makes no more past it.
 
     // Where
     Shape shape = Shape::Cone;
-    float radius = 0;
+    float radius = 0;        ///< Of the shape that particles start from; 0 starts them all at its centre.
     float angle = 25;        ///< Degrees from a cone's axis to its side.
     Vector3 box{1, 1, 1};    ///< A box's size. Its particles head along +y.
     bool localSpace = false; ///< Particles move with the object.
 
     // Each particle. The object's scale multiplies sizes, speeds and the shape.
-    Vector2 lifetime{1, 1};
-    Vector2 speed{2, 2};
-    Vector2 size{0.3f, 0.3f};
-    Vector2 spin{}; ///< Degrees a second, either way round. A particle that spins starts at any angle.
+    Vector2 lifetime{1, 1};   ///< Seconds, from the least to the most; each particle picks between.
+    Vector2 speed{2, 2};      ///< Units a second at the start, from the least to the most.
+    Vector2 size{0.3f, 0.3f}; ///< Units across at the start, from the least to the most.
+    Vector2 spin{};           ///< Degrees a second, either way round. A particle that spins starts at any angle.
     Color startColor = Color::WHITE;
     std::vector<Color> colors; ///< If given, each particle picks one to multiply `startColor`.
     Curve sizeOverLife{{0, 1}, {0.6f, 0.85f}, {1, 0}};

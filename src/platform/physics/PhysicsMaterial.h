@@ -5,9 +5,9 @@ enum class Combine { Average, Minimum, Multiply, Maximum };
 
 /// How a surface slides and bounces. A plain value: assign `{}` to a collider's material to clear it.
 struct PhysicsMaterial {
-    float dynamicFriction = 0.6f;
-    float staticFriction = 0.6f;
-    float bounciness = 0; ///< 0..1.
+    float dynamicFriction = 0.6f; ///< While sliding, 0..1 and beyond: 0 is ice.
+    float staticFriction = 0.6f;  ///< At rest, likewise.
+    float bounciness = 0;         ///< 0..1.
     Combine frictionCombine = Combine::Average;
     Combine bounceCombine = Combine::Average;
 

@@ -35,9 +35,9 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1;
-    float drag = 0; ///< Share of its speed lost per second; may exceed 1.
-    float angularDrag = 0.05f;
+    float mass = 1;            ///< In no named unit: it weighs against other masses, forces and impulses.
+    float drag = 0;            ///< Share of its speed lost per second; may exceed 1.
+    float angularDrag = 0.05f; ///< Share of its spin lost per second, as `drag`.
     bool useGravity = true;
     bool isKinematic = false;            ///< Moved by its transform alone. It has no velocity and ignores forces.
     Axes freezePosition;                 ///< Along the world's axes.

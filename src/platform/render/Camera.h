@@ -19,8 +19,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5; ///< Half the picture's height, in world units.
     float narrowestAspect = 0;  ///< A narrower picture shows more above and below, not less at the sides.
-    float nearClip = 0.3f;
-    float farClip = 1000;
+    float nearClip = 0.3f;      ///< Distance in units, along the view, within which nothing is drawn.
+    float farClip = 1000;       ///< Distance in units beyond which nothing is drawn.
     LayerMask cullingMask = LayerMask::All();
     Rect viewport{0, 0, 1, 1}; ///< Its share of the screen, or of its target.
     float depth = 0;           ///< Cameras draw from the lowest to the highest.

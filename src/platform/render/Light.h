@@ -11,7 +11,7 @@ public:
 
     Type type = Type::Point;
     Color color = Color::WHITE;
-    float intensity = 1;
+    float intensity = 1;  ///< Times `color`; 0 switches the light off.
     float range = 10;     ///< Where a spot or point light has faded to nothing.
     float spotAngle = 30; ///< Degrees across the whole cone.
 };

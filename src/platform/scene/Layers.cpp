@@ -32,6 +32,11 @@ int Named(std::string_view name) {
     return found == names.end() || name.empty() ? -1 : static_cast<int>(found - names.begin());
 }
 
+std::string Name(int layer) {
+    const std::string& name = PerRun<Names>()[layer];
+    return name.empty() ? std::to_string(layer) : name;
+}
+
 int Read(const Node& node) {
     if (node.IsNumber())
         return ReadNumber(node);

@@ -31,6 +31,8 @@ inline constexpr int COUNT = 32;
 
 /// The layer's number, or -1.
 int Named(std::string_view name);
+/// The layer's name, or its number if it has none.
+std::string Name(int layer);
 /// A layer given in content by name or number.
 int Read(const Node& node);
 

@@ -96,6 +96,11 @@ TypeInfo Describe(const char* name, TypeInfo::Kind kind, const char* folder) {
     }
     if constexpr (std::is_base_of_v<Component, T>)
         info.callbacks = OverriddenCallbacks<T>();
+    if constexpr (!std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>)
+        info.writeDefault = [](const Field& field) {
+            const T record{};
+            return field.codec->write(field.address(const_cast<T*>(&record)));
+        };
     return info;
 }
 
@@ -184,6 +189,16 @@ std::optional<Routine> CallOperation(Object& target, [[maybe_unused]] const Valu
     }
 }
 
+template <class P>
+std::string DescribeArgument() {
+    if constexpr (std::is_constructible_v<std::string, P>)
+        return "string";
+    else if constexpr (std::is_base_of_v<Object, P>)
+        return "Ref<" + DescribeType(typeid(P), SpelledType<P>()) + ">";
+    else
+        return Codec<P>::Describe();
+}
+
 template <class T, auto function>
 constexpr Operation MakeOperation(std::string_view name) {
     using Parameter = typename decltype(ParameterOf(function))::type;
@@ -192,7 +207,8 @@ constexpr Operation MakeOperation(std::string_view name) {
                 std::is_same_v<std::invoke_result_t<decltype(function), T&>, Routine>};
     else
         return {name, &CallOperation<T, function>, &ReadArgument<std::remove_cvref_t<Parameter>>,
-                std::is_same_v<std::invoke_result_t<decltype(function), T&, Parameter>, Routine>};
+                std::is_same_v<std::invoke_result_t<decltype(function), T&, Parameter>, Routine>,
+                &DescribeArgument<std::remove_cvref_t<Parameter>>};
 }
 
 } // namespace Registration

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -13,11 +14,13 @@ class Node;
 class Reader;
 class Remapper;
 
-/// How values of one C++ type are read from content and copied.
+/// How values of one C++ type are read from content, copied and described to an author.
 struct ValueCodec {
     void (*read)(void* value, const Node& node, Reader& reader);
     void (*assign)(void* to, const void* from);
     void (*remap)(void* value, const Remapper& remapper);
+    std::string (*describe)();               ///< The type as content knows it: `float`, `list of Collider`.
+    std::string (*write)(const void* value); ///< As content would write it, or empty if it cannot be.
 };
 
 /// An authored field. `address` takes a pointer to the declaring type: as an `Object*` if it is one.
@@ -38,6 +41,7 @@ struct Operation {
     /// Null for an operation that takes no argument.
     Value (*readArgument)(const Node& node, Reader& reader);
     bool isRoutine;
+    std::string (*describeArgument)() = nullptr; ///< Null for an operation that takes no argument.
     ArgumentKind argumentKind = ArgumentKind::Plain;
 
     /// Calls it, and starts it on the target if it is a routine.
@@ -63,6 +67,8 @@ struct TypeInfo {
     Object* (*create)() = nullptr;                         ///< Null for an abstract type.
     void (*read)(Object&, const Node&, Reader&) = nullptr; ///< The type's own `Read`, if it has one.
     std::vector<Field> fields;                             ///< The base's come last.
+    /// A field's value in a default record, as content would write it. Objects have `create` for that.
+    std::string (*writeDefault)(const Field& field) = nullptr;
     std::vector<Operation> operations;
 
     bool IsA(const TypeInfo& other) const {

@@ -23,7 +23,7 @@ public:
     float width = 0;                        ///< Lines wrap at this width; 0 for no limit.
     float height = 0;                       ///< The text shrinks until it fits this height; 0 for no limit.
     bool wrap = true;                       ///< If false, the text shrinks to fit `width` instead.
-    float lineSpacing = 1;
+    float lineSpacing = 1;                  ///< Times the usual distance between lines.
 
     float outline = 0; ///< Thickness as a fraction of the size, up to 0.1.
     Color outlineColor = Color::BLACK;

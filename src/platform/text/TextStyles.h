@@ -18,9 +18,9 @@ struct TextShimmer {
 
 /// How letters sway.
 struct TextWave {
-    Vector2 amount{}; ///< In font sizes.
-    Vector2 speed{};  ///< Cycles a second.
-    float spacing = 0;
+    Vector2 amount{};  ///< In font sizes.
+    Vector2 speed{};   ///< Cycles a second.
+    float spacing = 0; ///< Cycles from one letter to the next.
 
     Vector2 At(float seconds, std::size_t letter) const;
 };
@@ -28,7 +28,7 @@ struct TextWave {
 /// How a read-out goes and sounds.
 struct TextVoice {
     CueName cue;
-    float pitch = 1;
+    float pitch = 1;         ///< Times the cue's speed of playing.
     float pace = 1;          ///< Multiplies the speed.
     float interval = 0.075f; ///< Seconds between sounds, at least.
 };

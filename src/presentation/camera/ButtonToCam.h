@@ -25,27 +25,27 @@ public:
 
     // A path shot
     Ref<CameraPath> camPath;
-    float pathTime = 0;
-    float pathLookTime = 0;
+    float pathTime = 0;     ///< Seconds of the flight along `camPath`.
+    float pathLookTime = 0; ///< Seconds until the camera's gaze arrives, at most `pathTime`.
 
     // A cut
     bool fadeIn = false;
-    float fadeInTime = 2.5f;
+    float fadeInTime = 2.5f;  ///< Seconds, with `fadeIn`.
     Ref<ButtonToCam> chainTo; ///< Moved on to at once.
 
     bool bringUpBackButton = false; ///< Points the scene's back label at `backButtonCam`.
     Ref<ButtonToCam> backButtonCam;
 
     Ref<SceneObject> actionReceiver;
-    std::string action; ///< An operation sent to the receiver, `actionDelay` seconds after `Do`.
-    float actionDelay = 0;
+    std::string action;    ///< An operation sent to the receiver, `actionDelay` seconds after `Do`.
+    float actionDelay = 0; ///< Seconds.
 
     bool canBePressed = true; ///< While clear, `Do` only updates the labels.
     bool onlyPlayOnce = false;
     bool disableOnPlayOnce = false;
 
     bool overrideHoleSpeed = false;
-    float holeSpeedOverride = 1;
+    float holeSpeedOverride = 1; ///< With `overrideHoleSpeed`, times the hole's usual speed while this shot plays.
 
     /// Plays the shot. The director's index stays as it is.
     void Do() override;

@@ -17,8 +17,8 @@ enum class CameraType {
 class RegisterCamera final : public Component {
 public:
     CameraType cameraType = CameraType::holder;
-    Vector2 apertureLimits{4.5f, 18};
-    EventList onRegistered; ///< At start.
+    Vector2 apertureLimits{4.5f, 18}; ///< The depth of field's aperture, from least to most focused.
+    EventList onRegistered;           ///< At start.
 
     /// The main camera has no depth of field until this is called.
     void SetupDepthOfField();

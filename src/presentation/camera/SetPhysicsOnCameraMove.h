@@ -10,7 +10,7 @@ class Rigidbody;
 /// Lets things loose, once, when the level reaches a given shot or passes it.
 class SetPhysicsOnCameraMove final : public Component {
 public:
-    int activateOnCam = 0;
+    int activateOnCam = 0; ///< It acts once the camera reaches this shot, from 0.
     std::vector<Ref<Rigidbody>> makeKinematic, makeNotKinematic;
     Ref<SceneObject> setLayer; ///< Goes to `setLayerIndex`, with all that is active below it.
     int setLayerIndex = 0;

@@ -17,7 +17,7 @@ void MoveCameraOnObjectEnterTrigger::OnTriggerEnter(Collider& other) {
 void MoveCameraOnObjectEnterTrigger::OnTriggerStay(Collider& other) {
     if (triggerObj != &other.Owner())
         return;
-    Log::Info("stay: {}", _timer);
+    Log::Often("stay: {}", _timer);
     _timer += Time::Delta();
     if (_timer >= minTimeInTrigger)
         OnComplete();

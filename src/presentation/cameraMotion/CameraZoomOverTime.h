@@ -5,7 +5,7 @@
 /// Pushes its object steadily along its parent's z, once.
 class CameraZoomOverTime final : public Component {
 public:
-    float distance = 5;
+    float distance = 5; ///< Units forwards along its own axis.
     float time = 5;     ///< Seconds.
     float delay = 1.5f; ///< Seconds.
 

@@ -8,8 +8,8 @@ class Renderer;
 /// A blob of shadow on the ground straight below the object. It fades once the object sinks or flies far up.
 class FakeShadow final : public Component {
 public:
-    float shadowScale = 1;
-    float shadowBaseSize = 1;
+    float shadowScale = 1;               ///< Times `shadowBaseSize`.
+    float shadowBaseSize = 1;            ///< Units across on the ground, before it grows with height.
     float shadowSizeModifier = 0.01f;    ///< Growth for each unit of height.
     bool shadowDisabled = false;         ///< Fades it out.
     float shadowAlphaLerpTime = 4;       ///< Rate of the fade.

@@ -8,7 +8,7 @@ class Light;
 class LightFlicker final : public Component {
 public:
     Ref<Light> _light;
-    float baseRange = 0;
+    float baseRange = 0;   ///< The light's range about which it flickers, in units.
     float brightScale = 1; ///< How far the range swings each way.
     float xScale = 1;      ///< Radians a second.
 

@@ -11,7 +11,7 @@ public:
     Color lightColor = Color::WHITE;
     bool isOn = true;
     bool fadeByDistance = false;
-    float fadeCloserThanThis = 100;
+    float fadeCloserThanThis = 100; ///< Units from the camera within which the halo fades out.
 
     void SetOn(bool newOn) { isOn = newOn; }
 

@@ -70,7 +70,7 @@ private:
 };
 
 struct AmbientLightProfile {
-    LightManager::LightType type = LightManager::LightType::Off;
+    LightManager::LightType type = LightManager::LightType::Off; ///< The setting that this profile is.
     Color lightColor = Color::WHITE;
     bool changeSkyColor = false; ///< When clear, the sky returns to the colour that it began with.
     Color skyColor = Color::CLEAR;
@@ -80,7 +80,7 @@ struct AmbientLightProfile {
 };
 
 struct FogProfile {
-    LightManager::FogType type = LightManager::FogType::Off;
+    LightManager::FogType type = LightManager::FogType::Off; ///< The setting that this profile is.
     bool fogOn = true;
     Color fogBaseColor = Color::WHITE;
     Vector2 fogDistance{18, 64}; ///< Where it begins, and where it hides everything.

@@ -20,7 +20,7 @@ void SunFade::OnPhysicsStep() {
     if (height >= WATCHED_BELOW)
         return;
     const float alpha = MapValue(OPAQUE_AT, CLEAR_AT, 1, 0, height);
-    Log::Info("{}", alpha);
+    Log::Often("{}", alpha);
     SetAlpha(alpha);
 }
 

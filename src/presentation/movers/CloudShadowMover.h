@@ -7,7 +7,7 @@
 /// so place it at its parent's origin.
 class CloudShadowMover final : public Component {
 public:
-    float dist = 0.08f;
+    float dist = 0.08f;  ///< How far it sways, in the units of its position.
     float speed = 0.35f; ///< Radians a second.
     float intensity = 1; ///< Multiplies both.
 

@@ -11,9 +11,9 @@ public:
     bool local = false;
     bool useUnscaledTime = false;
     bool startRandomRot = true;
-    bool flyShake = true; ///< Bobs up and down.
-    float shakeTime = 1;  ///< Seconds each way.
-    float shakeHeight = 0.5f;
+    bool flyShake = true;     ///< Bobs up and down.
+    float shakeTime = 1;      ///< Seconds each way.
+    float shakeHeight = 0.5f; ///< Units up and back.
 
     void FlyShake();
 

@@ -19,12 +19,12 @@ public:
     std::vector<Ref<SceneObject>> dragPlanes;
     float resetForce = 10; ///< Of `ForceOpen` and `Reset`, for each unit still to go.
 
-    int numBlinds = 1;
+    int numBlinds = 1;                   ///< Slats, spaced evenly from the drawer to the rail's end.
     Ref<SceneObject> blindTemplate;      ///< A body whose collider is on a child.
     Ref<SceneObject> blindJointTemplate; ///< A kinematic body with a `HingeJoint`.
     Ref<SceneObject> touchPoint;         ///< Stirs the slats near it while it is active.
     float touchPower = 0.75f;
-    float touchRadius = 1;
+    float touchRadius = 1; ///< Units about the touch point that it pushes.
 
     Ref<SceneObject> windowScreen, lockPin;
     Ref<ParticleSystem> starParticles; ///< A hint, until the blinds open.

@@ -25,10 +25,10 @@ public:
     bool isPowered = false; ///< It flies once the rotors have spun up, which takes a second.
     MovementType moveType = MovementType::Targeted;
     Ref<SceneObject> currentTarget;
-    Ref<SceneObject> heldObject; ///< Carried by fixed joints; optional.
-    float hoverHeight = 4;       ///< Held while there is no target.
-    float hoverSpring = 100, hoverDamp = 10;
-    float hoverMaxForce = 10; ///< It sinks unless this exceeds 1.2 times its weight.
+    Ref<SceneObject> heldObject;             ///< Carried by fixed joints; optional.
+    float hoverHeight = 4;                   ///< Held while there is no target.
+    float hoverSpring = 100, hoverDamp = 10; ///< As a `Hover`'s `spring` and `damp`.
+    float hoverMaxForce = 10;                ///< It sinks unless this exceeds 1.2 times its weight.
     /// The `Steering` of both its position and its heading.
     float movementSpeed = 5, movementSpeedMax = 10, movementSpeedGain = 5, movementSpeedMaxForce = 40;
     float directMovementSpeed = 0.05f; ///< Units per physics step at full input.
@@ -45,7 +45,7 @@ public:
     Ref<SceneObject> tail, arm;              ///< Bodies that are knocked off; optional.
     bool useAlternativeBrokenPieces = false; ///< The whole drone is swapped for `brokenPieces` instead.
     std::vector<Ref<SceneObject>> brokenPieces, originalPieces;
-    float explodeForce = 5;
+    float explodeForce = 5; ///< The impulse that flings its pieces apart as it breaks.
     std::vector<Ref<ParticleSystem>> breakParticles;
     EventList onBreakEvent;
     bool canBeDestroyedByPolaroid = true;

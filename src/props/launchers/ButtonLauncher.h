@@ -6,7 +6,7 @@
 class ButtonLauncher final : public Button {
 public:
     Ref<SceneObject> item;
-    int capacity = 0;
+    int capacity = 0;                ///< Launches before it is spent.
     Ref<SceneObject> launchPosition; ///< Items leave along its +y.
     float forceMult = 0;             ///< Their speed.
     Ref<SceneObject> button;         ///< The part that squashes; optional.

@@ -16,7 +16,7 @@ public:
     float startPosition = 0; ///< 0..1.
     bool moveOnAwake = false;
     WrapMode _wrapMode = WrapMode::Loop;
-    float offsetHeight = 0;
+    float offsetHeight = 0; ///< Units above the path.
     Orientation orientationType = Orientation::Path;
     LookAtType lookAtType = LookAtType::Manual;
     Ref<SceneObject> lookAtTransform;

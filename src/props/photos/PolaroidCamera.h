@@ -16,8 +16,8 @@ public:
     };
 
     Mode _mode = Mode::ScriptControlled;
-    bool canShoot = true; ///< Cleared by every picture.
-    float yShootThreshold = 3;
+    bool canShoot = true;      ///< Cleared by every picture.
+    float yShootThreshold = 3; ///< World height above which it takes a photo, once it has been below the ground.
     Vector2 photographerLoopShotTimeRange{2, 6}; ///< Seconds between pictures.
     int minCameraForPhotographerLoop = 0;
 
@@ -30,9 +30,9 @@ public:
 
     Ref<SceneObject> photoObj; ///< Hidden, and copied for each photo.
     bool createPhoto = true;
-    int maxPhotoObjects = 50;
-    float photoDelay = 0.26f; ///< Seconds from the shot to the photo.
-    float photoLaunchForce = 1;
+    int maxPhotoObjects = 50;   ///< Photos in the world at once; past it, a flash makes none.
+    float photoDelay = 0.26f;   ///< Seconds from the shot to the photo.
+    float photoLaunchForce = 1; ///< An impulse forwards, with one of 1 upwards.
 
     /// Whatever the mode, and armed or not.
     void DoTakePhoto() { StartRoutine(TakePhoto()); }

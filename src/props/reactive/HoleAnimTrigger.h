@@ -12,8 +12,8 @@ public:
     Ref<Animation> anim;
     std::string animName;
     float timeUnderTrigger = 0.25f; ///< Seconds.
-    float minHoleDistance = 0.3f;
-    Vector3 triggerPosition{}; ///< In the world. Mind that the hole's own position is 0.375 below the ground.
+    float minHoleDistance = 0.3f;   ///< Units; the hole's centre must come nearer than this.
+    Vector3 triggerPosition{};      ///< In the world. Mind that the hole's own position is 0.375 below the ground.
     Ref<SceneObject> spot; ///< If given, stands in for `triggerPosition`, so that a template can be placed anywhere.
     CueName sfxName = "Key Pickup";
     EventList onStartAnim;

@@ -5,7 +5,7 @@
 /// Hops into the hole, with no physics, as soon as a large enough one touches it.
 class MoveOnHoleContact final : public Component {
 public:
-    float minHoleScale = 2;
+    float minHoleScale = 2; ///< The hole's scale from which its touch counts.
 
     /// Hops now, whatever the hole's size.
     void OnCollect();

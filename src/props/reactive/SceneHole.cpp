@@ -20,7 +20,7 @@ bool IsMouth(const Collider& collider) {
 
 void SceneHole::OnTriggerEnter(Collider& other) {
     if (IsMouth(other))
-        Log::Info("Hit HOle");
+        Log::Often("Hit HOle");
 }
 
 void SceneHole::OnTriggerStay(Collider& other) {
@@ -29,7 +29,7 @@ void SceneHole::OnTriggerStay(Collider& other) {
     const bool covered = RM::holeScale->GetScale() > Owner().LocalScale().x && !RM::cameraManager->GetMoving();
     _shrinkSpring.TargetValue = covered ? 1 : 0;
     if (covered)
-        Log::Info("Hole is bigger!!");
+        Log::Often("Hole is bigger!!");
 }
 
 void SceneHole::OnTriggerExit(Collider& other, ExitCause) {

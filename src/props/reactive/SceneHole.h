@@ -8,8 +8,8 @@ class SceneHole final : public Component {
 public:
     static constexpr float SHRINK_THRESHOLD = 0.2f; ///< The size at which it is gone.
 
-    float shrinkSpeed = 4; ///< Share of its size lost per second.
-    float holeScaleAmount = 0.25f;
+    float shrinkSpeed = 4;         ///< Share of its size lost per second.
+    float holeScaleAmount = 0.25f; ///< Added to the hole's scale.
 
     void OnCompleteShrink();
 

@@ -11,7 +11,7 @@ public:
     SpringFloat rotSpring;   ///< 0 shut, 1 open.
     Ref<SceneObject> character;
     Ref<SceneObject> characterBottomPos, characterTopPos;
-    float distFromHole = 2;
+    float distFromHole = 2; ///< The hatch shuts while the hole is nearer than this, in units.
 
     void SetOpen(bool isOpen);
     /// Shuts it for good.

@@ -13,7 +13,7 @@ public:
 
     Ref<SceneObject> goalTransform; ///< It homes in on this when near; the scene's "RocketGoal", if there is one.
     Ref<ParticleSystem> explosionParticles, trailParticles;
-    float speed = 3;
+    float speed = 3;    ///< Units a second, along its up.
     float lifetime = 6; ///< Seconds.
 
     Signal<> onExplode;

@@ -30,6 +30,6 @@ void RigidbodyDetective::OnContactEnter(const Contact& contact) {
     const Color color = Lerp(Color::BLUE, Color::RED, Length(contact.relativeVelocity) / REDDEST_SPEED);
     for (std::size_t i = 0; i < contact.points.size(); ++i) {
         ShowRay(contact.points[i], color);
-        Log::Info("<b>Contact</b> {}: {}", i, contact.other.Owner().Name());
+        Log::Often("<b>Contact</b> {}: {}", i, contact.other.Owner().Name());
     }
 }

@@ -8,7 +8,7 @@
 class Radio final : public Component {
 public:
     CueName soundTitle = "Radio Music";
-    float maxVolume = 0.75f;
+    float maxVolume = 0.75f; ///< 0..1, heard at ground level; it fades as it sinks.
 
     const Sound& GetMusic() const { return _music; }
 

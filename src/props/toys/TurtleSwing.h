@@ -9,7 +9,7 @@ class Rigidbody;
 class TurtleSwing final : public Button {
 public:
     Ref<Rigidbody> swing;
-    float pushForce = 100;
+    float pushForce = 100; ///< A force, along the swing's forward, for one step.
     CueName pushSound;
     bool canPush = true;
 

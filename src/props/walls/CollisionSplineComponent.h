@@ -23,10 +23,10 @@ public:
 
     static constexpr float COLLISION_Y_SCALE = 80;
 
-    float SegmentWidth = 0.4f;
-    bool CreateCollisionBuffer = true; ///< A camera wall gets a second wall behind it, for props.
-    float CollisionBufferOffsetDistance = 0.4f;
-    bool BuildOnRightHandSide = true; ///< The buffer's side, looking along the spline.
+    float SegmentWidth = 0.4f;                  ///< Thickness of each wall, in units.
+    bool CreateCollisionBuffer = true;          ///< A camera wall gets a second wall behind it, for props.
+    float CollisionBufferOffsetDistance = 0.4f; ///< Units that each wall stands to the side of the spline.
+    bool BuildOnRightHandSide = true;           ///< The buffer's side, looking along the spline.
     CollisionLayer collisionLayer = CollisionLayer::HoleBlocker;
 
     /// Flattens the spline onto the ground, and replaces the walls. It also makes sure that the scene has a ceiling.

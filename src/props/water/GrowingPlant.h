@@ -10,8 +10,8 @@ public:
     std::vector<Ref<SceneObject>> fruits; ///< Kinematic bodies, authored at their ripe size.
     float fruitGrowFactor = 1.1f;         ///< Scale gained with each `AddWet`.
     Ref<SceneObject> plant;               ///< Authored at its grown height.
-    float plantStartY = 0;
-    float plantGrowSpeed = 0; ///< Height gained with each `AddWet`.
+    float plantStartY = 0;                ///< The plant's world height before it grows.
+    float plantGrowSpeed = 0;             ///< Height gained with each `AddWet`.
 
     void AddWet();
 

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int DRAWS_PER_SHOT = 9;
+/// At most, in any one view of a delivery: what a modest phone draws at a steady frame rate.
+constexpr DrawStats BUDGET = {.drawCalls = 300, .triangles = 60'000};
 constexpr float SETTLING_SECONDS = 4;
 constexpr const char* OTHER_SCENES[] = {"titlescreen", "underground"};
 
@@ -85,6 +87,41 @@ std::vector<std::string> DeliveryScenes(const Options& options) {
 }
 
 } // namespace
+
+bool RunBudget(const Options& options) {
+    DrawStats worst;
+    bool within = true;
+    for (const std::string& scene : DeliveryScenes(options)) {
+        DrawStats level;
+        int shots = 0;
+        Playthrough playthrough(options, Session::Pictures::Always);
+        playthrough.onShot = [&] {
+            Graphics::Draw();
+            const DrawStats view = Graphics::Stats();
+            ++shots;
+            if (view.drawCalls > BUDGET.drawCalls || view.triangles > BUDGET.triangles) {
+                fmt::print(stderr, "error: {}, view {}: {} draw calls and {} triangles, over {} and {}\n", scene, shots,
+                           view.drawCalls, view.triangles, BUDGET.drawCalls, BUDGET.triangles);
+                within = false;
+            }
+            level = {std::max(level.drawCalls, view.drawCalls), std::max(level.triangles, view.triangles)};
+        };
+        playthrough.Begin(scene);
+        Robot(playthrough).PlayLevel();
+        if (shots == 0) {
+            fmt::print(stderr, "error: {}: the camera never came to rest on a shot, so nothing was counted\n", scene);
+            within = false;
+        }
+        fmt::print(R"({}: {{"shots": {}, "drawCalls": {}, "triangles": {}}})"
+                   "\n",
+                   scene, shots, level.drawCalls, level.triangles);
+        worst = {std::max(worst.drawCalls, level.drawCalls), std::max(worst.triangles, level.triangles)};
+    }
+    fmt::print(R"({{"ok": {}, "drawCalls": {}, "triangles": {}}})"
+               "\n",
+               within, worst.drawCalls, worst.triangles);
+    return within;
+}
 
 bool RunBench(const Options& options) {
     const std::vector<std::string> scenes = DeliveryScenes(options);

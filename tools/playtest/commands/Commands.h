@@ -13,4 +13,6 @@ bool RunShot(const Options& options);
 bool RunSheet(const Options& options);
 bool RunSound(const Options& options);
 bool RunBench(const Options& options);
+bool RunBudget(const Options& options);
+bool RunReference(const Options& options);
 bool RunTour(const Options& options);

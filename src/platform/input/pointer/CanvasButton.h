@@ -8,9 +8,9 @@ class CanvasButton final : public PointerArea, public PointerHandler {
 public:
     EventList onClick;
     bool interactable = true;
-    Ref<SceneObject> face; ///< A child to scale, which is authored at scale 1; optional.
-    float hoverScale = 1.06f;
-    float pressedScale = 0.94f;
+    Ref<SceneObject> face;      ///< A child to scale, which is authored at scale 1; optional.
+    float hoverScale = 1.06f;   ///< Times its size, under the pointer.
+    float pressedScale = 0.94f; ///< Times its size, while held down.
 
     bool IsInteractable() const;
     void OnPointer(PointerEvent event, Vector2 position) override;

@@ -5,7 +5,7 @@
 /// It stays round, and follows the largest of the object's scales.
 class SphereCollider final : public Collider {
 public:
-    float radius = 0.5f;
+    float radius = 0.5f; ///< In the object's own units, before its scale.
 
 private:
     ShapeSize Measure(Vector3 scale) const override;

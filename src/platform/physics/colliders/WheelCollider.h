@@ -7,7 +7,7 @@
 /// nothing can hit it.
 class WheelCollider final : public Component {
 public:
-    float radius = 0.5f;
+    float radius = 0.5f;             ///< In the object's own units, before its scale.
     Vector3 center{};                ///< The hub when the spring is fully pressed, in the object's own space.
     float suspensionDistance = 0.2f; ///< How far below that the hub can hang.
     float spring = 100;              ///< Force per unit pressed, for each unit of the body's mass.

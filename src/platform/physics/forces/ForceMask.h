@@ -8,8 +8,8 @@ public:
     enum class Shape { Sphere, Cylinder };
 
     Shape shape = Shape::Cylinder;
-    Vector3 center{};
-    float radius = 1;
+    Vector3 center{};  ///< In the field's frame.
+    float radius = 1;  ///< In the field's frame, where the weight is still whole.
     float height = 2;  ///< Of a cylinder.
     float falloff = 1; ///< The weight fades to nothing this far outside the shape.
     float weight = 1;  ///< A negative one cuts a calm place out of other masks.

@@ -6,12 +6,12 @@
 class HingeJoint final : public Joint {
 public:
     bool useLimits = false;
-    float minAngle = 0;
-    float maxAngle = 0;
+    float minAngle = 0; ///< Degrees, with `useLimits`.
+    float maxAngle = 0; ///< Degrees, with `useLimits`.
     bool useSpring = false;
-    float spring = 0; ///< Torque per radian away from `targetAngle`.
-    float damper = 0;
-    float targetAngle = 0;
+    float spring = 0;      ///< Torque per radian away from `targetAngle`.
+    float damper = 0;      ///< Torque per radian per second of turning, against the spring.
+    float targetAngle = 0; ///< Degrees, where the spring rests.
 
     /// -180..180.
     float Angle() const;

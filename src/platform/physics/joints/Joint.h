@@ -49,9 +49,9 @@ private:
 
 /// Pulls towards a position and a speed, like a spring with a damper. All zero, it does nothing.
 struct JointDrive {
-    float spring = 0; ///< Force per unit of distance, or torque per radian.
-    float damper = 0; ///< Likewise per unit of speed.
-    float maxForce = INFINITE;
+    float spring = 0;          ///< Force per unit of distance, or torque per radian.
+    float damper = 0;          ///< Likewise per unit of speed.
+    float maxForce = INFINITE; ///< The most that it pushes with, or turns with.
 
     friend bool operator==(JointDrive, JointDrive) = default;
 };

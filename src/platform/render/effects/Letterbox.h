@@ -7,7 +7,7 @@ class Letterbox final : public Component {
 public:
     static constexpr float WANTED_ASPECT = 16.0f / 9;
 
-    float wantedAspect = WANTED_ASPECT;
+    float wantedAspect = WANTED_ASPECT; ///< Width over height.
 
     /// The height of the picture between the bars, in pixels.
     int VisibleHeight() const;

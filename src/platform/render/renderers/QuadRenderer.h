@@ -8,7 +8,7 @@ class QuadRenderer final : public Renderer {
 public:
     enum class Facing { Back, Up, Camera };
 
-    Vector2 size{1, 1};
+    Vector2 size{1, 1};        ///< Width and height in its object's units.
     Vector2 pivot{0.5f, 0.5f}; ///< Where the object's origin lies on it, 0..1 from the bottom left.
     Facing facing = Facing::Back;
 
