@@ -142,11 +142,12 @@ bool Playthrough::Judge(const std::function<void()>& play, const std::function<s
         won = false;
     }
 
-    const bool ok = won && _session.Errors() == 0;
-    fmt::print(R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, )"
-               R"("peakMiB": {:.0f}, "stateHash": "{:016x}"{}}})"
-               "\n",
-               ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), PeakMiB(), _stateHash,
-               moreFields ? ", " + moreFields() : "");
+    const bool ok = won && _session.Faults() == 0;
+    fmt::print(
+        R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, "warnings": {}, )"
+        R"("peakMiB": {:.0f}, "stateHash": "{:016x}"{}}})"
+        "\n",
+        ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), _session.Warnings(), PeakMiB(),
+        _stateHash, moreFields ? ", " + moreFields() : "");
     return ok;
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 
 class Camera;
 class FallState;
@@ -34,6 +35,8 @@ public:
     bool Judge(const std::function<void()>& play, const std::function<std::string()>& moreFields = {});
 
     const Options& options;
+    /// In unscaled game seconds: the robot gives up on a run that goes on past it.
+    float timeLimit = std::numeric_limits<float>::infinity();
     /// Called once the camera has come to rest on each new shot.
     std::function<void()> onShot;
 

@@ -8,8 +8,18 @@
 
 namespace {
 
-/// The achievement layer says this wherever there is no store to tell.
-constexpr std::string_view EXPECTED_ERROR = "PLATFORM NOT IMPLEMENTED";
+/// The only warning and error lines that are part of normal play, with why. Any other fails the run.
+constexpr struct {
+    std::string_view text;
+    std::string_view reason;
+} EXPECTED_LINES[] = {
+    {"PLATFORM NOT IMPLEMENTED", "The achievement layer says this wherever there is no store to tell."},
+};
+
+bool IsExpected(std::string_view line) {
+    return std::ranges::any_of(EXPECTED_LINES,
+                               [&](const auto& expected) { return line.find(expected.text) != line.npos; });
+}
 
 } // namespace
 
@@ -28,7 +38,7 @@ Session::Session(const Options& given, Pictures pictures) : options(given) {
         throw std::runtime_error(fmt::format("there is no language '{}'", options.language));
 
     Log::Redirect([this](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Info || line.find(EXPECTED_ERROR) != line.npos)
+        if (level == Log::Level::Info || IsExpected(line))
             Log::Print(Log::Level::Info, line);
         else if ((level == Log::Level::Error ? _errors : _warnings).emplace(line).second)
             Log::Print(level, line);

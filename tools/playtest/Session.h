@@ -7,7 +7,8 @@
 #include <optional>
 #include <set>
 
-/// One run of the real game on a simulated clock. It counts the error lines that the game logs.
+/// One run of the real game on a simulated clock. It counts the error and warning lines that the game logs, but for the
+/// few that are part of normal play.
 class Session {
 public:
     enum class Pictures { IfAsked, Always };
@@ -21,6 +22,8 @@ public:
     /// A line that repeats is printed once, and counted once.
     int Errors() const { return static_cast<int>(_errors.size()); }
     int Warnings() const { return static_cast<int>(_warnings.size()); }
+    /// Either.
+    int Faults() const { return Errors() + Warnings(); }
 
     const Options options;
 

@@ -46,7 +46,7 @@ void AddOptions(CLI::App& app, Options& options) {
         ->check(CLI::IsMember({"mouse", "touch", "gamepad", "keyboard"}));
     app.add_option("--fps", options.fps, "Simulated frame rate (default 60)")->check(CLI::Range(10.0, 1000.0));
     app.add_option_function<std::string>("--size", setSize, "Screen size, as WxH");
-    app.add_option("--seconds", options.seconds, "Game time to run for");
+    app.add_option("--seconds", options.seconds, "Game time to run for; for level and story, the most to take");
     app.add_option("--draws", options.draws, "With shot: time this many frames of the picture, and give the median")
         ->check(CLI::PositiveNumber);
     app.add_option("--language", options.language);

@@ -3,8 +3,17 @@
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
 
+namespace {
+
+/// Of game time: three times the slowest win of `scripts/sweep 20`, 203 s in the bunny meadow by keyboard (176 s by
+/// mouse, touch or gamepad).
+constexpr float LEVEL_SECONDS_LIMIT = 610;
+
+} // namespace
+
 bool RunLevel(const Options& options) {
     Playthrough playthrough(options);
+    playthrough.timeLimit = options.seconds > 0 ? options.seconds : LEVEL_SECONDS_LIMIT;
     return playthrough.Judge([&] {
         playthrough.Begin(options.subject);
         const int delivery = DataManager::GetCurrentDelivery();

@@ -27,14 +27,17 @@ bool RunMonkey(const Options& options) {
             for (float lastThere = Time::UnscaledNow();
                  Time::UnscaledNow() < std::min(seconds, lastThere + LONGEST_AWAY);) {
                 monkey.Act();
-                if (robot.Chance() < SHARE_OF_ROBOT_TURNS)
+                if (robot.Chance() < SHARE_OF_ROBOT_TURNS) {
+                    robot.TakeOver();
                     robot.SweepFor(ROBOT_SECONDS);
+                }
                 if (options.subject.empty() || Scenes::ActiveName() == options.subject)
                     lastThere = Time::UnscaledNow();
             }
 
             // Whatever state that left, a player must still be able to get out of it.
             monkey.TidyUp();
+            robot.TakeOver();
             robot.QuitToTitle();
         }
     });

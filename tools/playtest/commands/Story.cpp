@@ -9,7 +9,10 @@
 
 bool RunStory(const Options& options) {
     constexpr float CREDITS_SECONDS = 10;
+    /// Of game time: about three times the slowest of the story's wins over six seeds and three inputs, 915 s.
+    constexpr float STORY_SECONDS_LIMIT = 2750;
     Playthrough playthrough(options);
+    playthrough.timeLimit = options.seconds > 0 ? options.seconds : STORY_SECONDS_LIMIT;
     int completed = 0;
 
     const auto play = [&] {

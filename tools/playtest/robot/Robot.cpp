@@ -1,6 +1,7 @@
 #include "playtest/robot/Robot.h"
 
 #include "core/RM.h"
+#include "core/buttons/Button.h"
 #include "core/flow/SceneManager.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
@@ -51,10 +52,35 @@ bool IsLoading() {
     return RM::sceneManager && RM::sceneManager->GetIsLoadingScene();
 }
 
+/// ", under the interface", or nothing if it is in sight.
+std::string Unseen(const SceneObject& object) {
+    const Sight::Sighting sighting = Sight::Look(object);
+    return sighting == Sight::Sighting::Seen ? "" : fmt::format(", {}", Sight::Describe(sighting));
+}
+
+/// " 'Pebble' is under the interface.", or nothing if it is in sight.
+std::string WhyUnseen(const std::string& name, Sight::Sighting sighting) {
+    return sighting == Sight::Sighting::Seen ? "" : fmt::format(" '{}' is {}.", name, Sight::Describe(sighting));
+}
+
+/// The buttons that would lead on, but that a player could not press.
+std::string DescribeHiddenButtons() {
+    std::string text;
+    World::ForEachRunning<Button>([&](const Button& button) {
+        for (const char* operation : ONWARD_OPERATIONS)
+            if (Sight::Calls(button.Owner(), operation))
+                if (const auto why = Sight::WhyNotPressable(button.Owner()))
+                    text +=
+                        fmt::format("\nThe button '{}' would call {}, but {}.", button.Owner().Path(), operation, *why);
+    });
+    return text;
+}
+
 std::string DescribeWhatIsLeft() {
     if (!RM::holeScale)
-        return "";
+        return DescribeHiddenButtons();
     std::string text =
+        DescribeHiddenButtons() +
         fmt::format("\nShot {}; the hole is at ({:.1f}, {:.1f}) with radius {:.2f}{}. Left:", Robot::Shot(),
                     RM::holePos.x, RM::holePos.z, HoleRadius(), Sight::CanSteer() ? "" : ", and held");
     for (const Ref<FallState> thing : World::FindAll<FallState>()) {
@@ -64,7 +90,7 @@ std::string DescribeWhatIsLeft() {
         const Vector3 at = Sight::MiddleOf(thing->Owner());
         text += fmt::format("\n  {} at ({:.1f}, {:.1f}, {:.1f}), radius {:.2f}{}{}{}", thing->Owner().Path(), at.x,
                             at.y, at.z, Sight::SizeOf(thing->Owner()).radius, thing->winOnCollected ? ", needed" : "",
-                            body->isKinematic ? ", frozen" : "", Sight::IsOnScreen(WithY(at, 0)) ? "" : ", off screen");
+                            body->isKinematic ? ", frozen" : "", Unseen(thing->Owner()));
     }
     return text;
 }
@@ -101,9 +127,8 @@ void Robot::QuitToTitle() {
     const auto press = [&](const char* operation) {
         return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
     };
-    for (const float began = Time::UnscaledNow(); Scenes::ActiveName() != "titlescreen" || IsLoading();) {
-        if (Time::UnscaledNow() - began > PATIENCE)
-            GiveUp("quitting to the title");
+    while (Scenes::ActiveName() != "titlescreen" || IsLoading()) {
+        KeepPatience("quitting to the title");
         if (press("OnPressQuit")) {
             _playthrough.RunFor(READING_SECONDS);
             press("OnPressYesButton");
@@ -145,6 +170,8 @@ void Robot::Swallow(const std::string& name) {
             target = *object->Get<FallState>();
             found = true;
         }
+        if (target)
+            _unseen = WhyUnseen(name, Sight::Look(target->Owner()));
         if (!Sight::CanSteer())
             Idle();
         else if (target && Sight::IsInPlay(*target) && Fit(target->Owner()) < 1 && _failures[target] < 2)
@@ -159,7 +186,7 @@ void Robot::Visit(const std::string& name, const Condition& done) {
     const float phase = _random.Range(0, 2 * PI);
     float time = 0;
     Repeat(fmt::format("visiting '{}'", name), done, [&] {
-        const Ref<SceneObject> object = World::Find(name);
+        const Ref<SceneObject> object = Sought(name);
         if (!object || !Sight::CanSteer())
             return Idle();
         const Vector3 middle = Sight::MiddleOf(*object);
@@ -171,8 +198,24 @@ void Robot::Visit(const std::string& name, const Condition& done) {
     });
 }
 
-void Robot::SteerUntil(const std::function<Vector3()>& goal, const Condition& done) {
-    Repeat("steering", done, [&] { Sight::CanSteer() ? _hand->Steer(goal()) : Idle(); });
+void Robot::SteerBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
+                    const Condition& done) {
+    Repeat(fmt::format("steering by '{}'", name), done, [&] {
+        const Ref<SceneObject> object = Sought(name);
+        object&& Sight::CanSteer() ? _hand->Steer(goal(*object)) : Idle();
+    });
+}
+
+void Robot::RestUnder(const std::string& name, const Condition& done) {
+    SteerBy(
+        name, [](const SceneObject& object) { return WithY(Sight::MiddleOf(object), 0); }, done);
+}
+
+Ref<SceneObject> Robot::Sought(const std::string& name) {
+    const Ref<SceneObject> object = World::Find(name);
+    const Sight::Sighting sighting = object ? Sight::Look(*object) : Sight::Sighting::NotDrawn;
+    _unseen = object ? WhyUnseen(name, sighting) : fmt::format(" There is no '{}'.", name);
+    return sighting == Sight::Sighting::Seen ? object : nullptr;
 }
 
 void Robot::WaitUntil(const Condition& done) {
@@ -202,9 +245,8 @@ void Robot::PressOnly(const std::string& buttonName) {
 }
 
 void Robot::PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
-    for (const float began = Time::UnscaledNow(); IsLoading() || !PressOnceSettled(label, find);) {
-        if (Time::UnscaledNow() - began > PATIENCE)
-            GiveUp(fmt::format("looking for the button '{}'", label));
+    while (IsLoading() || !PressOnceSettled(label, find)) {
+        KeepPatience(fmt::format("looking for the button '{}'", label));
         Idle();
     }
 }
@@ -232,27 +274,38 @@ void Robot::Launch() {
 }
 
 void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {
-    const float began = Time::UnscaledNow();
+    _unseen.clear();
     while (!done()) {
-        if (Time::UnscaledNow() - std::max(began, _playthrough.LastProgress()) > PATIENCE)
-            GiveUp(doing);
+        KeepPatience(doing);
         if (!PressWhatIsWaiting())
             act();
     }
 }
 
-void Robot::GiveUp(const std::string& doing) {
-    _playthrough.Photograph("stalled");
-    throw Stall(fmt::format("Stalled in {} while {}.{}", Scenes::ActiveName(), doing, DescribeWhatIsLeft()));
+// Patience is counted from the last progress in the world, not from the start of the step, so that steps that repeat
+// without getting anywhere run out of it too.
+void Robot::KeepPatience(const std::string& doing) {
+    if (Time::UnscaledNow() > _playthrough.timeLimit) {
+        _playthrough.Photograph("overran");
+        throw Stall(fmt::format("Over the limit of {:.0f} game seconds in {} while {}.{}{}", _playthrough.timeLimit,
+                                Scenes::ActiveName(), doing, _unseen, DescribeWhatIsLeft()));
+    }
+    if (Time::UnscaledNow() - std::max(_playthrough.LastProgress(), _tookOver) > PATIENCE) {
+        _playthrough.Photograph("stalled");
+        throw Stall(
+            fmt::format("Stalled in {} while {}.{}{}", Scenes::ActiveName(), doing, _unseen, DescribeWhatIsLeft()));
+    }
 }
 
 bool Robot::PressWhatIsWaiting() {
     if (Time::UnscaledNow() < _nextLookAtScreen || IsLoading())
         return false;
     _nextLookAtScreen = Time::UnscaledNow() + LOOK_INTERVAL;
-    return std::ranges::any_of(ONWARD_OPERATIONS, [&](const char* operation) {
+    // With no way on, a player backs out of whatever screen they are in.
+    const auto press = [&](const char* operation) {
         return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
-    });
+    };
+    return std::ranges::any_of(ONWARD_OPERATIONS, press) || std::ranges::any_of(BACK_OPERATIONS, press);
 }
 
 void Robot::Idle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/base/Time.h"
 #include "platform/math/Random.h"
 
 #include <functional>
@@ -52,8 +53,12 @@ public:
     void Swallow(const std::string& name);
     /// Keeps the hole moving about under the object.
     void Visit(const std::string& name, const Condition& done);
-    /// Keeps steering to wherever `goal` says, for a step that the others cannot express.
-    void SteerUntil(const std::function<Vector3()>& goal, const Condition& done);
+    /// Keeps steering to wherever `goal` says of that object, while it is in sight, for a step that the others cannot
+    /// express.
+    void SteerBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
+                 const Condition& done);
+    /// Keeps the hole under the middle of what is drawn of that object.
+    void RestUnder(const std::string& name, const Condition& done);
     /// Stands still.
     void WaitUntil(const Condition& done);
     void Press(const std::string& buttonName);
@@ -68,6 +73,9 @@ public:
     void Avoid(const std::string& name) { _avoided.insert(name); }
     void StopAvoiding(const std::string& name) { _avoided.erase(name); }
 
+    /// Patience starts afresh, as when someone else has had the controls.
+    void TakeOver() { _tookOver = Time::UnscaledNow(); }
+
     static int Shot();
     /// From 0 to 1, by the robot's own seed.
     float Chance() { return _random.Value(); }
@@ -75,7 +83,10 @@ public:
 private:
     /// Repeats `act`, which must let time pass.
     void Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act);
-    [[noreturn]] void GiveUp(const std::string& doing);
+    /// Throws `Stall` once the world has got nowhere for too long, or the run is past its limit.
+    void KeepPatience(const std::string& doing);
+    /// That object, if it is in sight; meanwhile the stall's text says why it is not.
+    Ref<SceneObject> Sought(const std::string& name);
     bool PressWhatIsWaiting();
     void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     void PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
@@ -93,4 +104,6 @@ private:
     std::map<Ref<FallState>, int> _failures; ///< One is forgiven each time that the hole grows.
     float _holeScaleAtFailure = 0;
     float _nextLookAtScreen = 0;
+    float _tookOver = 0;
+    std::string _unseen; ///< Why the thing that the step is after cannot be seen, as a sentence.
 };

@@ -8,6 +8,7 @@
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "hole/input/HolePositionRaycast.h"
+#include "platform/base/PerRun.h"
 #include "platform/content/Codec.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/physics/Collider.h"
@@ -15,16 +16,24 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/materials/Shader.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/text/StyledText.h"
 
 namespace Sight {
 namespace {
 
 constexpr float BUTTON_RAY_LENGTH = 1000;
 constexpr float SUNK_HEIGHT = -1; ///< A thing whose middle is this low is on its way down.
+constexpr float FAINTEST = 0.3f;  ///< Of opacity: anything fainter goes unnoticed.
+constexpr float COVERING = 0.5f;  ///< Of opacity: the interface hides what lies behind anything as solid as this.
+constexpr float EDGE = 0.025f;    ///< Of the view's width or height: what lies as near the edge as this is missed.
+constexpr float NEARER = 0.01f;   ///< Of depth, in world units, for one flat thing to lie in front of another.
+/// Where to try pressing a face, as shares of its width and height.
+constexpr Vector2 PRESS_SHARES[] = {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}};
 
-bool Calls(Button& button, std::string_view operation) {
+bool CallsOn(Button& button, std::string_view operation) {
     for (const Field& field : button.ComponentType().fields)
         if (field.codec == &CODEC<EventList>)
             for (const EventList::Call& call :
@@ -49,11 +58,205 @@ const SceneObject* ButtonAt(Vector2 point) {
     return nullptr;
 }
 
-/// The part of the box that the camera sees, in its viewport.
-Rect VisiblePart(const Bounds& bounds, const Camera& camera) {
-    const Vector2 a = camera.WorldToViewportPoint(bounds.Min()), b = camera.WorldToViewportPoint(bounds.Max());
-    const Vector2 low = glm::max(glm::min(a, b), 0.0f), high = glm::min(glm::max(a, b), 1.0f);
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+/// As drawn: the colour's alpha times the shader's "_Alpha", from the renderer's block, or else its material.
+float Opacity(const Renderer& renderer) {
+    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
+    const Material& material = renderer.CurrentMaterial();
+    const auto value = [&](PropertyId id) {
+        const MaterialProperties::Entry* entry = renderer.PropertyBlock().Find(id);
+        entry = entry ? entry : material.Find(id);
+        entry = entry ? entry : material.GetShader().Defaults().Find(id);
+        return entry ? std::optional(entry->value) : std::nullopt;
+    };
+    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
+}
+
+bool IsNoticeable(const Renderer& renderer) {
+    return renderer.IsRunning() && Opacity(renderer) >= FAINTEST;
+}
+
+std::vector<Ref<Renderer>> DrawnParts(const SceneObject& object) {
+    std::vector<Ref<Renderer>> parts = object.GetAllInChildren<Renderer>();
+    std::erase_if(parts, [](const Ref<Renderer> part) { return !IsNoticeable(*part); });
+    return parts;
+}
+
+bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
+    for (const SceneObject* object = &part; object; object = object->Parent().Get())
+        if (object == &whole)
+            return true;
+    return false;
+}
+
+/// Where a box lies on the screen, as a camera draws it, and how near its nearest corner is.
+struct Footprint {
+    Rect rect;
+    float depth = INFINITE;
+};
+
+std::optional<Footprint> FootprintOf(const Bounds& bounds, const Camera& camera) {
+    Vector2 low(INFINITE), high(-INFINITE);
+    float depth = INFINITE;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point =
+            bounds.center + bounds.extents * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0)
+            return std::nullopt;
+        low = glm::min(low, Vector2(seen)), high = glm::max(high, Vector2(seen));
+        depth = std::min(depth, seen.z);
+    }
+    return Footprint{{low.x, low.y, high.x - low.x, high.y - low.y}, depth};
+}
+
+bool Films(const Camera& camera, const Renderer& renderer) {
+    return camera.IsRunning() && camera.cullingMask.Has(renderer.Owner().Layer()) &&
+           camera.Sees(renderer.WorldBounds());
+}
+
+/// What was gathered in one frame of this run.
+template <class T>
+struct OfFrame {
+    int frame = -1;
+    std::vector<T> all;
+};
+
+/// What the interface's camera draws solidly, with the object that draws it. Text is not counted: its glyphs hide
+/// little. Gathered once a frame.
+struct Cover {
+    Footprint footprint;
+    const SceneObject* owner;
+};
+
+const std::vector<Cover>& InterfaceCovers() {
+    OfFrame<Cover>& gathered = PerRun<OfFrame<Cover>>();
+    std::vector<Cover>& covers = gathered.all;
+    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
+        return covers;
+    covers.clear();
+    const Ref<Camera> hud = RM::hudCamera;
+    if (!hud)
+        return covers;
+    World::ForEachRunning<Renderer>([&](Renderer& renderer) {
+        if (dynamic_cast<StyledText*>(&renderer) || !Films(*hud, renderer) || Opacity(renderer) < COVERING)
+            return;
+        if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
+            covers.push_back({*footprint, &renderer.Owner()});
+    });
+    return covers;
+}
+
+/// Whether the interface draws over that point of the screen, nearer than `depth` if the point is on its camera.
+bool IsCovered(Vector2 point, const Camera& camera, float depth, const SceneObject& except) {
+    const bool onInterface = &camera == RM::hudCamera.Get();
+    return std::ranges::any_of(InterfaceCovers(), [&](const Cover& cover) {
+        return cover.footprint.rect.Contains(point) && !IsPartOf(*cover.owner, except) &&
+               (!onInterface || cover.footprint.depth < depth - NEARER);
+    });
+}
+
+/// A mesh that the main camera draws solidly in the world, and that could stand in the way of what lies behind it. The
+/// ground does not, since the hole opens it, and nor does the hole itself. Gathered once a frame.
+struct Occluder {
+    Bounds bounds;    ///< In the world.
+    Matrix4 toLocal;  ///< From the world into the mesh's space.
+    const Mesh* mesh; ///< Its triangles.
+    const SceneObject* owner;
+};
+
+const std::vector<Occluder>& SceneOccluders() {
+    OfFrame<Occluder>& gathered = PerRun<OfFrame<Occluder>>();
+    std::vector<Occluder>& occluders = gathered.all;
+    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
+        return occluders;
+    occluders.clear();
+    const Ref<Camera> camera = RM::mainCamera;
+    if (!camera)
+        return occluders;
+    World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
+        const int layer = renderer.Owner().Layer();
+        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, renderer) ||
+            renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
+            (RM::hole && IsPartOf(renderer.Owner(), *RM::hole)))
+            return;
+        occluders.push_back({renderer.WorldBounds(), glm::inverse(renderer.Owner().WorldMatrix()), renderer.mesh.Get(),
+                             &renderer.Owner()});
+    });
+    return occluders;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = to[axis] - from[axis];
+        const float low = box.Min()[axis], high = box.Max()[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start < low || start > high)
+                return false;
+            continue;
+        }
+        const float a = (low - start) / step, b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the segment passes through any of the mesh's triangles, from either side.
+bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh) {
+    const Vector3 along = to - from;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                      c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vector3 ab = b - a, ac = c - a, p = Cross(along, ac);
+        const float determinant = Dot(ab, p);
+        if (std::abs(determinant) < 1e-9f)
+            continue;
+        const Vector3 fromA = from - a;
+        const float u = Dot(fromA, p) / determinant;
+        const Vector3 q = Cross(fromA, ab);
+        const float v = Dot(along, q) / determinant, t = Dot(ac, q) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
+            return true;
+    }
+    return false;
+}
+
+/// Whether anything drawn stands between the camera and that point of the object. It goes by the triangles that are
+/// drawn, not by colliders, which often fill the gap between a tree's trunk and its crown.
+bool IsHidden(Vector3 point, const Camera& camera, const SceneObject& object) {
+    if (&camera == RM::hudCamera.Get())
+        return false;
+    const Vector3 from = camera.Owner().Position();
+    return std::ranges::any_of(SceneOccluders(), [&](const Occluder& occluder) {
+        return Crosses(from, point, occluder.bounds) && !IsPartOf(*occluder.owner, object) &&
+               Crosses(TransformPoint(occluder.toLocal, from), TransformPoint(occluder.toLocal, point), *occluder.mesh);
+    });
+}
+
+Sighting LookAt(Vector3 point, const SceneObject& object) {
+    const Camera& camera = *RM::mainCamera;
+    const Vector3 seen = camera.WorldToViewportPoint(point);
+    if (seen.z <= 0 || !Rect{0, 0, 1, 1}.Contains(seen))
+        return Sighting::OffScreen;
+    if (!Rect{EDGE, EDGE, 1 - 2 * EDGE, 1 - 2 * EDGE}.Contains(seen))
+        return Sighting::AtEdge;
+    if (IsCovered(camera.ViewportToScreenPoint(seen), camera, seen.z, object))
+        return Sighting::UnderInterface;
+    return IsHidden(point, camera, object) ? Sighting::BehindScenery : Sighting::Seen;
+}
+
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer> part : DrawnParts(object)) {
+        if (!drawn)
+            drawn = part->WorldBounds();
+        drawn->Encapsulate(part->WorldBounds());
+    }
+    return drawn;
 }
 
 } // namespace
@@ -62,15 +265,34 @@ std::optional<Vector2> PressPoint(const SceneObject& button) {
     const Ref<Collider> collider = button.Get<Collider>();
     if (!RM::raycast || !collider)
         return std::nullopt;
-    for (const Ref<Camera> camera : PressingCameras()) {
-        const Rect part = VisiblePart(collider->WorldBounds(), *camera);
-        if (part.width <= 0 || part.height <= 0)
+    const std::vector<Ref<Camera>> cameras = PressingCameras();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+
+    // A press area as large as the screen is pressed anywhere, as what lies under it says ("Click to go on").
+    for (const Ref<Camera> camera : cameras) {
+        const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *camera);
+        if (!area || !area->rect.Contains(Vector2(screen.x, screen.y)) ||
+            !area->rect.Contains(Vector2(screen.width, screen.height) * 0.999f))
             continue;
-        for (const Vector2 share : {Vector2(0.5f, 0.5f), Vector2(0.2f, 0.2f), Vector2(0.8f, 0.8f)}) {
-            const Vector2 point =
-                camera->ViewportToScreenPoint(Vector2(part.x, part.y) + share * Vector2(part.width, part.height));
-            if (ButtonAt(point) == &button)
+        for (const Vector2 share : PRESS_SHARES)
+            if (const Vector2 point = share * Vector2(screen.width, screen.height); ButtonAt(point) == &button)
                 return point;
+    }
+
+    for (const Ref<Renderer> face : DrawnParts(button)) {
+        for (const Ref<Camera> camera : cameras) {
+            const std::optional<Footprint> footprint =
+                Films(*camera, *face) ? FootprintOf(face->WorldBounds(), *camera) : std::nullopt;
+            if (!footprint)
+                continue;
+            const Rect& rect = footprint->rect;
+            for (const Vector2 share : PRESS_SHARES) {
+                const Vector2 point = Vector2(rect.x, rect.y) + share * Vector2(rect.width, rect.height);
+                const Vector3 there = camera->ScreenToWorldPoint(Vector3(point, footprint->depth));
+                if (screen.Contains(point) && ButtonAt(point) == &button &&
+                    !IsCovered(point, *camera, footprint->depth, button) && !IsHidden(there, *camera, button))
+                    return point;
+            }
         }
     }
     return std::nullopt;
@@ -79,10 +301,53 @@ std::optional<Vector2> PressPoint(const SceneObject& button) {
 std::optional<Vector2> PressPointFor(std::string_view operation) {
     std::optional<Vector2> point;
     World::ForEachRunning<Button>([&](Button& button) {
-        if (!point && Calls(button, operation))
+        if (!point && CallsOn(button, operation))
             point = PressPoint(button.Owner());
     });
     return point;
+}
+
+bool Calls(const SceneObject& button, std::string_view operation) {
+    const Ref<Button> kind = button.Get<Button>();
+    return kind && CallsOn(*kind, operation);
+}
+
+std::optional<std::string_view> WhyNotPressable(const SceneObject& button) {
+    const Ref<Collider> collider = button.Get<Collider>();
+    if (!RM::hudCamera || !collider || !collider->IsRunning() || PressPoint(button))
+        return std::nullopt;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *RM::hudCamera);
+    if (!area || !screen.Contains(area->rect.Center()))
+        return std::nullopt;
+    return DrawnParts(button).empty() ? "its face is not drawn" : "its face is covered";
+}
+
+Sighting Look(const SceneObject& object) {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn || !RM::mainCamera)
+        return Sighting::NotDrawn;
+    // Its middle, and the top of what is drawn of it, in the middle and towards two corners: a player who sees any of
+    // these sees the thing.
+    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z), half = drawn->extents * 0.5f;
+    Sighting best = Sighting::NotDrawn;
+    for (const Vector3 point :
+         {MiddleOf(object), top, top + Vector3(half.x, 0, half.z), top - Vector3(half.x, 0, half.z)})
+        if ((best = std::min(best, LookAt(point, object))) == Sighting::Seen)
+            break;
+    return best;
+}
+
+std::string_view Describe(Sighting sighting) {
+    switch (sighting) {
+    case Sighting::Seen: return "in sight";
+    case Sighting::BehindScenery: return "behind scenery";
+    case Sighting::UnderInterface: return "under the interface";
+    case Sighting::AtEdge: return "at the very edge of the screen";
+    case Sighting::OffScreen: return "off screen";
+    case Sighting::NotDrawn: return "not drawn";
+    }
+    return "";
 }
 
 bool CanSteer() {
@@ -90,24 +355,20 @@ bool CanSteer() {
            !RM::holeScale->GetIsHidden() && !RM::holeMovement->GetDisableMovement();
 }
 
-bool IsOnScreen(Vector3 point) {
-    const Vector3 seen = RM::mainCamera->WorldToViewportPoint(point);
-    return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen);
-}
-
 bool IsInPlay(const FallState& thing) {
     const Ref<Rigidbody> body = thing.GetRigidbody();
     if (!thing.IsRunning() || thing.GetInHole() || thing.ignoreCollection || !body || body->isKinematic)
         return false;
-    const Vector3 middle = body->WorldCenterOfMass();
-    return middle.y > SUNK_HEIGHT && IsOnScreen(WithY(middle, 0));
+    return body->WorldCenterOfMass().y > SUNK_HEIGHT && Look(thing.Owner()) == Sighting::Seen;
 }
 
 Vector3 MiddleOf(const SceneObject& object) {
     if (const Ref<Rigidbody> body = object.Get<Rigidbody>())
         return body->WorldCenterOfMass();
-    const Ref<Collider> collider = object.Get<Collider>();
-    return collider ? collider->WorldBounds().center : object.Position();
+    if (const Ref<Collider> collider = object.Get<Collider>())
+        return collider->WorldBounds().center;
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    return drawn ? drawn->center : object.Position();
 }
 
 Size SizeOf(const SceneObject& object) {

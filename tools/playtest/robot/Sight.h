@@ -11,19 +11,34 @@ class FallState;
 class SceneObject;
 
 /// What the robot can tell by looking. Nothing here changes the world.
+///
+/// It sees what a player sees: what is drawn, and not so faint as to be missed, inside the picture, and neither under
+/// the interface nor behind something else that is drawn.
 namespace Sight {
 
-/// Where on the screen to press the button on that object, if nothing covers it.
+/// Where on the screen to press the button on that object: a point where its drawn face shows, nothing drawn covers
+/// it, and a press would reach it. None if there is no such point.
 std::optional<Vector2> PressPoint(const SceneObject& button);
 /// Likewise, for a button whose press calls the operation of that name.
 std::optional<Vector2> PressPointFor(std::string_view operation);
+/// Whether a press on that button would call the operation.
+bool Calls(const SceneObject& button, std::string_view operation);
+/// Why a player could not press a button whose press area is on the screen, or nothing if they could, or if it is not
+/// there at all: "its face is not drawn".
+std::optional<std::string_view> WhyNotPressable(const SceneObject& button);
+
+/// How much of a thing in the world a player sees in the current view, from best to worst.
+enum class Sighting { Seen, BehindScenery, UnderInterface, AtEdge, OffScreen, NotDrawn };
+Sighting Look(const SceneObject& object);
+/// As a clause: "behind scenery".
+std::string_view Describe(Sighting sighting);
 
 /// The hole is open and answers the hand.
 bool CanSteer();
-bool IsOnScreen(Vector3 point);
 
-/// Above ground, in the picture, and free to fall.
+/// Above ground, seen, and free to fall.
 bool IsInPlay(const FallState& thing);
+/// Of its body, or else of what is drawn of it.
 Vector3 MiddleOf(const SceneObject& object);
 
 struct Size {

@@ -7,13 +7,13 @@
 namespace {
 
 void RestUnderUntilShot(Robot& robot, const char* name, int shot) {
-    robot.SteerUntil([name] { return WithY(World::Find(name)->Position(), 0); },
-                     [shot] { return Robot::Shot() >= shot; });
+    robot.RestUnder(name, [shot] { return Robot::Shot() >= shot; });
 }
 
 const Route ROUTE("scn_pottery_yard", [](Robot& robot) {
     robot.SweepUntil([] { return World::Find("LatchHints") || Robot::Shot() > 0; });
-    RestUnderUntilShot(robot, "LatchSpot", 1);
+    // The ring that hangs from the latch's pull.
+    RestUnderUntilShot(robot, "Gate/Latch/Ring", 1);
 
     // Some players tidy up before they move on, and some go for the fire as soon as they can.
     if (robot.Chance() < 0.5f)

@@ -15,25 +15,26 @@ Robot::Condition HenHasLeft(const std::string& contraption) {
 
 /// Round and round it, the way that the arrows point.
 void TwistSignpost(Robot& robot) {
-    const Vector3 post = World::Find("Signpost")->Position();
-    robot.SteerUntil(
-        [&] {
+    robot.SteerBy(
+        "Signpost",
+        [](const SceneObject& signpost) {
+            const Vector3 post = signpost.Position();
             return post + Euler(0, CIRCLE_LEAD_DEGREES, 0) * Normalized(WithY(RM::holePos - post, 0)) * CIRCLE_RADIUS;
         },
         HenHasLeft("Signpost"));
 }
 
 void PressAlarm(Robot& robot) {
-    robot.Visit("Alarm/Pole/Touch", HenHasLeft("Alarm"));
+    robot.Visit("Alarm/Pole/Button", HenHasLeft("Alarm"));
 }
 
 /// To and fro through it, at full tilt.
 void FlipSwing(Robot& robot) {
-    const SceneObject& swing = *World::Find("Swing");
     float side = -1;
-    const auto end = [&] { return swing.Position() + swing.Forward() * (side * RUN_UP); };
-    robot.SteerUntil(
-        [&] {
+    robot.SteerBy(
+        "Swing",
+        [&](const SceneObject& swing) {
+            const auto end = [&] { return swing.Position() + swing.Forward() * (side * RUN_UP); };
             if (Length(WithY(RM::holePos - end(), 0)) < ARRIVED)
                 side = -side;
             return end();

@@ -14,7 +14,7 @@ bool IsFull() {
 void Drain(Robot& robot, const char* pool) {
     const auto isGone = [pool] { return !World::Find(pool); };
     while (!isGone()) {
-        robot.Visit("Saucer", [] { return !IsFull(); });
+        robot.Visit("Painted Saucer", [] { return !IsFull(); });
         robot.Visit(pool, [&] { return IsFull() || isGone(); });
     }
 }
