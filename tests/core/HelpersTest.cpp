@@ -179,6 +179,20 @@ TEST_F(HelpersTest, AnExplosionFreesJoinedAndParentedBodiesWhereTheyStand) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Poster does not have a rigidbody"));
 }
 
+TEST_F(HelpersTest, AHeldSwallowableStaysInTheAirUntilItIsLetGo) {
+    Load(R"([{use: Test/Cube, at: [0, 3, 0]}, {name: Weight, at: [2, 3, 0], Rigidbody: {}, BoxCollider: {}}])");
+    for (const char* name : {"Cube", "Weight"})
+        Extensions::HoldStill(Named(name), true);
+    RunFor(1);
+    for (const char* name : {"Cube", "Weight"}) {
+        EXPECT_FLOAT_EQ(Named(name).Position().y, 3) << name;
+        Extensions::HoldStill(Named(name), false);
+    }
+    RunFor(0.5f);
+    for (const char* name : {"Cube", "Weight"})
+        EXPECT_LT(Named(name).Position().y, 2.5f) << name;
+}
+
 TEST_F(HelpersTest, OneAngleChangesAloneAndACameraEasesAfterAnother) {
     Load(R"([{name: Eye, turn: [30, 0, 0], Camera: {fieldOfView: 20}},
              {name: Goal, at: [6, 0, 0], turn: [30, 90, 0], Camera: {fieldOfView: 80}}])");

@@ -117,8 +117,8 @@ TEST_P(FlyingProps, ALaunchedCameraStunsADroneWhichBreaksOnceAndCanBeSwallowed) 
 
 TEST_P(FlyingProps, WhatTouchesADrone) {
     const std::pair<const char*, bool> cases[] = {{"tag: star", true},
-                                                  {"RaccoonCopGrabber: {}", true},
-                                                  {"RaccoonCopGrabber: {canGrab: false}", false},
+                                                  {"RaccoonCopGrabber: {canGrab: true}", true},
+                                                  {"RaccoonCopGrabber: {}", false},
                                                   {"tag: polaroid", false}};
     for (const auto& [thing, breaks] : cases) {
         LoadLevel(fmt::format(R"(

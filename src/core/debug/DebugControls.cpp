@@ -73,6 +73,10 @@ void JumpToDelivery(int index) {
 
 } // namespace
 
+bool DebugControls::IsOn() {
+    return AreDeveloperKeysOn();
+}
+
 bool DebugControls::Key(KeyCode key) {
     return AreDeveloperKeysOn() && Input::Key(key).WasPressed();
 }

@@ -9,6 +9,8 @@ public:
     bool showDebugTxt = true;        ///< Draw the menu in debug mode.
     float oneButtonDebugTime = 1.5f; ///< Seconds that a corner of the screen must be held.
 
+    /// Debug mode, outside a shipping build: developer tools may act.
+    static bool IsOn();
     /// Whether a developer's key went down this frame. Only ever true in debug mode.
     static bool Key(KeyCode key);
     static bool KeyHeld(KeyCode key);

@@ -1,9 +1,11 @@
 #include "core/util/Extensions.h"
 
 #include "core/Layer.h"
+#include "hole/FallState.h"
 #include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/FracturedObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/FixedJoint.h"
 
 namespace Extensions {
@@ -106,6 +108,19 @@ void SetLayer(Ref<SceneObject> parent, int layer, bool includeChildren) {
 
 void DestroyJoint(Ref<FixedJoint> joint) {
     joint->DestroyComponent();
+}
+
+void HoldStill(Ref<SceneObject> object, bool held) {
+    if (const Ref<FallState> fallState = object->Get<FallState>()) {
+        if (held) {
+            fallState->Freeze();
+        } else {
+            fallState->SetCamUnfreze(0);
+            fallState->Unfreeze();
+        }
+    } else if (const Ref<Rigidbody> body = object->Get<Rigidbody>()) {
+        body->SetKinematic(held);
+    }
 }
 
 void StopCoroutineSafe(RoutineHandle routine) {

@@ -43,6 +43,9 @@ void SetStartSize(Ref<ParticleSystem> particles, float startSize);
 /// Inactive children are included.
 void SetLayer(Ref<SceneObject> parent, int layer, bool includeChildren = false);
 void DestroyJoint(Ref<FixedJoint> joint);
+/// Makes its body kinematic, or lets it go. A swallowable is held through its fall state, which would otherwise free
+/// a kinematic body in the next step; letting one go also ends a freeze until a camera shot.
+void HoldStill(Ref<SceneObject> object, bool held);
 void StopCoroutineSafe(RoutineHandle routine);
 void SafeInvoke(const EventList& events);
 /// Brakes the chunks of a freshly broken object, less and less over `dragTimeMax` seconds.

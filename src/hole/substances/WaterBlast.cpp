@@ -12,7 +12,7 @@
 #include "props/water/WetBehavior.h"
 
 REGISTER_COMPONENT(WaterBlast, FIELDS(blastForce, explosionRadius));
-REGISTER_COMPONENT(WaterBlastListener, FIELDS(OnWaterStay));
+REGISTER_COMPONENT(WaterBlastListener, BASE(WaterReactiveBehavior), FIELDS(OnWaterStay));
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "hole/substances/WaterReactiveBehavior.h"
 
 /// A jet of water: while it blasts, what is in its trigger is pushed, wetted and watered.
 class WaterBlast final : public Component {
@@ -22,8 +22,10 @@ private:
     float _blastTime = 0;
 };
 
-/// Holds events for a jet's hit, for the components beside it. The jet itself fires none.
-class WaterBlastListener final : public Component {
+/// Fires events for the components beside it, every physics step in which a blasting jet is in its trigger.
+class WaterBlastListener final : public WaterReactiveBehavior {
 public:
     EventList OnWaterStay;
+
+    void BlastStay() override { OnWaterStay.Invoke(); }
 };

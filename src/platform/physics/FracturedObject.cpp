@@ -37,9 +37,9 @@ void FracturedObject::Collapse() {
         intact->SetActive(false);
 }
 
-void FracturedObject::Explode(float force, Vector3 center, float upward) {
+void FracturedObject::Explode(float force, Vector3 center, float upward, ForceMode mode) {
     Collapse();
     for (Ref<Rigidbody> chunk : Chunks())
         if (chunk)
-            chunk->AddExplosionForce(force, center, 0, upward);
+            chunk->AddExplosionForce(force, center, 0, upward, mode);
 }

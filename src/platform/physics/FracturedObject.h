@@ -16,7 +16,7 @@ public:
     /// Lets every chunk go. They leave the hierarchy, so what happens to this object no longer moves or hides them.
     void Collapse();
     /// Collapses it, and throws the chunks from `center` by an explosion force without a radius.
-    void Explode(float force, Vector3 center, float upward = 0);
+    void Explode(float force, Vector3 center, float upward = 0, ForceMode mode = ForceMode::Force);
 
 private:
     void OnCreate() override;

@@ -319,6 +319,14 @@ TEST_F(RigidbodyTest, AFracturedObjectStandsWholeUntilItBursts) {
     EXPECT_LT(HeightOf("Right"), 1);
 }
 
+TEST_F(RigidbodyTest, AFractureMayBurstByAnImpulse) {
+    LoadOnGround(R"(
+- {name: Tower, at: [0, 5, 0], FracturedObject: {}, children: [{name: Left, at: [-1, 0, 0], Rigidbody: {mass: 2}, BoxCollider: {}}]})");
+    Named<FracturedObject>("Tower").Explode(8, {0, 5, 0}, 0, ForceMode::Impulse);
+    RunFrames();
+    EXPECT_NEAR(BodyOf("Left").Velocity().x, -4, 0.1f);
+}
+
 TEST_F(RigidbodyTest, ForcesOnAnInactiveBodyDoNotPileUp) {
     Load("[{name: A, active: false, Rigidbody: {useGravity: false}}]");
     for (int step = 0; step < 50; ++step) {

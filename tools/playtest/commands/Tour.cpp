@@ -1,13 +1,20 @@
 #include "core/RM.h"
+#include "core/boot/GameLoaderScreens.h"
 #include "core/level/Calendar.h"
-#include "core/util/Utils.h"
+#include "finale/NuvQuadcopterController.h"
+#include "interface/credits/CreditsScreen.h"
+#include "interface/effects/NuvOverlayManager.h"
+#include "interface/effects/NuvScreenFade.h"
+#include "interface/hud/NuvStatusBars.h"
+#include "interface/hud/NuvStatusBarsManager.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
 #include "interface/store/NuvStore.h"
 #include "interface/windows/NuvHackingWindow.h"
-#include "interface/windows/NuvPopup.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/base/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "playtest/Playthrough.h"
@@ -17,126 +24,342 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr float LOOKING_SECONDS = 1.5f; ///< Long enough for a page to slide in and its texts to settle.
-constexpr float STORE_SECONDS = 2;      ///< The rest of the store's opening.
+constexpr float TYPING_SECONDS = 3.5f;  ///< For the hub's card to type its line.
+constexpr float CREDITS_SECONDS = 12;   ///< Of the roll, before the tour goes back to the title.
 
-/// The robot opens the menu screens that the story passes by: those of the pause menu from a delivery, and from the
-/// title those that its save has reached.
+/// A screen that no player can open in the game as it stands, and what will open it.
+struct Unreachable {
+    const char* screen;
+    const char* why;
+    bool (*showing)();
+};
+
+bool IsShowing(const Ref<SceneObject>& object) {
+    return object && object->IsActive();
+}
+
+const Unreachable NO_PATH_YET[] = {
+    {"the store", "no place opens it yet; the hub before the headquarters (delivery 16) will, for the raid's purchase",
+     [] { return RM::nuvStore && IsShowing(RM::nuvStore->storeHolder); }},
+    {"the hacking window", "no place has anything to hack yet; the headquarters (delivery 16) will",
+     [] { return RM::nuvHackingWindow && IsShowing(RM::nuvHackingWindow->hackingWindow); }},
+    {"the level-up window",
+     "it opens on the results of the last delivery that earns experience, and today that is the last delivery, "
+     "which goes to the credits; once the water park (delivery 14), which earns none, follows it, delivery 13's "
+     "results will",
+     [] {
+         return RM::results && RM::results->quadcopterPopup && IsShowing(RM::results->quadcopterPopup->windowHolder);
+     }},
+    {"the place card's title bar or bare frame",
+     "every place's card is the phone's and the hub's is its own; the first place written with either will",
+     [] {
+         const Ref<Calendar> card = RM::calendar;
+         return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
+                                                             !IsShowing(card->undergroundHolder)));
+     }},
+    {"the launch hint", "the chicken barn's catapult lesson (delivery 9) is the first to give it",
+     [] { return RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tapIconHolder); }},
+    {"the overlays (speed lines, drone frame, alarm and sunset tints)",
+     "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
+     "will",
+     [] {
+         using Type = NuvOverlayManager::OverlayType;
+         return RM::nuvOverlayManager &&
+                std::ranges::any_of(std::array{Type::ActionLines, Type::DroneCam, Type::Alarm, Type::Sunset,
+                                               Type::ActionLinesVertical, Type::ActionLinesHorizontal},
+                                    [](Type type) { return RM::nuvOverlayManager->GetOverlayProperty(type) > 0; });
+     }},
+    {"the boss's and the player's health bars", "the boss fight (delivery 20) will show them",
+     [] {
+         using Type = NuvStatusBarsManager::Type;
+         return RM::nuvStatusBars && std::ranges::any_of(std::array{Type::BossHP, Type::PlayerHP}, [](Type type) {
+                    const Ref<NuvStatusBars> bar = RM::nuvStatusBars->GetBar(type);
+                    return bar && IsShowing(bar->bossFightBarHolder);
+                });
+     }},
+    {"the drone's remote and its end-of-flight question", "the epilogue's flight (delivery 22) will hand it over",
+     [] { return World::Find<NuvQuadcopterController>() != nullptr; }},
+    {"the credits that roll through the hub",
+     "no scene has them yet; they belong to a closing scene in the hub that no delivery plans",
+     [] { return World::Find<CreditsScreen>() != nullptr; }},
+    {"the text card between scenes", "no place has a way out that names where it goes; the first that does will",
+     [] { return RM::screenFade && IsShowing(RM::screenFade->textTransitionHolder); }},
+};
+
+/// Every screen that a player can reach, and what leads there, for the tour's report of those it did not reach.
+struct Screen {
+    const char* label;
+    const char* where;
+};
+
+const Screen SCREENS[] = {
+    {"title-cards", "open the game: tour from the start"},
+    {"title", "opens at the start and by the pause menu's way out"},
+    {"title-options", "the title offers"},
+    {"phone", "opens Nell's house: tour from the start, or scn_first_house"},
+    {"place-card", "opens each delivery"},
+    {"subtitle", "follows Nell's card: tour from the start, or scn_first_house"},
+    {"hud", "shows in each delivery"},
+    {"pause-profile", "the pause menu opens on"},
+    {"pause-options", "the pause menu offers"},
+    {"delete-save-question", "the pause menu's options ask"},
+    {"language-question", "the pause menu's options ask"},
+    {"pause-ledger", "the pause menu offers from the fourth delivery on: tour scn_river"},
+    {"quit-question", "the pause menu asks"},
+    {"results", "follow each delivery but the last"},
+    {"results-ledger", "the results offer"},
+    {"sign-off", "closes the results"},
+    {"hub-card", "opens the hub before the statements that do not skip it"},
+    {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
+    {"new-game-question", "the title asks with a delivery to continue"},
+    {"ledger-offer", "the first title after the credits makes: tour scn_bunny_meadow, or titlescreen with a save that "
+                     "has just seen them"},
+    {"offered-ledger", "the ledger's offer opens"},
+    {"level-select", "the title offers once the credits have been seen"},
+    {"title-ledger", "the title offers once the credits have been seen"},
+    {"credits", "follow the last delivery, and the title offers once they have been seen"},
+};
+
+bool TitleIsUp() {
+    return Scenes::ActiveName() == "titlescreen" && Time::Scale() > 0 &&
+           (Sight::PressPointFor("OnPressButtonNewGame") || Sight::PressPointFor("OnPressNoButton"));
+}
+
+/// The robot opens, by input only, each screen that a player can reach from where it starts, and says which ones no
+/// player can reach yet.
 class Tour {
 public:
-    explicit Tour(Playthrough& playthrough) : _playthrough(playthrough), _robot(playthrough) {}
+    explicit Tour(Playthrough& playthrough) : _playthrough(playthrough), _robot(playthrough) {
+        _playthrough.onShot = [] { ExpectNoneOutOfReach(fmt::format("camera shot {}", Robot::Shot())); };
+    }
 
     void Run(const std::string& scene) {
         _playthrough.Begin(scene);
-        if (scene != "titlescreen") {
-            _robot.PressOnUntil(Sight::CanSteer);
-            Look("hud");
-            Fixtures();
-            PauseMenu();
-        }
+        if (const Ref<GameLoaderScreens> loader = World::Find<GameLoaderScreens>())
+            for (const TitleCard& card : loader->titleObjects)
+                if (!card.skipThisTitle) {
+                    _robot.WaitUntil([&] { return IsShowing(card.obj); });
+                    Look("title-cards");
+                }
+        _robot.PressOnUntil([] {
+            return TitleIsUp() || Sight::CanSteer() || Sight::PressPointFor("EndAnim") ||
+                   Sight::PressPointFor("OnPressContinue");
+        });
+        if (Scenes::ActiveName() == "titlescreen" && !Title())
+            return;
+        Delivery();
+        _robot.QuitToTitle();
         Title();
     }
 
+    void Report() const {
+        std::string reached;
+        for (const std::string& label : _reached)
+            reached += (reached.empty() ? "" : ", ") + label;
+        fmt::print("Reached by input: {}.\n", reached);
+        for (const Screen& screen : SCREENS)
+            if (!Seen(screen.label))
+                fmt::print("Not on this path: {}, which {}.\n", screen.label, screen.where);
+        for (const Unreachable& screen : NO_PATH_YET)
+            fmt::print("No path yet to {}: {}.\n", screen.screen, screen.why);
+    }
+
+    std::size_t Reached() const { return _reached.size(); }
+
 private:
-    // Screens that only some deliveries, devices or levels of experience open.
-    void Fixtures() {
-        RM::calendar->StartAnim(Calendar::DisplayType::Location);
-        Look("location-card");
-        RM::calendar->EndAnim();
-        RM::nuvTutorialScreen->SetAudioSubtitle("Menus/TUTORIAL_STEER");
-        Look("subtitle");
-        RM::nuvTutorialScreen->StopSubtitle();
-        RM::nuvHackingWindow->StartHack({});
-        Look("hacking");
-        RM::nuvHackingWindow->StopHacks();
-        RM::results->quadcopterPopup->SetPopup(true, true);
-        Look("level-up");
-        Open("OnPressCloseButton");
+    /// Opens what the title offers that the tour has not seen yet. Returns whether it began a new game.
+    bool Title() {
+        _robot.PressOnUntil(TitleIsUp);
+        Look("title");
+        if (Sight::PressPointFor("OnPressNoButton")) { // The first title after the credits offers the full ledger.
+            Look("ledger-offer");
+            Open("OnPressYesButton", "offered-ledger");
+            LedgerPages();
+            Step("OnPressCloseEncyclopediaButton");
+        }
+        if (!Seen("title-options")) {
+            Open("OnPressButtonOptions", "title-options");
+            Step("OnPressCloseButton");
+        }
+        if (!Seen("level-select") && Sight::PressPointFor("OnPressButtonLevelSelect")) {
+            Open("OnPressButtonLevelSelect", "level-select");
+            StepOn("StopAfter");
+            StepOn("StopAfter");
+            Step("OnPressButtonBack");
+        }
+        if (!Seen("title-ledger") && Sight::PressPointFor("OnPressButtonEncyclopedia")) {
+            Open("OnPressButtonEncyclopedia", "title-ledger");
+            LedgerPages();
+            Step("OnPressCloseEncyclopediaButton");
+        }
+        if (!Seen("credits") && Sight::PressPointFor("OnPressButtonCredits")) {
+            _robot.PressOnlyFor("OnPressButtonCredits");
+            Credits();
+        }
+        if (AskForNewGame())
+            return false;
+        _robot.PressOnlyFor("OnPressButtonNewGame");
+        _robot.PressOnUntil([] { return Scenes::ActiveName() != "titlescreen"; });
+        return true;
+    }
+
+    /// They roll back to the title.
+    void Credits() {
+        _robot.WaitUntil([] { return Scenes::ActiveName() == "scn_credits" && Time::Scale() > 0; });
+        _playthrough.RunFor(CREDITS_SECONDS);
+        Look("credits");
+        _robot.PressOnUntil(TitleIsUp);
+    }
+
+    /// With a delivery to continue, New Game asks first. Returns whether it did.
+    bool AskForNewGame() {
+        if (!Sight::PressPointFor("OnPressButtonContinue"))
+            return false;
+        Open("OnPressButtonNewGame", "new-game-question");
+        Step("OnPressNoButton");
+        return true;
+    }
+
+    void Delivery() {
+        _robot.PressOnUntil([] {
+            return Sight::CanSteer() || Sight::PressPointFor("EndAnim") || Sight::PressPointFor("OnPressContinue");
+        });
+        if (Sight::PressPointFor("OnPressContinue")) {
+            Look("phone");
+            _robot.PressOnUntil([] { return Sight::CanSteer() || Sight::PressPointFor("EndAnim"); });
+        }
+        if (Sight::PressPointFor("EndAnim"))
+            Look("place-card");
+        _robot.PressOnUntil([] { return Sight::CanSteer() || IsShowing(RM::nuvTutorialScreen->tutPopup); });
+        if (IsShowing(RM::nuvTutorialScreen->tutPopup))
+            Look("subtitle");
+        _robot.PressOnUntil(Sight::CanSteer);
+        Look("hud");
+        PauseMenu();
+
+        _robot.PlayLevel();
+        _robot.PressOnUntil(
+            [] { return Sight::PressPointFor("OnPressDoneButton") || Scenes::ActiveName() == "scn_credits"; });
+        if (Scenes::ActiveName() == "scn_credits")
+            return Credits(); // The last delivery has no results.
+        Look("results");
+        Open("OnPressEncyclopediaButton", "results-ledger");
+        LedgerPages();
+        Step("OnPressCloseEncyclopediaButton");
+        _robot.PressFor("OnPressDoneButton");
+        _robot.WaitUntil([] {
+            const Ref<Collider> logo = RM::results->outroLogo->Get<Collider>();
+            return logo && logo->IsEnabled();
+        });
+        Look("sign-off");
+        _robot.PressOnUntil([] { return Scenes::ActiveName() != "results"; });
+        if (Scenes::ActiveName() == "underground") {
+            // Its card names the depth and waits, unless the statement skips it.
+            _robot.PressOnUntil([] { return Sight::PressPointFor("EndAnim") || Sight::PressPointFor("OnNextInput"); });
+            if (Sight::PressPointFor("EndAnim")) {
+                Look("hub-card", TYPING_SECONDS);
+                _robot.PressOnUntil([] { return Sight::PressPointFor("OnNextInput").has_value(); });
+            }
+            Look("hub-statement");
+        }
     }
 
     void PauseMenu() {
-        Open("PauseGame"); // It opens on the profile.
-        Open("OnPressOptionsButton");
-        Open("OnPressDeleteSaveButton");
-        Open("OnPressNoButton");
-        Open("OnPressIncrementLanguage");
-        Open("OnPressLanguageSet");
-        Open("OnPressNoButton");
-        Open("OnPressDecrementLanguage");
-        Open("OnPressProfileButton");
-        Open("OnPressEncyclopediaButton");
-        LedgerPages();
-        Open("OnPressCloseEncyclopediaButton");
-        Open("OnPressQuit");
-        Open("OnPressYesButton");
-        _robot.PressOnUntil([] { return Scenes::ActiveName() == "titlescreen" && Time::Scale() > 0; });
+        Open("PauseGame", "pause-profile");
+        Open("OnPressOptionsButton", "pause-options");
+        Open("OnPressDeleteSaveButton", "delete-save-question");
+        Step("OnPressNoButton");
+        Step("OnPressIncrementLanguage");
+        Open("OnPressLanguageSet", "language-question");
+        Step("OnPressNoButton");
+        Step("OnPressDecrementLanguage");
+        Step("OnPressProfileButton");
+        PauseLedger();
+        Open("OnPressQuit", "quit-question");
+        Step("OnPressNoButton");
+        Step("OnPressCloseButton");
+        _robot.PressOnUntil(Sight::CanSteer);
     }
 
-    void Title() {
-        _robot.PressOnUntil([] {
-            return Time::Scale() > 0 &&
-                   (Sight::PressPointFor("OnPressButtonOptions") || Sight::PressPointFor("OnPressNoButton"));
-        });
-        Look("title");
-        if (Sight::PressPointFor("OnPressNoButton"))
-            Open("OnPressNoButton"); // A full ledger asks to be looked at, once.
-        Open("OnPressButtonOptions");
-        Open("OnPressCloseButton");
-        // No delivery opens the store, and the ledger's popup waits for a full ledger.
-        RM::nuvpopup->StartPopup(
-            Utils::GetLoc("Menus/NEWITEMS_POPUP_TITLE"), Utils::GetLoc("Menus/NEWITEMS_POPUP_DESC"),
-            Utils::GetLoc("Menus/YES"), Utils::GetLoc("Menus/NO"), [] {}, [] {});
-        Look("ledger-popup");
-        Open("OnPressNoButton");
-        RM::nuvStore->PlayStoreRoutine([] {});
-        Look("store-logo");
-        _playthrough.RunFor(STORE_SECONDS);
-        Look("store");
-        RM::nuvStore->ResetStore(); // Its way out shows only once the scene's item is bought.
-        if (!Sight::PressPointFor("OnPressButtonLevelSelect"))
-            return; // Only a save that has seen the credits has the rest.
-        Open("OnPressButtonLevelSelect");
-        OpenNamed("StopAfter");
-        OpenNamed("StopAfter");
-        Open("OnPressButtonBack");
-        Open("OnPressButtonEncyclopedia");
+    /// The first deliveries' pause menu has none.
+    void PauseLedger() {
+        if (!Sight::PressPointFor("OnPressEncyclopediaButton"))
+            return;
+        Open("OnPressEncyclopediaButton", "pause-ledger");
         LedgerPages();
-        Open("OnPressCloseEncyclopediaButton");
-
-        Open("OnPressButtonCredits");
+        Step("OnPressCloseEncyclopediaButton");
     }
 
     // A save that starts at a delivery has found only that place's things, so the arrows may be hidden.
     void LedgerPages() {
         for (const char* arrow : {"EntryAfter", "EntryAfter", "PlaceAfter", "PlaceAfter", "PlaceAfter"})
             if (const Ref<SceneObject> button = World::Find(arrow); button && Sight::PressPoint(*button))
-                OpenNamed(arrow);
+                StepOn(arrow);
     }
 
-    void Open(const std::string& operation) {
+    /// Presses the button that calls `operation`, and looks at the screen that it opens.
+    void Open(const std::string& operation, const std::string& screen) {
         _robot.PressOnlyFor(operation);
-        Look(operation);
+        Look(screen);
     }
 
-    void OpenNamed(const std::string& buttonName) {
+    /// Presses the button that calls `operation`, and looks at what it changed.
+    void Step(const std::string& operation) {
+        _robot.PressOnlyFor(operation);
+        Glance(operation);
+    }
+
+    /// The same, for the button of that name.
+    void StepOn(const std::string& buttonName) {
         _robot.PressOnly(buttonName);
-        Look(buttonName);
+        Glance(buttonName);
     }
 
-    void Look(const std::string& label) {
-        _playthrough.RunFor(LOOKING_SECONDS);
+    bool Seen(std::string_view label) const { return std::ranges::find(_reached, label) != _reached.end(); }
+
+    void Look(const std::string& screen, float seconds = LOOKING_SECONDS) {
+        if (std::ranges::none_of(SCREENS, [&](const Screen& known) { return known.label == screen; }))
+            throw std::logic_error(fmt::format("The tour has no screen '{}'.", screen));
+        Glance(screen, seconds);
+        if (!Seen(screen))
+            _reached.push_back(screen);
+    }
+
+    void Glance(const std::string& label, float seconds = LOOKING_SECONDS) {
+        _playthrough.RunFor(seconds);
         _playthrough.Photograph(fmt::format("after-{}", label));
+        ExpectNoneOutOfReach(fmt::format("'{}'", label));
+    }
+
+    static void ExpectNoneOutOfReach(const std::string& moment) {
+        for (const Unreachable& screen : NO_PATH_YET)
+            if (screen.showing())
+                throw std::runtime_error(
+                    fmt::format("{} showed at {}, though the tour counts it as out of reach: tour it by its path.",
+                                screen.screen, moment));
     }
 
     Playthrough& _playthrough;
     Robot _robot;
+    std::vector<std::string> _reached; ///< In the order first seen.
 };
 
 } // namespace
 
 bool RunTour(const Options& options) {
     Playthrough playthrough(options);
-    return playthrough.Judge([&] { Tour(playthrough).Run(options.subject.empty() ? "scn_river" : options.subject); });
+    Tour tour(playthrough);
+    return playthrough.Judge(
+        [&] {
+            tour.Run(options.subject);
+            tour.Report();
+        },
+        [&] { return fmt::format(R"("screens": {}, "noPathYet": {})", tour.Reached(), std::size(NO_PATH_YET)); });
 }
