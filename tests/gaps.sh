@@ -51,6 +51,11 @@ gap needed-under-portrait scenes/levels/scn_first_house.yaml \
     's/{use: Nature\/Apple, at: \[-7.4, 0, -3.3\], turn: 120}/{use: Nature\/Apple, at: [-8, 0, -5], turn: 120}/' \
     "Breakfast/Apple at .*, needed, under the interface" level scn_first_house
 
+# Near the bottom edge of the breakfast shot, inside the limits, where a player's eye does not go.
+gap needed-at-edge scenes/levels/scn_first_house.yaml \
+    's/{use: Nature\/Apple, at: \[-7.4, 0, -3.3\], turn: 120}/{use: Nature\/Apple, at: [-4.7, 0, -5.6], turn: 120}/' \
+    "Breakfast/Apple at .*, needed, at the very edge of the screen" level scn_first_house
+
 # Behind the trunk of a tree moved in front of it. The tree itself does not count: its collider fills the gap under its
 # crown, but the apple that lies in that gap is in plain view.
 gap needed-behind-scenery scenes/levels/scn_first_house.yaml \
