@@ -36,6 +36,9 @@ gap hidden-button templates/Hud/Results.yaml \
     's/change: {Icon: {MeshRenderer: icon_check}, Label: {NuvLocalizedText: Menus\/RESULTS_DONE}}/change: {Face: {active: false}, Icon: {MeshRenderer: icon_check}, Label: {NuvLocalizedText: Menus\/RESULTS_DONE}}/' \
     "The button '.*/Finish' would call OnPressDoneButton, but its face is not drawn" story
 
+gap button-off-screen templates/Hud/Results.yaml '60s/at: \[2.15, -2.75, -1\]/at: [2.15, -30, -1]/' \
+    "The button '.*/Finish' would call OnPressDoneButton, but it lies off the screen" story
+
 gap misspelt-cue scenes/levels/scn_campground.yaml 's/ForcePlaySound(Squeek)/ForcePlaySound(Sqeuek)/' \
     "missing cue 'Sqeuek'" level scn_campground
 
