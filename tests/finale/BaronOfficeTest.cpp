@@ -137,3 +137,27 @@ TEST_P(BaronOffice, TheCageSinksInTheWorldUnderAMovedParentAndTheRoomLampsSwitch
         EXPECT_TRUE(Lit(fmt::format("Lamps/{}", lamp))) << lamp;
     }
 }
+
+TEST_P(BaronOffice, ABeamOrScreenThatIsMissingIsReportedAndPassedOver) {
+    LoadLevel(R"(
+        - use: Office/Room
+          BaronOfficeManager:
+            spotlights: [{frittle: Sunk}, {spotlight: Beams/A}, {spotlight: Beams/B, frittle: Sunk}]
+            monitors: [{mainMonitor: Desk/Glow, extraMonitors: [Desk/Left, Desk/Screen, Desk/Right]}]
+        - {name: Sunk, at: [0, -5, 6]}
+        )");
+    BaronOfficeMonitor& desk = Office().monitors[0];
+    desk.extraMonitors[1] = {}; // as though that screen were gone
+    desk.Setup();
+    EXPECT_THAT(TakeWarnings(),
+                testing::IsSupersetOf({testing::HasSubstr("no light"), testing::HasSubstr("no frittle"),
+                                       testing::HasSubstr("no second material"), testing::HasSubstr("missing")}));
+    Office().StartLightSequence();
+    ASSERT_TRUE(RunUntil([] { return Lit("Beams/B"); }, 4)) << "the broken beams hold nothing up";
+    ASSERT_TRUE(RunUntil([] { return Named<GameCutscene>("Reveal").GetIsPlaying(); }, 3));
+
+    Office().RevealRoom();
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(Amount("Desk/Left"), 1);
+    EXPECT_FLOAT_EQ(Amount("Desk/Right"), 1) << "the screens after the missing one still light";
+}

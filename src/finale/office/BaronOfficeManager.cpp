@@ -36,8 +36,10 @@ constexpr int SCREEN_SLOT = 1;
 
 /// The screen's own slot for its picture, or null with a complaint.
 Ref<Material> ScreenMaterial(const Ref<Renderer>& screen) {
-    if (!screen)
+    if (!screen) {
+        Log::Warning("An office monitor lists a screen that is missing; it is passed over.");
         return {};
+    }
     if (screen->SlotCount() <= SCREEN_SLOT) {
         Log::Warning("The office screen {} has no second material, so it stays as it is.", screen->Owner().Name());
         return {};
@@ -63,6 +65,8 @@ void BaronOfficeSpotlight::Setup() {
     }
     if (frittle)
         frittle->SetActive(false);
+    else
+        Log::Warning("An office spotlight has no frittle; it ends as soon as it comes on.");
 }
 
 void BaronOfficeSpotlight::SetLight(bool on) {
