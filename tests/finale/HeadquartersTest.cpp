@@ -1,6 +1,7 @@
 #include "finale/headquarters/ClawMachineManager.h"
 #include "finale/headquarters/HQVaultManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/LevelTest.h"
 
@@ -86,6 +87,25 @@ TEST_F(Headquarters, EachThrowOfTheClawBringsOnTheNextRoundsPrizeWhichTheHoleSwa
     ASSERT_TRUE(Swallow("Prize0"));
     RunFor(1);
     EXPECT_GT(RM::holeScale->GetScale(), before);
+}
+
+TEST_F(Headquarters, WithWrappingTheClawGoesRoundToTheFarColumnInOneMove) {
+    LoadLevel(CLAW_MACHINE);
+    ClawMachineManager& machine = Named<ClawMachineManager>("Machine");
+    machine._wrapDirections = true;
+    RunFrames(3);
+    const float start = Time::Now();
+    machine.OnPressButtonLeft();
+    EXPECT_EQ(machine.GetCurrentColumn(), 2);
+    ASSERT_TRUE(RunUntil([&] { return !machine.GetIsBusy(); }));
+    EXPECT_NEAR(Time::Now() - start, ClawMachineManager::TIME_CLAW_MOVE_COLUMN, 0.05f);
+    EXPECT_NEAR(Length(Named("Claw").Position() - Named("Spot2").Position()), 0, 1e-4f);
+
+    // Up and down go round the one row: the claw is where it was, and has not moved.
+    machine.OnPressButtonUp();
+    EXPECT_EQ(machine.GetCurrentRow(), 0);
+    RunFrames();
+    EXPECT_FALSE(machine.GetIsBusy());
 }
 
 TEST_F(Headquarters, FivePressesInTheRightOrderOpenTheVaultAtTheNextLoad) {
