@@ -161,10 +161,8 @@ void NuvQuadcopterController::UpdateCurrentUIButtons() {
             set.holder->SetActive(true);
         for (const QuadcopterUIButton& button : set.uiButtons)
             SetGlyph(button._controlSTM, "");
-        if (set._useAxisMovement || set._stmMovement)
-            SetGlyph(set._stmMovement, set._useAxisMovement ? "<quad=controls_ps4_stickleft>" : "");
-        if (set._useAxisTurnAndHeight || set._stmTurnAndHeight)
-            SetGlyph(set._stmTurnAndHeight, set._useAxisTurnAndHeight ? "<quad=controls_ps4_stickright>" : "");
+        SetGlyph(set._stmMovement, set._useAxisMovement ? "<quad=controls_ps4_stickleft>" : "");
+        SetGlyph(set._stmTurnAndHeight, set._useAxisTurnAndHeight ? "<quad=controls_ps4_stickright>" : "");
     }
 }
 
