@@ -1,5 +1,5 @@
 #include "creatures/Stunnable.h"
-#include "finale/NuvQuadcopterController.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "platform/geometry/Spline.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/joints/FixedJoint.h"

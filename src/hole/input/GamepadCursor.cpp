@@ -1,7 +1,7 @@
 #include "hole/input/GamepadCursor.h"
 
 #include "core/RM.h"
-#include "finale/NuvQuadcopterController.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "hole/HoleScale.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/windows/NuvPopup.h"

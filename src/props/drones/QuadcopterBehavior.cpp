@@ -5,7 +5,7 @@
 #include "core/services/NuvRumbleManager.h"
 #include "core/util/Extensions.h"
 #include "core/util/Utils.h"
-#include "finale/NuvQuadcopterController.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "hole/FallState.h"
 #include "levels/freeway/QuadcopterBigBoy.h"
 #include "levels/freeway/RaccoonCopGrabber.h"
@@ -60,8 +60,12 @@ void QuadcopterBehavior::OnStart() {
 }
 
 void QuadcopterBehavior::Setup() const {
-    if (moveType == MovementType::Direct)
-        World::Find<NuvQuadcopterController>()->SetUI(true, true);
+    if (moveType != MovementType::Direct)
+        return;
+    if (const Ref<NuvQuadcopterController> remote = World::Find<NuvQuadcopterController>())
+        remote->SetUI(true, true);
+    else
+        Log::Error("{}: no remote to fly it with", Owner().Path());
 }
 
 // Rotors

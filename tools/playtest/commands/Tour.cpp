@@ -1,7 +1,7 @@
 #include "core/RM.h"
 #include "core/boot/GameLoaderScreens.h"
 #include "core/level/Calendar.h"
-#include "finale/NuvQuadcopterController.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "interface/credits/CreditsScreen.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "interface/effects/NuvScreenFade.h"
