@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/forces/ForceGenerator.h"
 #include "platform/system/AchievementService.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -59,5 +60,162 @@ TEST_F(TornadoFinale, RotorsRaiseTheTrailAndTheFourthStartsItWhichWithNothingToB
     RunFrames();
     EXPECT_FALSE(RM::tornado->GetActivated());
     EXPECT_EQ(Unlocked(), "WIN_BOSS_FIGHT");
+}
+
+/// Loose parts of scenery: swallowables held frozen until the tornado flings them.
+std::string Parts(std::string_view owner, int count) {
+    std::string parts;
+    for (int i = 0; i < count; ++i)
+        parts += fmt::format("\n    - {{use: Test/Cube, name: {}{}, at: [0, {}, 0]}}", owner, i, 0.5f + 1.1f * i);
+    return parts;
+}
+
+TEST_F(TornadoFinale, TheTornadoBreaksThePiecesItPassesAndEndsWhenAllHaveBeenCounted) {
+    AchievementService::Install(std::make_unique<Store>());
+    LoadLevel(fmt::format(R"(
+        - {{use: TornadoHolder}}
+        - name: Shed
+          at: [0, 0, 5]
+          TornadoDestructable: {{triggerRadius: 6, destructedFallStates: [Shed/Shed0, Shed/Shed1]}}
+          children: {}
+        - name: Fence
+          at: [5, 0, 0]
+          TornadoDestructable: {{reactTime: Short, destructedFallStates: [Fence/Fence0]}}
+          children: {}
+        )",
+                          Parts("Shed", 2), Parts("Fence", 1)));
+    TornadoDestructable& shed = Named<TornadoDestructable>("Shed");
+    const TornadoDestructable& fence = Named<TornadoDestructable>("Fence");
+    const Rigidbody& top = Named<Rigidbody>("Shed/Shed1");
+    EXPECT_TRUE(top.isKinematic);
+    EXPECT_EQ(RM::tornado->GetDestructablesRequired(), 2);
+
+    // Nothing breaks before the tornado blows, though the hole is within reach.
+    RunFor(0.5f);
+    EXPECT_FALSE(shed.GetDestructed());
+    EXPECT_EQ(top.Owner().Position(), Vector3(0, 1.6f, 5));
+
+    RM::tornado->StartTornadoSequence();
+    ASSERT_TRUE(RM::tornado->GetActivated());
+    EXPECT_TRUE(Named<ForceGenerator>("TornadoHolder/Swirl").IsEnabled());
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+
+    // An instant piece goes in the first frame the hole is near, flung at the hole and upwards; it counts 0.5 s later.
+    RunFrames();
+    ASSERT_TRUE(shed.GetDestructed());
+    const float brokeAt = Time::Now();
+    EXPECT_FALSE(top.isKinematic);
+    EXPECT_GT(top.Velocity().y, 2);
+    EXPECT_GT(Dot(WithY(top.Velocity(), 0), WithY(RM::holePos - top.Owner().Position(), 0)), 1.0f);
+    EXPECT_EQ(RM::tornado->GetDestructables(), 0);
+    ASSERT_TRUE(RunUntil([&] { return RM::tornado->GetDestructables() == 1; }));
+    EXPECT_NEAR(Time::Now() - brokeAt, 0.5f, 0.05f);
+
+    // A short one needs a quarter of a second of the tornado; away from it, it falls back slowly.
+    SteerTo({4.8f, 0, 0}, 0.3f);
+    EXPECT_TRUE(fence.GetDestructed() || fence.GetRampTimer() > 0);
+    ASSERT_TRUE(RunUntil([&] { return !RM::tornado->GetActivated(); }, 3));
+    EXPECT_TRUE(fence.GetDestructed());
+    EXPECT_EQ(Unlocked(), "WIN_BOSS_FIGHT");
+    EXPECT_FALSE(Audio::IsPlaying("sfx_earthquake_loop"));
+    EXPECT_FALSE(Named<ForceGenerator>("TornadoHolder/Swirl").IsEnabled());
+}
+
+TEST_F(TornadoFinale, WhatTheHoleCannotBreakIsForcedByTheFailsafeOrOutlastedByTheTimeCap) {
+    LoadLevel(fmt::format(R"(
+        - {{use: TornadoHolder, Tornado: {{maxTornadoTime: {}, destructableStageOne: [Vault]}}}}
+        - name: Vault
+          at: [0, 0, 1]
+          TornadoDestructable: {{reactTime: Infinite, destructedFallStates: [Vault/Vault0]}}
+          children: {}
+        - name: Safe
+          at: [0, 0, -1]
+          TornadoDestructable: {{mustBeDestructedFirst: [Vault], countTowardTotalDestructables: false}}
+        - {{name: Last, at: [0, 0, 2], TornadoDestructable: {{reactTime: Infinite, triggerRadius: 3}}}}
+        )",
+                          70, Parts("Vault", 1)));
+    const TornadoDestructable& vault = Named<TornadoDestructable>("Vault");
+    const TornadoDestructable& safe = Named<TornadoDestructable>("Safe");
+    RM::tornado->StartTornadoSequence();
+    const float startedAt = Time::Now();
+    RunFor(5);
+    // The hole sits on both; the vault shakes for ever, and the safe waits for it without a start.
+    EXPECT_TRUE(vault.GetTriggered());
+    EXPECT_TRUE(Audio::IsPlaying("sfx_earthquake_loop"));
+    EXPECT_FALSE(vault.GetDestructed());
+    EXPECT_FALSE(safe.GetTriggered());
+    EXPECT_EQ(safe.GetRampTimer(), 0);
+
+    // After a minute, stage one's failsafe breaks the vault and it counts at once; then the instant safe goes.
+    ASSERT_TRUE(RunUntil([&] { return vault.GetDestructed(); }, 60));
+    EXPECT_NEAR(Time::Now() - startedAt, 60, 0.1f);
+    EXPECT_EQ(RM::tornado->GetDestructables(), 1);
+    EXPECT_FALSE(Named<Rigidbody>("Vault/Vault0").isKinematic);
+    RunFrames(2);
+    EXPECT_TRUE(safe.GetDestructed());
+
+    // Nothing forces the last piece, so the time cap ends it; the shared earthquake loop ends with the tornado.
+    RunFrames();
+    EXPECT_TRUE(Audio::IsPlaying("sfx_earthquake_loop"));
+    ASSERT_TRUE(RunUntil([&] { return !RM::tornado->GetActivated(); }, 10)) << RM::tornado->GetTimer();
+    EXPECT_NEAR(RM::tornado->GetTimer(), 70, 0.05f);
+    EXPECT_FALSE(Named<TornadoDestructable>("Last").GetDestructed());
+    EXPECT_FALSE(Audio::IsPlaying("sfx_earthquake_loop"));
+}
+
+TEST_F(TornadoFinale, AContainerThrowsItsPartsTopFirstWhileAnInstantOneKeepsThem) {
+    LoadLevel(fmt::format(R"(
+        - {{use: TornadoHolder}}
+        - name: Crate
+          at: [0, 0, 1]
+          TornadoDestructable: {{type: Container, reactTime: Long, destructedFallStates: [Crate/Crate0, Crate/Crate1, Crate/Crate2]}}
+          children: {}
+        - name: Box
+          at: [0, 0, -1]
+          TornadoDestructable: {{type: Container, destructedFallStates: [Box/Box0]}}
+          children: {}
+        )",
+                          Parts("Crate", 3), Parts("Box", 1)));
+    const std::array crate{&Named<Rigidbody>("Crate/Crate0"), &Named<Rigidbody>("Crate/Crate1"),
+                           &Named<Rigidbody>("Crate/Crate2")};
+    RM::tornado->StartTornadoSequence();
+    RunFor(0.2f);
+    EXPECT_TRUE(Named<TornadoDestructable>("Box").GetDestructed());
+    EXPECT_TRUE(Named<Rigidbody>("Box/Box0").isKinematic);
+
+    // A third of the 4.5 s ramp throws the top part, two thirds the middle one.
+    EXPECT_FALSE(crate[2]->isKinematic);
+    EXPECT_TRUE(crate[1]->isKinematic);
+    RunFor(1.5f);
+    EXPECT_FALSE(crate[1]->isKinematic);
+    EXPECT_TRUE(crate[0]->isKinematic);
+    RunFor(1.5f);
+    EXPECT_FALSE(crate[0]->isKinematic);
+    EXPECT_FALSE(Named<TornadoDestructable>("Crate").GetDestructed());
+}
+
+TEST_F(TornadoFinale, TheTrailKeepsOneLoopAndFadesOut) {
+    LoadLevel("- {use: TornadoHolder}");
+    TornadoEffect& trail = Named<TornadoEffect>("TornadoHolder/Trail");
+    trail.SetTrail(true);
+    RunFrames();
+    const Sound first = trail.GetSound();
+    ASSERT_TRUE(first.IsPlaying());
+    trail.SetTrail(true);
+    RunFor(1);
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_TRUE(trail.GetSound().IsPlaying());
+
+    trail.SetAmount(1);
+    trail.SetTrail(false);
+    RunFor(1);
+    EXPECT_GT(trail.GetAmount(), 0.9f);
+    trail.SetTrail(false); // Again while it fades: from the top.
+    RunFrames();
+    EXPECT_GT(trail.GetAmount(), 0.99f);
+    RunFor(2.1f);
+    EXPECT_FALSE(trail.GetTrailIsActive());
+    EXPECT_EQ(trail.GetAmount(), 0);
+    EXPECT_FALSE(trail.GetSound().IsPlaying());
 }
 } // namespace
