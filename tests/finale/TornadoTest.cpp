@@ -218,4 +218,30 @@ TEST_F(TornadoFinale, TheTrailKeepsOneLoopAndFadesOut) {
     EXPECT_EQ(trail.GetAmount(), 0);
     EXPECT_FALSE(trail.GetSound().IsPlaying());
 }
+
+TEST_F(TornadoFinale, TheFunnelFollowsTheHoleAtThreeQuartersOfItsSizeAndItsTrailLagsBehind) {
+    LoadLevel(R"(
+        - {use: TornadoHolder}
+        - {name: Hut, at: [6, 0, 0], TornadoDestructable: {reactTime: Infinite}})");
+    const SceneObject& funnel = Named("TornadoHolder/Funnel");
+    const TornadoEffect& trail = Named<TornadoEffect>("TornadoHolder/Trail");
+    const TornadoCameraController& rig = Named<TornadoCameraController>("TornadoHolder/Camera Rig");
+    EXPECT_EQ(funnel.LocalScale().x, 0);
+    RM::tornado->StartTornadoSequence();
+    RunFor(1);
+    EXPECT_NEAR(funnel.LocalScale().x, 0.75f * RM::holeScale->GetScale(), 0.01f);
+    EXPECT_LT(rig.GetShake(), 0.01f);
+
+    SteerTo({6, 0, 0}, 0.2f);
+    EXPECT_LT(HoleDistanceTo(Named("TornadoHolder").Position()), 0.2f);
+    EXPECT_GT(rig.GetShake(), 0.5f); // The hut is being worked on.
+    const std::vector<TornadoEffect::TornadoNode>& nodes = trail.GetNodes();
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const Vector3 above = nodes[i - 1].position + Vec3::UP * trail.GetHeightIncrement();
+        EXPECT_NEAR(nodes[i].position.y, above.y, 0.001f) << i;
+        EXPECT_LE(Length(WithY(nodes[i].position - above, 0)), TornadoEffect::TornadoNode::CLAMP_DISTANCE + 0.01f);
+    }
+    EXPECT_NEAR(nodes[0].position.x, RM::holePos.x, 0.01f);
+    EXPECT_LT(nodes.back().position.x, 5.5f); // The top has not caught up yet.
+}
 } // namespace
