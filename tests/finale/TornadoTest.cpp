@@ -4,6 +4,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/forces/ForceGenerator.h"
+#include "platform/physics/joints/HingeJoint.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/system/AchievementService.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
@@ -243,5 +245,62 @@ TEST_F(TornadoFinale, TheFunnelFollowsTheHoleAtThreeQuartersOfItsSizeAndItsTrail
     }
     EXPECT_NEAR(nodes[0].position.x, RM::holePos.x, 0.01f);
     EXPECT_LT(nodes.back().position.x, 5.5f); // The top has not caught up yet.
+}
+
+TEST_F(TornadoFinale, TheRingsComeInAndGoOutOverTheirTimesOrAtOnce) {
+    Load(R"(
+        - name: Rings
+          TornadoFX: {fxHolder: Holder, ringRenderers: [Holder/Ring], animateInTime: 1, animateOutTime: 2}
+          children:
+            - {name: Holder, children: [{name: Ring, MeshRenderer: {mesh: tornado_funnel, material: Funnel}}]})");
+    TornadoFX& rings = Named<TornadoFX>("Rings");
+    const SceneObject& holder = Named("Rings/Holder");
+    Renderer& ring = Named<Renderer>("Rings/Holder/Ring");
+    RunFrames();
+    EXPECT_FALSE(holder.IsActive());
+    rings.SetEffectsOn(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(holder.IsActive());
+    const float halfway = ring.GetMaterial()->GetFloat("_Amount");
+    EXPECT_GT(halfway, 0.9f); // It eases out fast.
+    EXPECT_LT(halfway, 1);
+    RunFor(0.6f);
+    EXPECT_EQ(ring.GetMaterial()->GetFloat("_Amount"), 1);
+    rings.SetEffectsOff(true);
+    RunFor(1);
+    EXPECT_TRUE(holder.IsActive());
+    RunFor(1.1f);
+    EXPECT_FALSE(holder.IsActive());
+    rings.SetEffectsOn(false);
+    EXPECT_TRUE(holder.IsActive());
+    EXPECT_EQ(ring.GetMaterial()->GetFloat("_Amount"), 1);
+}
+
+TEST_F(TornadoFinale, AContainersLidSwingsOpenOnItsHingeAndIsFlungWhenItGoes) {
+    LoadLevel(R"(
+        - {use: TornadoHolder}
+        - name: Chest
+          at: [0, 0, 1]
+          TornadoDestructable: {type: Container, reactTime: Short, containerLid: Chest/Lid}
+          children:
+            - use: Test/Plank
+              name: Lid
+              at: [0, 1, 0]
+              FallState: {freezeUntilCamera: 9}
+              HingeJoint: {anchor: [0, 0, -0.5], axis: [1, 0, 0]})");
+    // The lid hangs from a pivot made on its hinge.
+    const Ref<SceneObject> pivot = Named("Chest/Lid Container Holder");
+    SceneObject& lid = Named("Chest/Lid Container Holder/Lid");
+    EXPECT_NEAR(Distance(pivot->Position(), lid.TransformPoint({0, 0, -0.5f})), 0, 0.001f);
+
+    RM::tornado->StartTornadoSequence();
+    RunFor(0.2f);
+    const float opened = 360 - pivot->LocalEulerAngles().x; // Backwards about its hinge, towards 90.
+    EXPECT_GT(opened, 5);
+    EXPECT_LT(opened, 91);
+    RunFor(0.2f);
+    ASSERT_TRUE(Named<TornadoDestructable>("Chest").GetDestructed());
+    EXPECT_FALSE(lid.Get<HingeJoint>());
+    EXPECT_FALSE(lid.Get<Rigidbody>()->isKinematic);
 }
 } // namespace

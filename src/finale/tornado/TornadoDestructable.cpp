@@ -63,7 +63,6 @@ void TornadoDestructable::OnStart() {
         SceneObject& holder = World::Create(containerLid->Name() + " Container Holder", containerLid->Parent());
         const Ref<HingeJoint> hinge = containerLid->Get<HingeJoint>();
         holder.SetPosition(containerLid->TransformPoint(hinge ? hinge->anchor : Vector3{}));
-        holder.SetRotation(containerLid->Rotation());
         containerLid->SetParent(&holder);
         _containerHolder = &holder;
     }
