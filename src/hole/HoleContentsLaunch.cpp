@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "core/level/Game.h"
 #include "core/services/NuvRumbleManager.h"
-#include "finale/Tornado.h"
+#include "finale/tornado/Tornado.h"
 #include "hole/FallState.h"
 #include "hole/HoleTriggerTop.h"
 #include "hole/launch/AbilitiesManager.h"

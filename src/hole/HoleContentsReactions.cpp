@@ -3,7 +3,7 @@
 #include "core/RM.h"
 #include "core/util/Utils.h"
 #include "creatures/eating/Eat.h"
-#include "finale/Tornado.h"
+#include "finale/tornado/Tornado.h"
 #include "hole/attachments/BunnySequence.h"
 #include "hole/attachments/FireFlare.h"
 #include "hole/attachments/HoleSnake.h"

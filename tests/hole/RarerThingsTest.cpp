@@ -1,4 +1,4 @@
-#include "finale/Tornado.h"
+#include "finale/tornado/Tornado.h"
 #include "hole/falling/FallStateSetManager.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/hud/HUDCameraSwapButton.h"
@@ -46,6 +46,7 @@ TEST_F(TaggedThings, ASwapperOffersItsCameraForAsLongAsItIsHeld) {
 TEST_F(TaggedThings, RotorsWorkUpATornadoThatLetsNothingOut) {
     LoadLevel(R"(
         - {name: Twister, Tornado: {numRotorsRequired: 2}}
+        - {name: Shed, TornadoDestructable: {reactTime: Infinite}}
         - {use: Test/Cube, name: First, tag: tornado, at: [3, 0, 0]}
         - {use: Test/Cube, name: Second, tag: tornado, at: [-3, 0, 0], FallState: {detailObject: false}})");
     ASSERT_TRUE(Swallow("First"));
