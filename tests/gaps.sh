@@ -36,6 +36,9 @@ gap hidden-button templates/Hud/Results.yaml \
     's/change: {Icon: {MeshRenderer: icon_check}, Label: {NuvLocalizedText: Menus\/RESULTS_DONE}}/change: {Face: {active: false}, Icon: {MeshRenderer: icon_check}, Label: {NuvLocalizedText: Menus\/RESULTS_DONE}}/' \
     "The button '.*/Finish' would call OnPressDoneButton, but its face is not drawn" story
 
+gap button-off-screen templates/Hud/Results.yaml '60s/at: \[2.15, -2.75, -1\]/at: [2.15, -30, -1]/' \
+    "The button '.*/Finish' would call OnPressDoneButton, but it lies off the screen" story
+
 gap misspelt-cue scenes/levels/scn_campground.yaml 's/ForcePlaySound(Squeek)/ForcePlaySound(Sqeuek)/' \
     "missing cue 'Sqeuek'" level scn_campground
 
@@ -50,6 +53,11 @@ gap looping-route scenes/levels/scn_river.yaml \
 gap needed-under-portrait scenes/levels/scn_first_house.yaml \
     's/{use: Nature\/Apple, at: \[-7.4, 0, -3.3\], turn: 120}/{use: Nature\/Apple, at: [-8, 0, -5], turn: 120}/' \
     "Breakfast/Apple at .*, needed, under the interface" level scn_first_house
+
+# Near the bottom edge of the breakfast shot, inside the limits, where a player's eye does not go.
+gap needed-at-edge scenes/levels/scn_first_house.yaml \
+    's/{use: Nature\/Apple, at: \[-7.4, 0, -3.3\], turn: 120}/{use: Nature\/Apple, at: [-4.7, 0, -5.6], turn: 120}/' \
+    "Breakfast/Apple at .*, needed, at the very edge of the screen" level scn_first_house
 
 # Behind the trunk of a tree moved in front of it. The tree itself does not count: its collider fills the gap under its
 # crown, but the apple that lies in that gap is in plain view.

@@ -12,6 +12,7 @@
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"
 #include "presentation/camera/CameraManager.h"
@@ -20,11 +21,13 @@ namespace {
 
 class LevelFlowTest : public CoreTest {
 protected:
-    /// A camera that looks down on the origin from [0, 20, -20], and a prize there which stays where it is put.
+    /// A camera that looks down on the origin from [0, 20, -20] with a lens of 38 degrees, and a prize there which
+    /// stays where it is put.
     void LoadLevel(std::string_view levelSettings = "") {
         Load(fmt::format(R"(
             - {{use: Camera/Rig}}
-            - {{use: Camera/Shot, turn: [45, 0, 0], CamLookTarget: {{targetPos: [0, 0, 0], dist: 28.284271}}}}
+            - {{use: Camera/Shot, turn: [45, 0, 0], CamLookTarget: {{targetPos: [0, 0, 0], dist: 28.284271}},
+               Camera: {{fieldOfView: 38}}}}
             - {{name: Ground, layer: Ground, at: [0, -0.5, 0], BoxCollider: {{size: [200, 1, 200]}}}}
             - name: Prize
               model: junk_gnome
@@ -48,6 +51,7 @@ TEST_F(LevelFlowTest, EachCardWaitsForAPressAndThenTheHoleOpens) {
         LoadLevel(fmt::format("locationType: {}", look));
         ASSERT_TRUE(CardShows());
         EXPECT_LT(Distance(RM::mainCameraHolder->Position(), {0, 20, -20}), 0.001f) << "at the first shot";
+        EXPECT_FLOAT_EQ(RM::mainCameraHolder->GetInChildren<Camera>()->fieldOfView, 38) << "with its lens";
         RunFor(5);
         EXPECT_TRUE(RM::calendar->holder->IsActive());
         EXPECT_FALSE(RM::levelSettings->GetIsPlaying());

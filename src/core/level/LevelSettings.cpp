@@ -114,8 +114,12 @@ void LevelSettings::StartSound() {
 void LevelSettings::StartCameras() {
     // Behind the location card, where the level begins.
     const Ref<ButtonToCam> first = cameras.empty() ? nullptr : cameras.front();
-    if (first && first->cam && RM::mainCameraHolder)
+    if (first && first->cam && RM::mainCameraHolder) {
         RM::mainCameraHolder->SetPose(first->cam->Owner().Position(), first->cam->Owner().Rotation());
+        // And its lens, so that the level does not open with a zoom.
+        if (const Ref<Camera> lens = RM::mainCameraHolder->GetInChildren<Camera>())
+            lens->fieldOfView = first->cam->fieldOfView;
+    }
 
     CameraManager& cameraManager = *World::Find<CameraManager>();
     cameraManager.SetGameCameras(cameras);

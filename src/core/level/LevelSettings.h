@@ -48,7 +48,7 @@ public:
     bool overrideHoleSpeed = false;
     float holeSpeedModifierOverride = 1; ///< In place of `holeSpeedModifier`, with `overrideHoleSpeed`.
     bool overrideHoleDarken = false;
-    float holeDarkenAmount = 0.75f;
+    float holeDarkenAmount = 0.75f; ///< With `overrideHoleDarken`, the rim's shade: 0 as the ground, 1 black.
     bool tornadoLevel = false;
 
     // The camera
@@ -84,7 +84,7 @@ public:
     std::string GetNextLevel() const;
 
     float GetHoleSpeedModifier() const { return overrideHoleSpeed ? holeSpeedModifierOverride : holeSpeedModifier; }
-    void OverrideHoleSpeedModifier(float value);
+    void OverrideHoleSpeedModifier(float value); ///< Times the hole's usual speed, until the override is disabled.
     void OverrideHoleSpeedModifierDisable();
     void SetHoleMovement(bool holeCanMove);
 
@@ -98,14 +98,14 @@ public:
     void ForceStopSound(const std::string& soundName);
     void ForcePlayDialog(Ref<NuvDialogBlock> block);
     void ForceCameraIndex(int index);
-    void ForceCameraShake(float intensity);
-    void ForceCameraFlash(float time);
+    void ForceCameraShake(float intensity); ///< The kick's speed: 4 is a knock, 14 a slam.
+    void ForceCameraFlash(float time);      ///< A white flash that fades over this many seconds.
     void ForceSetCameraCollision(bool state);
     void ForceSetCameraCollisionAndUnlock(bool state);
     void ForceSetLauncher(bool on);
     void ForceLockLauncher(bool locked);
     void ForceSetWater(bool water);
-    void SetHoleDarkenAmount(float amount);
+    void SetHoleDarkenAmount(float amount); ///< The rim's shade: 0 as the ground, 1 black.
     void SetSubtitle(const std::string& subtitle);
     void SetAudioSubtitle(const std::string& subtitle);
     void StopSubtitle();

@@ -11,9 +11,9 @@ class GameOverCutsceneManager final : public Component {
 public:
     Ref<Renderer> gameOverRenderer; ///< Its "_DisplaceAmount" goes from 1 to 0: give it `Effects/Displaced`.
     CueName sfxOnStart;
-    float preGameOverDelay = 0.25f;
-    float gameOverTime = 2.5f;
-    float postGameOverDelay = 4;
+    float preGameOverDelay = 0.25f; ///< Seconds before the sign comes.
+    float gameOverTime = 2.5f;      ///< Seconds that the sign takes to settle.
+    float postGameOverDelay = 4;    ///< Seconds after it, until `onGameOverComplete`.
     bool playMusicAfter = true;
     MusicTrack music = MusicTrack::none;
     EventList onGameOverComplete;
@@ -21,10 +21,10 @@ public:
     Ref<SceneObject> shopDoor;
     float shopDoorShutHeight = -1; ///< Local.
     float slamDelay = 1;           ///< Before the door moves.
-    float shopDoorShutTime = 1;
-    float slamEffectTime = 0.6f; ///< From when the door moves to the bang.
+    float shopDoorShutTime = 1;    ///< Seconds that the door takes to fall.
+    float slamEffectTime = 0.6f;   ///< From when the door moves to the bang.
     CueName slamSFXName;
-    float slamCameraShakeForce = 14;
+    float slamCameraShakeForce = 14; ///< As in `ForceCameraShake`.
 
     void GameOver() { StartRoutine(GameOverRoutine()); }
     void ShutDoor() { StartRoutine(ShutDoorRoutine()); }

@@ -318,7 +318,12 @@ std::optional<std::string_view> WhyNotPressable(const SceneObject& button) {
         return std::nullopt;
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *RM::hudCamera);
-    if (!area || !screen.Contains(area->rect.Center()))
+    if (!area)
+        return std::nullopt;
+    const Rect& rect = area->rect;
+    if (rect.x >= screen.width || rect.y >= screen.height || rect.x + rect.width <= 0 || rect.y + rect.height <= 0)
+        return "it lies off the screen";
+    if (!screen.Contains(area->rect.Center()))
         return std::nullopt;
     return DrawnParts(button).empty() ? "its face is not drawn" : "its face is covered";
 }

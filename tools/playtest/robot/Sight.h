@@ -23,8 +23,8 @@ std::optional<Vector2> PressPoint(const SceneObject& button);
 std::optional<Vector2> PressPointFor(std::string_view operation);
 /// Whether a press on that button would call the operation.
 bool Calls(const SceneObject& button, std::string_view operation);
-/// Why a player could not press a button whose press area is on the screen, or nothing if they could, or if it is not
-/// there at all: "its face is not drawn".
+/// Why a player could not press a button that is there, or nothing if they could, or if it is not there at all: "its
+/// face is not drawn", "it lies off the screen".
 std::optional<std::string_view> WhyNotPressable(const SceneObject& button);
 
 /// How much of a thing in the world a player sees in the current view, from best to worst.
