@@ -400,3 +400,12 @@ TEST_P(HeadquartersLabs, TheLabDoorsUnblockTheDoorwayWhenTheirSwingStarts) {
     EXPECT_NEAR(Named("Right").LocalEulerAngles().y, 0, 0.01f);
     EXPECT_FALSE(World::Find("Blocker")) << "forcing leaves the blocker alone";
 }
+
+TEST_P(HeadquartersLabs, AScreenWithoutItsMaterialStillSignsOffAndEndsTheLevel) {
+    std::string monitor(MONITOR);
+    monitor.replace(monitor.find("tv: Anthro,"), std::string_view("tv: Anthro,").size(), "");
+    LoadLevel(monitor);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("no screen material")));
+    Named<HQSecurityTV>("Monitor").SetChannelAnthro();
+    EXPECT_TRUE(RunUntil([] { return RM::sceneManager->GetIsLoadingScene(); }, 7));
+}

@@ -165,8 +165,10 @@ void HQAnthropologyManager::SetElectrified(bool on) {
 
 void HQAnthropologyManager::OnHoleEnterElectricityTrigger() {
     Audio::Play("Spark");
-    if (HoleHasWater())
+    if (HoleHasWater()) {
+        _sfxElectricityLoop.Stop(); // A loop left from an earlier visit would play on for good.
         _sfxElectricityLoop = Audio::Play("Electricity Loop");
+    }
 }
 
 void HQAnthropologyManager::OnHoleStayElectricityTrigger() {

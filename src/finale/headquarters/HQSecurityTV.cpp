@@ -32,12 +32,12 @@ void HQSecurityCam::Setup(HQSecurityTV& manager) {
 }
 
 void HQSecurityCam::Set(bool on, bool animate, bool useRenderCam) {
-    if (!tvMat)
-        return;
     if (animate && !on) {
         _manager->StartRoutine(TurnOffRoutine());
         return;
     }
+    if (!tvMat)
+        return;
     if (on) {
         if (useRenderCam && renderTexCam) {
             renderTexCam->SetEnabled(true);
@@ -56,30 +56,38 @@ Vector3 HQSecurityCam::GetCamPosition() const {
 }
 
 Routine HQSecurityCam::TurnOffRoutine() {
-    // The record lives in the monitor's list, which the scene does not change once it plays.
+    // Copies: the record lives in the monitor's list. A screen without its material still ends the level.
     const Ref<Material> screen = tvMat;
     const Ref<HQSecurityTV> manager = _manager;
+    const auto tint = [&](Color color) {
+        if (screen)
+            screen->SetColor(ID_COLOR, color);
+    };
+    const auto show = [&](Ref<Texture> picture) {
+        if (screen)
+            screen->SetTexture(ID_TEXTURE, picture);
+    };
     co_await Seconds(TIME_PREDELAY);
-    screen->SetColor(ID_COLOR, Color::WHITE);
-    screen->SetTexture(ID_TEXTURE, manager->textureStatic);
+    tint(Color::WHITE);
+    show(manager->textureStatic);
     const Sound noise = Audio::Play("Static");
     Vector2 offset{};
     for (float timer = 0; timer < TIME_STATIC;) {
         offset += STATIC_SCROLL * Time::Delta();
-        screen->SetTextureOffset(ID_TEXTURE, offset);
+        if (screen)
+            screen->SetTextureOffset(ID_TEXTURE, offset);
         timer += Time::Delta();
         co_await NextFrame();
     }
     noise.Stop();
     Audio::Play("TV Off");
-    screen->SetTexture(ID_TEXTURE, nullptr);
+    show(nullptr);
     for (float timer = 0; timer < FADE_TO_DARK; timer += Time::Delta()) {
-        screen->SetColor(ID_COLOR,
-                         Lerp(Color::WHITE, manager->colorOff, VrinEasing::EaseOutExpo(0, 1, timer / FADE_TO_DARK)));
+        tint(Lerp(Color::WHITE, manager->colorOff, VrinEasing::EaseOutExpo(0, 1, timer / FADE_TO_DARK)));
         co_await NextFrame();
     }
     // The last frame of the ramp may fall short of its end.
-    screen->SetColor(ID_COLOR, manager->colorOff);
+    tint(manager->colorOff);
     co_await Seconds(TIME_ENDDELAY);
     RM::levelSettings->ForceLevelComplete();
 }
