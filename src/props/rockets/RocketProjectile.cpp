@@ -2,7 +2,7 @@
 
 #include "core/RM.h"
 #include "core/services/NuvRumbleManager.h"
-#include "finale/HQVentTrigger.h"
+#include "finale/headquarters/HQVentTrigger.h"
 #include "interface/hud/NuvGameUI.h"
 #include "levels/fireworks/FireworksCrowTrigger.h"
 #include "levels/fireworks/FireworksOverlook.h"

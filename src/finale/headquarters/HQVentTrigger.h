@@ -2,10 +2,13 @@
 
 #include "platform/scene/Component.h"
 
-/// A target for fireworks.
+/// An unseen target for fireworks: a flying firework that enters its collider calls `OnHit` and then explodes.
 class HQVentTrigger final : public Component {
 public:
     EventList onVentHit;
 
     void OnHit() { onVentHit.Invoke(); }
+
+private:
+    void OnStart() override;
 };
