@@ -35,6 +35,7 @@ verdict "the whole place is won" "$(grep -q '"ok": true' <<<"$out" && echo true 
 cases=(
     "sed -i '\$d' templates/DeliveryEditor.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is not in the list"
     "sed -i '/^scene:/d' deliveries/village_green.yaml => scenes/levels/scn_village_green.yaml:1: no delivery names the scene"
+    "sed -i 's/deliveryData: village_green/deliveryData: river/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:5: LevelSettings has the deliveryData 'river', but the scene is that of the delivery 'village_green'"
     "sed -i '/VILLAGE_GREEN/d' texts/places/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no term 'Levels/VILLAGE_GREEN'"
     "sed -i '/^levelThumbnail:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no levelThumbnail"
     "sed -i '/^customerFallingPrefab:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no customerFallingPrefab"
