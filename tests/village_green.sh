@@ -35,6 +35,7 @@ verdict "the whole place is won" "$(grep -q '"ok": true' <<<"$out" && echo true 
 cases=(
     "sed -i '\$d' templates/DeliveryEditor.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is not in the list"
     "sed -i '/^scene:/d' deliveries/village_green.yaml => scenes/levels/scn_village_green.yaml:1: no delivery names the scene"
+    "sed -i 's/deliveryData: village_green/deliveryData: river/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:5: LevelSettings has the deliveryData 'river', but the scene is that of the delivery 'village_green'"
     "sed -i '/VILLAGE_GREEN/d' texts/places/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no term 'Levels/VILLAGE_GREEN'"
     "sed -i '/^levelThumbnail:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no levelThumbnail"
     "sed -i '/^customerFallingPrefab:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no customerFallingPrefab"
@@ -43,7 +44,8 @@ cases=(
     "sed -i '/music: field/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* plays no music"
     "sed -i '/ambient: bees/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* has no ambience"
     "sed -i '/^richPresenceSetting:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no richPresenceSetting"
-    "sed -i 's/ | Pastel premiado//' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has no text in Spanish"
+    "sed -i 's/ | Pastel premiado//' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has texts for 1 of the 2 languages"
+    "sed -i 's/cake: Prize cake | Pastel premiado/cake: \"| Pastel premiado\"/' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has no text in English"
     "sed -i 's/ | Mm. ¿Hay pastel?//' dialogue/hub/bunny_meadow.yaml => dialogue/hub/bunny_meadow.yaml:[0-9]+: a line is a term, or a text in every language"
     # A name passed as a plain argument.
     "sed -i 's/ForcePlaySound(Squeek)/ForcePlaySound(Squeak)/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: missing cue 'Squeak'"

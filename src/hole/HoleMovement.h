@@ -39,7 +39,7 @@ public:
     ColorUpdate colorUpdateType = ColorUpdate::SinglePoint;
     float holeColorSpeed = 3; ///< Per second.
 
-    int numLastPositions = 5;
+    int numLastPositions = 5; ///< Past positions, one a move, that give its direction of travel; at least 1.
     int maxWaypoints = 10;
     float timeBetweenWaypoints = 0.1f; ///< Seconds.
 

@@ -4,9 +4,9 @@
 struct SpringFloat {
     float AngularFrequency = 10; ///< Radians a second.
     float DampingRatio = 1;      ///< Below 1 it overshoots; above 1 it is sluggish.
-    float TargetValue = 0;
-    float CurrentValue = 0;
-    float CurrentVelocity = 0;
+    float TargetValue = 0;       ///< Where the spring pulls `CurrentValue`, in its units.
+    float CurrentValue = 0;      ///< The number now; `Update` moves it.
+    float CurrentVelocity = 0;   ///< Change of `CurrentValue` per second.
     bool useUnscaledTime = false;
 
     SpringFloat() = default;

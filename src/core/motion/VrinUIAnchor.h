@@ -25,7 +25,7 @@ public:
 
     Position anchorPosition = Position::MiddleCenter;
     Space depthSpace = Space::Relative;
-    float depth = 1;
+    float depth = 1; ///< Units, as `depthSpace` says.
     Ref<Camera> cam; ///< Without one, the object stays where it is.
 
     /// Places the object now; `anchorPosition` takes over again afterwards.

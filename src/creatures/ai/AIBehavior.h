@@ -18,8 +18,9 @@ public:
     State currentState = State::Chase; ///< One that starts in `Escape` only ever has eyes for the hole.
     Ref<SceneObject> debugChase;       ///< Its first goal.
     Ref<SceneObject> headJoint;        ///< Turned to the goal, unless a `HeadLookAt` does that.
-    float headZOffset = -30, headYOffset = 90;
-    float checkDist = 1.6f; ///< This near a goal, it has arrived. This near the hole, it escapes.
+    float headZOffset = -30;           ///< Degrees the head is rolled from facing the goal.
+    float headYOffset = 90;            ///< Degrees the head is turned from facing the goal.
+    float checkDist = 1.6f;            ///< This near a goal, it has arrived. This near the hole, it escapes.
     bool useDifferentCheckForChase = false;
     float checkDistDuringChase = 0.2f;            ///< `checkDist` while chasing, with `useDifferentCheckForChase`.
     float avgStepTime = 1;                        ///< Seconds between hops.

@@ -8,8 +8,8 @@
 class BunnyAnimator final : public Component {
 public:
     std::string idleAnimName; ///< A clip for resting on its idle spot; optional.
-    float idleSpeed = 1;
-    float easing = 5; ///< Rate at which the weights follow.
+    float idleSpeed = 1;      ///< Times the idle clip's own pace.
+    float easing = 5;         ///< Rate at which the weights follow.
 
     void PlayIdle(bool state) { _idling = state; }
     /// Switches the three poses back on, after another clip has been played.

@@ -12,8 +12,8 @@ class PicnicCat final : public Component {
 public:
     Ref<SceneObject> paw, shoulderJoint;
     std::string likesTag;
-    float maxDist = 2.5f; ///< From where the arm started.
-    float lerpSpeed = 3;
+    float maxDist = 2.5f;                   ///< From where the arm started.
+    float lerpSpeed = 3;                    ///< Share of the way to its target it moves, per second.
     float shoulderMin = 0, shoulderMax = 0; ///< Degrees about z: at rest, and wound up.
     float slapTimerMax = 1;                 ///< Seconds that it winds up.
     Curve pawCurve;

@@ -11,8 +11,8 @@ public:
     Ref<SceneObject> wingHolder; ///< Its `Animation` has the clip "BirdFlap".
     Ref<ParticleSystem> featherParticles;
     Vector2 flyHeightBounds{}; ///< It flutters only between these heights.
-    float _flapSpeed = 5;
-    float _flyDrag = 10;
+    float _flapSpeed = 5;      ///< Times the flapping clip's own pace.
+    float _flyDrag = 10;       ///< Its body's `drag` while it flies: share of its speed lost per second.
     PhysicsMaterial flyingPhysicMat;
     Vector2 torqueTimingRange{};    ///< Seconds of fluttering, in all, after which it tumbles.
     Vector2 torqueIntensityRange{}; ///< Radians a second, added by each tumble.

@@ -11,7 +11,7 @@ class TinyBird final : public Component {
 public:
     std::vector<Ref<SceneObject>> wingFrames; ///< The second is also its glide.
     float animationFrameTime = 0.2f;          ///< Seconds that each frame of the flapping shows.
-    int currentFrame = 0;
+    int currentFrame = 0;                     ///< Which of `wingFrames` it shows, from 0.
 
     Vector3 positionOffset{}; ///< From the path, along its own axes.
     float tOffset = 0;        ///< How far ahead of the flock it is, as a share of the path.

@@ -16,7 +16,7 @@ public:
     float flockSpeed = 1;            ///< Laps a second.
     float randomBirdSpread = 2;      ///< From the path.
     float randomBirdDistance = 0.1f; ///< Along the path, as a share of it.
-    float startT = 0;
+    float startT = 0;                ///< Where on the spline the flock begins, 0..1.
 
 private:
     void OnStart() override;

@@ -16,7 +16,7 @@ public:
     int moveCameraOnEatNumber = 0; ///< Meals until `onEatCompleteEvent`.
     EventList onEatCompleteEvent;
     int addExtraMassOnEatNumber = 999999; ///< Meals until it gains `extraMass`, once.
-    float extraMass = 1;
+    float extraMass = 1;                  ///< Added to its body's `mass`.
 
     void TryToEat(SceneObject& other);
     void ScaleUp();

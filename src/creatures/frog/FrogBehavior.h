@@ -26,9 +26,10 @@ public:
     Ref<ParticleSystem> croakParticles;
     Vector2 croakTime{2, 6}; ///< Seconds between croaks.
     PhysicsMaterial attachedPhysicMaterial, detachedPhysicMaterial;
-    float _attachShakeAmount = 0, _attachShakeSpeed = 0;
+    float _attachShakeAmount = 0; ///< Shake while attached, per unit of its scale's length; at most half on each axis.
+    float _attachShakeSpeed = 0;  ///< Times the clock that drives the shake's noise.
     bool croakWhenFrozen = true;
-    float lookAtSpeed = 2;
+    float lookAtSpeed = 2;                ///< Share of the remaining turn, per second.
     float springVal = 10, springDamp = 2; ///< The tongue's pull, as a `SpringJoint`'s `spring` and `damper`.
     Ref<ParticleSystem> frogSpitParticles, tongueAttachParticles;
 

@@ -12,7 +12,7 @@ public:
     Ref<SceneObject> rightHandObj, leftHandObj; ///< Optional.
     Ref<SceneObject> headLookAt;                ///< Optional.
     bool easeLookAt = true;
-    float easeLookAtSpeed = 4;
+    float easeLookAtSpeed = 4; ///< Share of the way to the new point, per second, with `easeLookAt`.
 
 private:
     void OnStart() override;

@@ -7,7 +7,7 @@
 class Chase final : public Chaser {
 public:
     Likes likesTags;
-    float chaseDistMultiplier = 1;
+    float chaseDistMultiplier = 1;           ///< Times the game's chase distance of 8 units.
     Ref<SceneObject> dropEverythingAndChase; ///< Chased at any distance, while it is the closest of a liked tag.
     float yRotOffset = 0;                    ///< 180 for a model that faces +z.
 

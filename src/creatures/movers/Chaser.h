@@ -7,9 +7,9 @@
 class Chaser : public Component {
 public:
     bool chase = true;
-    float bumpFrequency = 1.5f; ///< Seconds between small hops.
-    float lookFrequency = 0.1f; ///< Seconds between turns to the target.
-    float chaseSpeedMultiplier = 1;
+    float bumpFrequency = 1.5f;     ///< Seconds between small hops.
+    float lookFrequency = 0.1f;     ///< Seconds between turns to the target.
+    float chaseSpeedMultiplier = 1; ///< Times the game's chase speed of 1.8 units a second.
 
     void CheckChase();
     void StartChase(Ref<SceneObject> newTarget);

@@ -31,7 +31,9 @@ public:
     float waveMaxAngle = 33;      ///< The largest drive of a segment, at the crest of the wave.
     Curve torqueApplicationCurve; ///< The wave's share, from head to tail.
     float coilAmount = 45;        ///< How hard each segment bends, coiled.
-    float coiledRattleZ = 90, coiledRattleSpeed = 2, coiledRattleAngle = 90;
+    float coiledRattleZ = 90;     ///< The tail's steady drive about its z axis, coiled.
+    float coiledRattleSpeed = 2;  ///< Radians of the rattle's phase a second, as `waveSpeed`.
+    float coiledRattleAngle = 90; ///< The tail's largest side-to-side drive, coiled.
 
     float alertDistance = 1;                       ///< From the fifth segment to the hole.
     float alertTimeThreshold = 0.4f;               ///< Seconds that the hole must stay.

@@ -30,7 +30,7 @@ public:
     bool forceCameraCut = false;
     bool customizeCamera = false;          ///< Uses the next two fields.
     Vector2 customCameraBounds{4, 150000}; ///< Near and far clip planes.
-    float customEaseSpeed = 10;
+    float customEaseSpeed = 10;            ///< Its `ButtonToCam`'s `easeSpeed`, with `customizeCamera`.
     bool _offsetCamWithMousePos = true;
 
     bool Matches(Ref<NuvDialogActor> actor, const std::string& newContext) const;

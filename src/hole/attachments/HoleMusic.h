@@ -15,7 +15,7 @@ enum class Instrument { Shaker, Uke1, Uke2, CassettePlayer };
 class HoleMusic final : public Component {
 public:
     Ref<ParticleSystem> particles; ///< The rising notes; optional.
-    int minInstruments = 1;
+    int minInstruments = 1;        ///< Different instruments in the hole before the band becomes one object.
     Ref<SceneObject> assembledObj; ///< Stands for the whole band.
 
     /// An instrument went in or came out.

@@ -23,7 +23,7 @@ public:
     float triggerSnakeDangerLevelRatio = 0.6f; ///< ...this far through.
     float holeShrinkScale = 1;                 ///< Twice the hole's size while the snake is out.
     Ref<SceneObject> changeCollisionLayer;     ///< On `snakeCollisionLayer` until the snake has come and gone.
-    int snakeCollisionLayer = 0;
+    int snakeCollisionLayer = 0;               ///< A layer's number, as in content/layers.yaml.
     Ref<HoleSnakeRattle> snakeRattle;
     float vel = 10; ///< How strongly the chain is carried along with the hole.
 

@@ -14,7 +14,7 @@ public:
     float loopMagnitude = 5;     ///< The speed at which the loop is loudest.
     float loopVolumeEase = 10;   ///< Per second.
     float baseSFXVolume = 0.75f; ///< Of a hit.
-    int numLastVelocities = 6;
+    int numLastVelocities = 6;   ///< Physics steps of heading that its usual direction is averaged over; at least 1.
 
     void Mute(bool on);
 

@@ -23,8 +23,8 @@ public:
     float camRotationOffset = 0;          ///< Degrees added after facing the camera.
     float crankAttachPointOffset = 0;     ///< How far the attach point moves up its own axis, per unit of hole size.
     float crankSpinForce = 20;            ///< Radians per second.
-    float _hiddenY = -5;
-    Ref<ScrollUVs> scrollUVs; ///< The rope, which runs while the crank turns.
+    float _hiddenY = -5;                  ///< Local height of the holder while the gear is hidden, in units.
+    Ref<ScrollUVs> scrollUVs;             ///< The rope, which runs while the crank turns.
     bool startActive = false;
     bool launchGearForVignette = false; ///< Scenery, which stays where it is put.
 

@@ -15,8 +15,8 @@ public:
 
     /// What it looks like, in place of `prop`. It is centred and fitted to one unit, whatever its size in a level.
     std::string model;
-    Ref<SceneObject> prop; ///< A template of models only, which is shown at its own size.
-    float propScaleFactor = 1;
+    Ref<SceneObject> prop;     ///< A template of models only, which is shown at its own size.
+    float propScaleFactor = 1; ///< The prop's local scale in the item window.
     Vector3 propCenterOffset{};
 
     std::string itemName = "Item name"; ///< Shown when there is no term.

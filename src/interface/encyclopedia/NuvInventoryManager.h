@@ -33,11 +33,11 @@ public:
     float itemRotSpeed = 2; ///< Degrees a second, in the store too.
     int itemsPerSpline = 4;
     Ref<Spline> itemSplineLeft, itemSplineRight; ///< Towards the middle, and away from it.
-    float nodeNoiseSpeed = 1;
-    float nodeNoiseAmount = 1; ///< Times each node's custom value.
+    float nodeNoiseSpeed = 1;                    ///< Times the clock that drives the nodes' wobble noise.
+    float nodeNoiseAmount = 1;                   ///< Times each node's custom value.
     SpringVector3 holderPositionSpring;
-    Vector2 holderYLimits{}; ///< The lowest and highest local height of the whole queue.
-    float holderLimitDamp = 3;
+    Vector2 holderYLimits{};   ///< The lowest and highest local height of the whole queue.
+    float holderLimitDamp = 3; ///< Share of the way back inside `holderYLimits`, per second.
 
     // The selected item
     Ref<SceneObject> inspectionWindow;

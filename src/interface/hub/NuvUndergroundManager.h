@@ -10,7 +10,7 @@ class NuvUndergroundManager final : public Component {
 public:
     // For trying a conversation out
     bool useDebugIndex = false;
-    int debugIndex = 0;
+    int debugIndex = 0; ///< A position in the list of deliveries, from 0, played in place of the saved one.
     bool useDebugBlock = false;
     Ref<NuvDialogBlock> debugBlock;
 

@@ -10,7 +10,7 @@ public:
     Ref<SceneObject> holder;
     Ref<Camera> renderCam;           ///< Orthographic.
     Ref<SceneObject> testNextObject; ///< Shown by the developer key N.
-    float _camZoffset = 10;
+    float _camZoffset = 10;          ///< Units from the camera to the middle of the object.
 
     void SetShowing(bool showing);
     bool GetIsShowing() const { return _isShowing; }

@@ -23,7 +23,7 @@ public:
     Ref<Camera> renderCam;                  ///< Orthographic. Its first child is a backdrop with an "_Amount".
     float holeRenderCamSize = 0.075f;       ///< Side of the filmed square, in viewport units.
     float holeUIRingScaleDownAmount = 0.5f; ///< The ring's size while the hole is empty.
-    float _camZoffset = 10;
+    float _camZoffset = 10;                 ///< Units from the camera to the middle of the hole.
     SpringFloat holeUIRotationSpring, holeUIScaleSpring, renderCamPositionSpring;
 
     /// While locked, a letterbox no longer hides or shows the display.

@@ -49,7 +49,8 @@ public:
     Curve bgWiggleCurve;      ///< By seconds since opening.
     Ref<ParticleSystem> dirtParticles;
     std::vector<Ref<SceneObject>> bgDetails; ///< Decorations that spring in from beyond the edges.
-    float bgDetailsSpringAngFreq = 10, bgDetailsSpringDamping = 1;
+    float bgDetailsSpringAngFreq = 10;       ///< Radians a second, as a spring's `AngularFrequency`.
+    float bgDetailsSpringDamping = 1;        ///< Below 1 it overshoots; above 1 it is sluggish.
 
     // Options
 

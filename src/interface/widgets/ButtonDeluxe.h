@@ -18,8 +18,8 @@ public:
     bool animateColor = false;
     Color normalColor = Color::CLEAR; ///< Taken from the label or the material at setup.
     Color hoverColor = Color::CLEAR, touchColor = Color::CLEAR;
-    Ref<StyledText> _stm; ///< A label to colour in place of the renderer.
-    int materialIndex = 0;
+    Ref<StyledText> _stm;  ///< A label to colour in place of the renderer.
+    int materialIndex = 0; ///< Which of the renderer's materials is tinted, from 0.
     CueName onTouchSound;
     CueName onReleaseSound; ///< Plays only with `animateScale`.
     bool useHapticFeedback = true;

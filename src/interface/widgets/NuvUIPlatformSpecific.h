@@ -7,7 +7,7 @@ struct NuvUIPlatformSpecificProfile {
     enum class Aspect { Both, Widescreen, Squarescreen };
 
     std::vector<RuntimePlatform> platforms;
-    float scaleMultiplier = 1;
+    float scaleMultiplier = 1; ///< Times the holder's scale at start.
     Vector3 positionOffset{};
     Aspect aspectRatio = Aspect::Both;
 

@@ -15,7 +15,7 @@ public:
     Ref<SceneObject> obj;           ///< An object of the scene, hidden at the start and copied.
     Ref<SceneObject> spawnPosition; ///< Throws go along its forward.
     float launchForce = 4;          ///< Units a second.
-    float launchTorque = 10;
+    float launchTorque = 10;        ///< A torque for one step, about a random axis.
     Ref<SceneObject> lastObject;
     Ref<Animation> anim; ///< Optional.
     std::string animName;

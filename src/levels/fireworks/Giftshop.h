@@ -24,9 +24,9 @@ public:
     Ref<SceneObject> matchArm;           ///< Turned about its local z.
     float matchArmRotation = -90;        ///< Degrees, raised.
     float nextFireworkTimer = 0;
-    float nextFireworkTime = 1; ///< Seconds between tosses.
-    int stopSpawningOnCameraIndex = 3;
-    Vector3 targetMatchRot{}; ///< The arm's goal, in Euler degrees.
+    float nextFireworkTime = 1;        ///< Seconds between tosses.
+    int stopSpawningOnCameraIndex = 3; ///< From this shot of the level's list on, counted from 0, it spawns no more.
+    Vector3 targetMatchRot{};          ///< The arm's goal, in Euler degrees.
 
     /// The big collection: the win comes once the hole has burned for a while.
     void OnCollect();

@@ -18,7 +18,7 @@ public:
     float ySpring = 10, yDamp = 0.75f;    ///< Of each wheel's suspension.
     Ref<SceneObject> centerOfGravity;     ///< Its local position becomes the body's centre of mass.
     Ref<Material> axelMaterial;
-    float axelWidth = 1;
+    float axelWidth = 1; ///< Units across each drawn axle's line.
     Ref<LineRenderer> axelFront, axelBack;
     bool released = false;
 

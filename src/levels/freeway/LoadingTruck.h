@@ -20,9 +20,9 @@ public:
     Ref<Rigidbody> truck;                      ///< The parent's.
     float minMagThreshold = 4.5f;              ///< Squared speed above which it flings a catch out.
     float cooldownTime = 2;                    ///< Seconds after a launch with no catching or launching.
-    float cooldownTimer = 0;
-    float delayBeforeThrowSequence = 3; ///< Seconds.
-    float timeBetweenThrow = 2;         ///< Seconds.
+    float cooldownTimer = 0;                   ///< Seconds since the last launch, counted up to `cooldownTime`.
+    float delayBeforeThrowSequence = 3;        ///< Seconds.
+    float timeBetweenThrow = 2;                ///< Seconds.
     Ref<CarJoints> carJoints;
     int releaseWheelConstraintsOnCam = 1; ///< The shot from which its wheels are free.
 

@@ -22,9 +22,9 @@ public:
     /// Seconds of a stun after which a "polaroid" breaks it.
     static constexpr float DOUBLE_STUN_AFTER = 1.25f;
 
-    Ref<SceneObject> _holder;   ///< Its looks, shown at the entrance.
-    Ref<QuadcopterBehavior> _q; ///< By default, this object's.
-    float _qHoverMaxForceStart = 0;
+    Ref<SceneObject> _holder;         ///< Its looks, shown at the entrance.
+    Ref<QuadcopterBehavior> _q;       ///< By default, this object's.
+    float _qHoverMaxForceStart = 0;   ///< Taken from `_q`'s `hoverMaxForce` at start.
     float _qHoverMaxForceOnStun = 20; ///< The drone's hover force once a stun has sunk in.
     float _qStunEaseTime = 2;         ///< Seconds for a stun to sink in.
     float stunSpinSpeed = 10;         ///< Degrees a second.

@@ -15,9 +15,10 @@ public:
     float checkDist = 5;   ///< How far ahead it looks, and how near the hole must be to be followed.
     int desiredDir = 1;    ///< The way to turn at the next obstacle: -1 left, 1 right.
     Vector3 centerPoint{}; ///< What a wanderer turns back towards.
-    int gas = 0, turnDir = 0;
-    float timeStep = 1; ///< Seconds between a wanderer's decisions.
-    float timer = 0;
+    int gas = 0;           ///< Given to the scooter: -1 back, 0 none, 1 forward.
+    int turnDir = 0;       ///< Given to the scooter: -1 left, 0 straight, 1 right.
+    float timeStep = 1;    ///< Seconds between a wanderer's decisions.
+    float timer = 0;       ///< Seconds until it next decides, while it wanders.
 
 private:
     void OnStart() override;

@@ -23,7 +23,7 @@ public:
     Ref<SceneObject> holder;                        ///< Made at the start; the camera rides it.
     Ref<Camera> cam;                                ///< By default, this object's.
     bool debugMode = false;                         ///< A developer holds the parameter; inert in a shipping build.
-    float splineParam = 0;
+    float splineParam = 0; ///< Where on `cameraSpline` it is, 0..1; followed from `focusPoint` unless debugging.
 
     void GetCurrentLookPoint(float param) const;
 

@@ -22,12 +22,12 @@ public:
     float driveTime = 0;          ///< Seconds driven in the present direction.
     bool driveForward = true;     ///< Along its left when set, else its right.
     bool lastDroveForward = true;
-    float driveSpeedMod = 2;
+    float driveSpeedMod = 2; ///< Times `driveAccelerationCurve`: an acceleration, in units per second per second.
     bool usesSFX = false;
     Vector2 motorSFXRange{0, 3};   ///< Speeds over which the idle gives way to the motor.
     Vector2 motorPitchRange{0, 6}; ///< Speeds over which the motor's pitch rises from 0 to 1.
-    float sfxVolumeMod = 0.5f;
-    float _sfxVolumeAmount = 1; ///< Fades out while the body is kinematic.
+    float sfxVolumeMod = 0.5f;     ///< Times the motor's volume.
+    float _sfxVolumeAmount = 1;    ///< Fades out while the body is kinematic.
 
     /// Frees the car of its constraints and its stabilizer, and it drives no more.
     void StopDrivingControl();

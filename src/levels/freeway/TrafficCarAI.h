@@ -6,7 +6,7 @@
 /// trigger, until `unlockIfThisIsCollected` has gone down.
 class TrafficCarAI final : public Component {
 public:
-    float driveForce = 5;
+    float driveForce = 5; ///< A force, each step it drives.
     bool checkToPullForward = false;
     Ref<SceneObject> unlockIfThisIsCollected;
     float rayCheckDist = 2; ///< How much free road it wants ahead before it pulls forward.

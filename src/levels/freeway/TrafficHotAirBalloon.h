@@ -32,7 +32,7 @@ public:
     Ref<Rigidbody> balloonRigidbody;
     float desiredHeight = 0;              ///< The body's height at the start.
     float hoverSpring = 0, hoverDamp = 0; ///< Of the height hold, per unit of height and of speed.
-    float hoverMaxForce = 0;
+    float hoverMaxForce = 0;              ///< The largest lift the hover spring may add, up or down, as a force.
     int _numGrabbersHanging = 0;
     bool _hasBeenPulledDown = false;
     float balloonPulledDownHeight = 1; ///< Below this, the full load of cops pulls it free.

@@ -11,7 +11,7 @@ class TrafficTruckJack final : public Component {
 public:
     Ref<Animator> truckAnimator; ///< With the trigger "Fall"; its fall calls `OnFallAnimationEvent`.
     Ref<SceneObject> jack;
-    float jackStartHeight = 0;
+    float jackStartHeight = 0; ///< Taken from the jack's world height at start.
     Ref<Launcher> contentsLauncher;
     Ref<SceneObject> objectToLaunch; ///< Copied under its own parent.
     int numToLaunch = 0;

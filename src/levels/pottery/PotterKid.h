@@ -10,7 +10,7 @@ class ParticleSystem;
 /// A place that the kid guards.
 struct PotterKidBarkSpot {
     Vector3 worldPosition{};
-    float size = 1;
+    float size = 1; ///< Times the kid's `_barkSpotThreshold`.
     bool onlyUseOnce = false;
     bool used = false;
 

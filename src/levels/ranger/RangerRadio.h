@@ -24,8 +24,8 @@ public:
     float escalationTime = 0.2f;        ///< Seconds for each level up.
     float freezeAfterDangerTime = 0.5f; ///< Seconds.
 
-    Ref<SceneObject> snakeIndicator; ///< Placed at notch 0. It slides along its parent's +z.
-    float snakeIndicatorNotchWidth = 1;
+    Ref<SceneObject> snakeIndicator;     ///< Placed at notch 0. It slides along its parent's +z.
+    float snakeIndicatorNotchWidth = 1;  ///< Local units the indicator moves for each danger level.
     float snakeIndicatorEaseTime = 0.6f; ///< Seconds.
 
     // An alarm

@@ -27,7 +27,7 @@ public:
     Ref<SceneObject> spiceRackDoor;
 
     Ref<Renderer> windowRenderer;
-    float windowTargetAlpha = 1;
+    float windowTargetAlpha = 1;      ///< The window's opacity it fades to, 0..1.
     float windowAlphaChangeSpeed = 1; ///< A rate per second.
 
     int maxLiveCockroaches = 10;

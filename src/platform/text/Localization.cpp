@@ -5,6 +5,8 @@
 #include "platform/content/Content.h"
 #include "platform/content/Node.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
 
@@ -67,10 +69,16 @@ private:
     void AddTerm(const Node& entry, const std::string& id) {
         const std::vector<std::string>& languages = Localization::Languages();
         std::vector<std::string> texts = Localization::SplitAtBars(entry.IsNull() ? "" : entry.AsString());
-        if (texts.size() > languages.size())
+        // Without its bar, a text that is left out cannot be told from the one that is there.
+        const std::size_t given = texts.size();
+        if (given > languages.size())
             faults.push_back(fmt::format("{}: '{}' has more texts than there are languages", entry.Where(), id));
+        else if (given < languages.size())
+            faults.push_back(
+                fmt::format("{}: '{}' has texts for {} of the {} languages: give {}, with bars between them",
+                            entry.Where(), id, given, languages.size(), fmt::join(languages, " | ")));
         texts.resize(languages.size());
-        for (std::size_t i = 0; i < languages.size(); ++i)
+        for (std::size_t i = 0; i < std::min(given, languages.size()); ++i)
             if (texts[i].empty())
                 faults.push_back(fmt::format("{}: '{}' has no text in {}", entry.Where(), id, languages[i]));
 

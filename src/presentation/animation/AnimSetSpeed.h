@@ -8,7 +8,7 @@
 class AnimSetSpeed final : public Component {
 public:
     std::string animName;
-    float startSpeed = 1;
+    float startSpeed = 1; ///< Times the clip's own pace.
 
     void SetSpeed(std::string_view clip, float speed);
 

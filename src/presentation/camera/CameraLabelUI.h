@@ -21,8 +21,8 @@ public:
     Ref<Camera> visibleOnCamera;  ///< The camera of the shot that it belongs to.
     Ref<ButtonToCam> buttonToCam; ///< Played on a touch.
     EventList onClick;
-    float invokeDelay = 0; ///< Seconds from a touch to `onClick`.
-    float _delayBeforeFadeIn = 1;
+    float invokeDelay = 0;        ///< Seconds from a touch to `onClick`.
+    float _delayBeforeFadeIn = 1; ///< Seconds.
     bool startVisible = false;
     bool automaticallyFadeIn = true; ///< When clear, it starts force-disabled.
     bool dontUseWorldSpace = false;  ///< This object is the button itself, already placed on the HUD.

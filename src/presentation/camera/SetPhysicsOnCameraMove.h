@@ -13,7 +13,7 @@ public:
     int activateOnCam = 0; ///< It acts once the camera reaches this shot, from 0.
     std::vector<Ref<Rigidbody>> makeKinematic, makeNotKinematic;
     Ref<SceneObject> setLayer; ///< Goes to `setLayerIndex`, with all that is active below it.
-    int setLayerIndex = 0;
+    int setLayerIndex = 0;     ///< A layer's number, as in content/layers.yaml.
 
     float activationDelay = 0; ///< Seconds before the joints go and collisions return.
     std::vector<Ref<Joint>> destroyJoints;

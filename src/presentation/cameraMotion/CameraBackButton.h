@@ -7,10 +7,10 @@ struct Drag;
 /// A camera that the player can drag back a little, and that springs forward when let go.
 class CameraBackButton final : public Component {
 public:
-    float dragSpeedModifier = 1;
-    float dragSpeedMax = 5;
-    float cooldown = 10;   ///< Rate at which a drag's speed dies away, per second.
-    float recoilSpeed = 1; ///< Of the return.
+    float dragSpeedModifier = 1; ///< Share of the full pull per pixel dragged, times the frame's seconds.
+    float dragSpeedMax = 5;      ///< The largest share of the full pull it may add in a frame.
+    float cooldown = 10;         ///< Rate at which a drag's speed dies away, per second.
+    float recoilSpeed = 1;       ///< Of the return.
 
     void OnDraggingStart(const Drag&) { _isDragging = true; }
     void OnDragging(const Drag& drag);

@@ -32,13 +32,13 @@ public:
     bool startActive = false;
     bool followsHole = false;
     Ref<SceneObject> followsTransform; ///< The trail also goes out while this is below the ground.
-    float trailBaseHeight = 10;
-    float currentSize = 1; ///< The source's size, and the column's width at its foot.
-    float sizeRatio = 3;   ///< The width at the top over that at the foot.
+    float trailBaseHeight = 10;        ///< Units; the column is a quarter of this taller per unit of `currentSize`.
+    float currentSize = 1;             ///< The source's size, and the column's width at its foot.
+    float sizeRatio = 3;               ///< The width at the top over that at the foot.
     int numNodes = 20;
     int lineCornerVerts = 5;
-    float nodeAngFreq = 10;
-    float nodeDamping = 1;
+    float nodeAngFreq = 10;  ///< Radians a second, as each node's spring's `AngularFrequency`.
+    float nodeDamping = 1;   ///< Below 1 the nodes overshoot; above 1 they are sluggish.
     Vector3 windDirection{}; ///< Drift, times the square of a node's index.
     float trailFadeTime = 2; ///< Seconds.
 

@@ -7,7 +7,7 @@
 class LightHalo final : public Component {
 public:
     Ref<SceneObject> quad; ///< Placed with its +z pointing into the lamp.
-    float scale = 1;
+    float scale = 1;       ///< The quad's local scale.
     Color lightColor = Color::WHITE;
     bool isOn = true;
     bool fadeByDistance = false;

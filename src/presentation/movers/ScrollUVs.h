@@ -8,7 +8,7 @@
 class ScrollUVs final : public Component {
 public:
     Vector2 uvAnimationRate{1, 0}; ///< Texture widths and heights a second.
-    int materialIndex = 0;
+    int materialIndex = 0;         ///< Which of the renderer's materials, from 0.
     std::string textureName = "_MainTex";
     Vector2 uvOffset{};
 

@@ -9,8 +9,8 @@ public:
     Ref<Rigidbody> rigid;
 
     bool addForce = false;
-    Vector3 forceDir{}; ///< Of any length.
-    float forceAmt = 0;
+    Vector3 forceDir{};         ///< Of any length.
+    float forceAmt = 0;         ///< The push's size, in the unit of `forceMode`.
     bool relativeForce = false; ///< Along the body's own axes.
     ForceMode forceMode = ForceMode::VelocityChange;
 

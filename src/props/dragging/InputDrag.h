@@ -14,10 +14,10 @@ class InputDrag final : public Component {
 public:
     Ref<Camera> cam; ///< By default, the main camera.
     LayerMask dragPlaneMask;
-    float toVel = 30; ///< These four are the pull's `Steering`.
-    float maxVel = 50;
-    float gain = 5;
-    float maxForce = 60;
+    float toVel = 30;    ///< These four are the pull's `Steering`.
+    float maxVel = 50;   ///< Units a second.
+    float gain = 5;      ///< Force for each unit a second of speed lacking.
+    float maxForce = 60; ///< The largest force of the pull.
 
     /// Lets go, without telling what was held.
     void Clear();

@@ -23,8 +23,8 @@ public:
     Ref<SceneObject> blindTemplate;      ///< A body whose collider is on a child.
     Ref<SceneObject> blindJointTemplate; ///< A kinematic body with a `HingeJoint`.
     Ref<SceneObject> touchPoint;         ///< Stirs the slats near it while it is active.
-    float touchPower = 0.75f;
-    float touchRadius = 1; ///< Units about the touch point that it pushes.
+    float touchPower = 0.75f; ///< A push each frame at 60 frames a second; it fades to nothing at `touchRadius`.
+    float touchRadius = 1;    ///< Units about the touch point that it pushes.
 
     Ref<SceneObject> windowScreen, lockPin;
     Ref<ParticleSystem> starParticles; ///< A hint, until the blinds open.

@@ -52,7 +52,10 @@ public:
     bool isBroken = false;
 
     // A stun eases `hoverMaxForce` to the first value, spins the target, and breaks the drone below the last.
-    float _qHoverMaxForceOnStun = 30, _qStunEaseTime = 1, _stunSpinSpeed = 20, _stunBreakOnYPos = 2;
+    float _qHoverMaxForceOnStun = 30; ///< `hoverMaxForce` once the stun has eased in.
+    float _qStunEaseTime = 1;         ///< Seconds of that easing.
+    float _stunSpinSpeed = 20;        ///< Degrees a second.
+    float _stunBreakOnYPos = 2;       ///< A world height.
 
     /// Moves the current target to the destination, and the drone after it. Run it on your own component. `Fly` ends
     /// long before the drone arrives; the other two leave it kinematic unless `releaseAfterTravel`. Only `Animate`

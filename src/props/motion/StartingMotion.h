@@ -19,7 +19,7 @@ public:
     bool torque = false;
     float torqueVal = 0.01f;   ///< About each of its axes, either way.
     bool useTorqueMin = false; ///< The size is then drawn from `torqueValMin`, not from 0.
-    float torqueValMin = 0.1f;
+    float torqueValMin = 0.1f; ///< The least torque about each axis, with `useTorqueMin`.
 
 private:
     void OnCreate() override;

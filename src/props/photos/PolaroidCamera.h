@@ -19,7 +19,7 @@ public:
     bool canShoot = true;      ///< Cleared by every picture.
     float yShootThreshold = 3; ///< World height above which it takes a photo, once it has been below the ground.
     Vector2 photographerLoopShotTimeRange{2, 6}; ///< Seconds between pictures.
-    int minCameraForPhotographerLoop = 0;
+    int minCameraForPhotographerLoop = 0;        ///< The level's first shot, counted from 0, for the photographer loop.
 
     Ref<SceneObject> flashCone;   ///< Shown from the flash to the shot.
     Ref<SceneObject> flashSphere; ///< Glows at the shot.

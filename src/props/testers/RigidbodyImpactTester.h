@@ -6,7 +6,7 @@
 /// For developers: a click drops its body from a height, and a click with the left Shift key puts it back.
 class RigidbodyImpactTester final : public Component, public PointerHandler {
 public:
-    float dropHeight = 3;
+    float dropHeight = 3; ///< Units above where it is when clicked.
 
     void Drop() const;
     void ResetPosition() const;

@@ -131,6 +131,8 @@ Test:
   LONG: "One, two: three
     | Uno, dos: tres"
   HALF: Only English
+  NO_ENGLISH: "| Solo en español"
+  NO_SPANISH: Only in English |
 Test/LONG: Again | Otra vez)");
     EXPECT_EQ(Localization::Find("Test/LONG"), "One, two: three");
     EXPECT_TRUE(Localization::SetLanguage("Spanish"));
@@ -140,8 +142,12 @@ Test/LONG: Again | Otra vez)");
     EXPECT_EQ(Localization::Find("Test/NONE"), std::nullopt);
     EXPECT_THAT(
         Localization::Faults(),
-        testing::IsSupersetOf({"content/texts/test.yaml:5: 'Test/HALF' has no text in Spanish",
-                               "content/texts/test.yaml:6: 'Test/LONG' is already at content/texts/test.yaml:3"}));
+        testing::UnorderedElementsAre(
+            "content/texts/test.yaml:5: 'Test/HALF' has texts for 1 of the 2 languages: give English (United States) | "
+            "Spanish, with bars between them",
+            "content/texts/test.yaml:6: 'Test/NO_ENGLISH' has no text in English (United States)",
+            "content/texts/test.yaml:7: 'Test/NO_SPANISH' has no text in Spanish",
+            "content/texts/test.yaml:8: 'Test/LONG' is already at content/texts/test.yaml:3"));
 }
 
 } // namespace

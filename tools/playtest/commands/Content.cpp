@@ -70,7 +70,9 @@ void CheckTags(const std::string& term) {
 void CheckScene(const std::string& path) {
     const Node& scene = Content::Document(path);
     const std::vector<Ref<SceneObject>> roots = ObjectBuilder::BuildScene(scene);
-    CheckSceneTraps(scene, roots);
+    std::string name = ContentStore::LastName(path);
+    name.resize(name.size() - std::string_view(".yaml").size());
+    CheckSceneTraps(scene, name, roots);
     for (const Ref<SceneObject> root : roots)
         root->DestroyImmediately();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Layer.h"
 #include "core/deliveries/NuvDelivery.h"
+#include "core/deliveries/NuvDeliveryEditor.h"
 #include "core/level/LevelSettings.h"
 #include "dialogue/script/NuvDialogActor.h"
 #include "hole/FallState.h"
@@ -44,13 +45,26 @@ const Node* FindPlace(const Node& list, const SceneObject& object) {
     return nullptr;
 }
 
+/// The first `field` of a `component` that the file gives, wherever in it that is.
+const Node* FindField(const Node& node, std::string_view component, std::string_view field) {
+    if (node.IsMap())
+        if (const Node* given = node.Find(component); given && given->IsMap() && given->Find(field))
+            return given->Find(field);
+    if (node.IsMap() || node.IsList())
+        for (const Node& inner : node.IsMap() ? node.Entries() : node.Items())
+            if (const Node* found = FindField(inner, component, field))
+                return found;
+    return nullptr;
+}
+
 bool StartsActive(const SceneObject& object) {
     return object.IsActiveSelf() && (!object.Parent() || StartsActive(*object.Parent()));
 }
 
 class SceneTraps {
 public:
-    SceneTraps(const Node& scene, const std::vector<Ref<SceneObject>>& roots) : _scene(scene) {
+    SceneTraps(const Node& scene, std::string_view name, const std::vector<Ref<SceneObject>>& roots)
+        : _scene(scene), _name(name) {
         for (const Ref<SceneObject> root : roots)
             root->ForEachInTree([&](SceneObject& object) { _objects.push_back(&object); });
     }
@@ -68,6 +82,8 @@ public:
         }
 
         const SceneObject* holder = WithComponent("LevelSettings");
+        if (holder)
+            CheckDeliveryData(*holder->Get<LevelSettings>());
         if (holder && IsPlayed(*holder->Get<LevelSettings>()))
             CheckLevel(*holder->Get<LevelSettings>());
     }
@@ -75,6 +91,18 @@ public:
 private:
     /// The hub and other story scenes borrow the level settings, but have nothing to swallow.
     bool IsPlayed(const LevelSettings& level) const { return level.deliveryData && WithComponent("FallState"); }
+
+    /// The scene of a delivery plays that delivery: its results, its save and its ledger go by `deliveryData`.
+    void CheckDeliveryData(const LevelSettings& level) const {
+        const std::vector<Ref<NuvDelivery>>& list = NuvDeliveryEditor::Load().deliveryList;
+        const auto naming = std::ranges::find_if(list, [&](Ref<NuvDelivery> d) { return d->scene == _name; });
+        if (naming == list.end() || level.deliveryData.Get() == naming->Get())
+            return;
+        const Node* field = FindField(_scene, "LevelSettings", "deliveryData");
+        Log::Error("{}: LevelSettings has the deliveryData '{}', but the scene is that of the delivery '{}'",
+                   (field ? field : PlaceOf(level.Owner()))->Where(),
+                   level.deliveryData ? level.deliveryData->AssetName() : "none", (*naming)->AssetName());
+    }
 
     void CheckSwallowable(const FallState& fallState) {
         const SceneObject& object = fallState.Owner();
@@ -281,11 +309,12 @@ private:
     }
 
     const Node& _scene;
+    std::string_view _name;
     std::vector<SceneObject*> _objects;
 };
 
 } // namespace
 
-void CheckSceneTraps(const Node& scene, const std::vector<Ref<SceneObject>>& roots) {
-    SceneTraps(scene, roots).Check();
+void CheckSceneTraps(const Node& scene, std::string_view name, const std::vector<Ref<SceneObject>>& roots) {
+    SceneTraps(scene, name, roots).Check();
 }
