@@ -7,22 +7,7 @@
 
 namespace {
 
-class WetProps : public PropTest {
-protected:
-    void LoadWetLevel(std::string_view objects) {
-        LoadLevel(
-            fmt::format("- {{use: Water/Effects}}\n- {{use: Water/Spring, at: [-5, 0, -2], scale: 1}}\n{}", objects));
-    }
-
-    /// Fills up at the spring, and fires from there.
-    void SquirtAt(Vector3 point) {
-        SteerTo({-5, 0, -2});
-        ASSERT_TRUE(RM::holeContents->GetWater());
-        SteerTo(point);
-        Launch();
-        RunFor(0.8f);
-    }
-};
+class WetProps : public PropTest {};
 AT_BOTH_RATES(WetProps);
 
 TEST_P(WetProps, APoolIsDrunkAHoleAtATimeAndGivesUpWhatItHid) {

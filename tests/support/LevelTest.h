@@ -67,6 +67,21 @@ protected:
     }
     void Launch() { Click(MouseButton::Right); }
 
+    /// With water effects, and a spring at (-5, 0, -2) to fill the hole at.
+    void LoadWetLevel(std::string_view objects) {
+        LoadLevel(
+            fmt::format("- {{use: Water/Effects}}\n- {{use: Water/Spring, at: [-5, 0, -2], scale: 1}}\n{}", objects));
+    }
+
+    /// Fills up at the spring, and fires from there.
+    void SquirtAt(Vector3 point) {
+        SteerTo({-5, 0, -2});
+        ASSERT_TRUE(RM::holeContents->GetWater());
+        SteerTo(point);
+        Launch();
+        RunFor(0.8f);
+    }
+
 private:
     /// Lets a test indent its list of objects as it likes.
     static std::string Unindented(std::string_view text) {

@@ -160,4 +160,9 @@ void ClampColorFix(Color& color) {
     color = {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
 }
 
+void ReportMissing(const Component& owner, std::size_t count, std::string_view what) {
+    if (count > 0)
+        Log::Error("{}: {} of its {} are missing", owner.Owner().Path(), count, what);
+}
+
 } // namespace Extensions

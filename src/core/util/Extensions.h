@@ -4,6 +4,11 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Routine.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+class Component;
 class EventList;
 class FixedJoint;
 class FracturedObject;
@@ -56,5 +61,18 @@ Routine ChunkDragSequence(Ref<FracturedObject> fractured, float dragMax, float d
 float Random(Vector2 range);
 float Lerp(Vector2 range, float t);
 void ClampColorFix(Color& color);
+
+// Lists that a scene fills in.
+
+/// Logs one error on the owner for `count` missing `what`, unless there are none.
+void ReportMissing(const Component& owner, std::size_t count, std::string_view what);
+
+/// Takes the empty references out of a list that the scene gave `owner`, so that the rest can be used without a test.
+template <class T>
+void DropMissing(const Component& owner, std::vector<Ref<T>>& list, std::string_view what) {
+    const auto missing = std::ranges::remove(list, Ref<T>{});
+    ReportMissing(owner, missing.size(), what);
+    list.erase(missing.begin(), missing.end());
+}
 
 } // namespace Extensions

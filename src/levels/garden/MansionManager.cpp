@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/debug/DebugControls.h"
+#include "core/util/Extensions.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
@@ -22,22 +23,12 @@ constexpr float SLIDE_SECONDS = 0.8f;
 constexpr float LAUNCH_SPREAD = 2; ///< Most extra speed that one thing gets.
 constexpr float STUN_PAUSE = 0.1f, SHUT_PAUSE = 0.32f;
 
-/// Drops the holes of a list of the scene's, with an error for each.
-template <class T>
-void DropMissing(const Component& owner, std::vector<Ref<T>>& list, std::string_view what) {
-    const auto missing = std::ranges::remove(list, Ref<T>{});
-    if (missing.empty())
-        return;
-    Log::Error("{}: {} of its {} are missing", owner.Owner().Path(), missing.size(), what);
-    list.erase(missing.begin(), missing.end());
-}
-
 } // namespace
 
 void MansionManager::OnStart() {
-    DropMissing(*this, trackObjects, "tracked objects");
-    DropMissing(*this, objectsToLaunch, "objects to launch");
-    DropMissing(*this, turnOffWhenWindowOpen, "particles to turn off");
+    Extensions::DropMissing(*this, trackObjects, "tracked objects");
+    Extensions::DropMissing(*this, objectsToLaunch, "objects to launch");
+    Extensions::DropMissing(*this, turnOffWhenWindowOpen, "particles to turn off");
 }
 
 void MansionManager::OnUpdate() {

@@ -46,15 +46,6 @@ constexpr float HOLE_GROWTH = 9;     ///< Growth steps.
 constexpr float RUMBLE = 0.2f;
 constexpr float LINES_IN = 0.3f, LINES_OUT = 0.75f;
 
-template <class T>
-void DropMissing(const Component& owner, std::vector<Ref<T>>& list, std::string_view what) {
-    const auto missing = std::ranges::remove(list, Ref<T>{});
-    if (missing.empty())
-        return;
-    Log::Error("{}: {} of its {} are missing", owner.Owner().Path(), missing.size(), what);
-    list.erase(missing.begin(), missing.end());
-}
-
 void EaseActionLines(float amount, float seconds) {
     NuvOverlayManager& overlays = *RM::nuvOverlayManager;
     overlays.StartRoutine(overlays.SetOverlayProperty(NuvOverlayManager::OverlayType::ActionLines, amount, seconds,
@@ -64,8 +55,8 @@ void EaseActionLines(float amount, float seconds) {
 } // namespace
 
 void WaterParkManager::OnStart() {
-    DropMissing(*this, ferrisWheelCars, "ferris wheel cars");
-    DropMissing(*this, fracturedObjects, "castle parts");
+    Extensions::DropMissing(*this, ferrisWheelCars, "ferris wheel cars");
+    Extensions::DropMissing(*this, fracturedObjects, "castle parts");
     std::erase_if(castleFireworks, [&](const ParkFirework& firework) {
         if (firework.fireworkPrefab && firework.fireworkLaunchPosition)
             return false;

@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/debug/DebugControls.h"
+#include "core/util/Extensions.h"
 #include "hole/substances/WaterBlast.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
@@ -26,19 +27,11 @@ constexpr float DOOR_OPEN_YAW = 50, DOOR_SWING_TIME = 1; ///< Degrees, seconds.
 constexpr float TEAR_OFF_IMPULSE = 10;
 constexpr float DRAIN_RATE = 2; ///< Share of the window's water lost a second, of what is left.
 
-void DropMissing(const Component& owner, std::vector<Ref<SceneObject>>& list, std::string_view what) {
-    const auto missing = std::ranges::remove(list, Ref<SceneObject>{});
-    if (missing.empty())
-        return;
-    Log::Error("{}: {} of its {} are missing", owner.Owner().Path(), missing.size(), what);
-    list.erase(missing.begin(), missing.end());
-}
-
 } // namespace
 
 void WaterWheel::OnStart() {
-    DropMissing(*this, chimneyObjects, "chimney objects");
-    DropMissing(*this, doorObjects, "door objects");
+    Extensions::DropMissing(*this, chimneyObjects, "chimney objects");
+    Extensions::DropMissing(*this, doorObjects, "door objects");
     _r = wheel->Get<Rigidbody>();
     lastRot = wheel->Rotation().y;
     wheel->SetParent(Owner());
