@@ -160,6 +160,17 @@ void ClampColorFix(Color& color) {
     color = {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
 }
 
+void SetPlaying(const std::vector<Ref<ParticleSystem>>& systems, bool play) {
+    for (const Ref<ParticleSystem> system : systems) {
+        if (!system)
+            continue;
+        if (play)
+            system->Play();
+        else
+            system->Stop();
+    }
+}
+
 void ReportMissing(const Component& owner, std::size_t count, std::string_view what) {
     if (count > 0)
         Log::Error("{}: {} of its {} are missing", owner.Owner().Path(), count, what);

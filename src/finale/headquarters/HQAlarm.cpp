@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
+#include "core/util/Extensions.h"
 #include "hole/FallState.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "platform/audio/Audio.h"
@@ -73,18 +74,7 @@ void HQAlarm::SetAlarm(bool on) {
         }
     }
     if (useSprinklers)
-        SetSprays(on);
-}
-
-void HQAlarm::SetSprays(bool on) const {
-    for (const Ref<ParticleSystem> spray : sprinklerParticles) {
-        if (!spray)
-            continue;
-        if (on)
-            spray->Play();
-        else
-            spray->Stop();
-    }
+        Extensions::SetPlaying(sprinklerParticles, on);
 }
 
 Routine HQAlarm::SprinklerRoutine() {

@@ -43,7 +43,6 @@ private:
     void OnUpdate() override;
     Routine SprinklerRoutine();
     Routine BeepRoutine();
-    void SetSprays(bool on) const;
 
     Sound _alarmAudioObj; ///< Kept once an alarm has sounded.
     Sound _sprinklerLoop;

@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
 #include "core/services/NuvAchievements.h"
+#include "core/util/Extensions.h"
 #include "dialogue/cast/NuvCharacterManager.h"
 #include "dialogue/script/NuvDialogActor.h"
 #include "finale/headquarters/FireworkDispenser.h"
@@ -42,17 +43,6 @@ constexpr float BURST_FORCE = 120, BURST_UPWARD = 30;
 
 bool HoleHasWater() {
     return RM::holeContents && RM::holeContents->GetWater();
-}
-
-void PlayAll(const std::vector<Ref<ParticleSystem>>& systems, bool play) {
-    for (const Ref<ParticleSystem> system : systems) {
-        if (!system)
-            continue;
-        if (play)
-            system->Play();
-        else
-            system->Stop();
-    }
 }
 
 } // namespace
@@ -263,5 +253,5 @@ void HQAnthropologyManager::SetSpeakerTalk(bool talk) {
         if (speakerRight)
             speakerRight->StopAll();
     }
-    PlayAll(speakerParticles, talk);
+    Extensions::SetPlaying(speakerParticles, talk);
 }

@@ -119,6 +119,14 @@ template <class T>
 struct OfFrame {
     int frame = -1;
     std::vector<T> all;
+
+    /// True in the first call of each frame, with the list emptied to be gathered again.
+    bool IsStale() {
+        if (std::exchange(frame, Time::Frame()) == Time::Frame())
+            return false;
+        all.clear();
+        return true;
+    }
 };
 
 /// What the interface's camera draws solidly, with the object that draws it. Text is not counted: its glyphs hide
@@ -131,9 +139,8 @@ struct Cover {
 const std::vector<Cover>& InterfaceCovers() {
     OfFrame<Cover>& gathered = PerRun<OfFrame<Cover>>();
     std::vector<Cover>& covers = gathered.all;
-    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
+    if (!gathered.IsStale())
         return covers;
-    covers.clear();
     const Ref<Camera> hud = RM::hudCamera;
     if (!hud)
         return covers;
@@ -167,9 +174,8 @@ struct Occluder {
 const std::vector<Occluder>& SceneOccluders() {
     OfFrame<Occluder>& gathered = PerRun<OfFrame<Occluder>>();
     std::vector<Occluder>& occluders = gathered.all;
-    if (std::exchange(gathered.frame, Time::Frame()) == Time::Frame())
+    if (!gathered.IsStale())
         return occluders;
-    occluders.clear();
     const Ref<Camera> camera = RM::mainCamera;
     if (!camera)
         return occluders;
