@@ -204,6 +204,22 @@ TEST_F(SoupKitchen, CockroachesThatAreGoneMakeRoomForMore) {
     EXPECT_EQ(Cockroaches().size(), 3u);
 }
 
+TEST_F(SoupKitchen, ACockroachWithNowhereToComeUpIsSkipped) {
+    Kitchen().cockroachSpawnPositions = {Ref<SceneObject>(Named("Crack")), Ref<SceneObject>()};
+    for (int i = 0; i < 20; ++i)
+        Kitchen().SpawnCockroach();
+    RunFor(2);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("spawn position 1 is missing")));
+    EXPECT_EQ(Cockroaches().size(), 3u) << "those with a place still come up";
+
+    Kitchen().cockroachSpawnPositions.clear();
+    Cockroaches()[0]->Destroy();
+    Kitchen().SpawnCockroach();
+    RunFor(2);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("nowhere to put one")));
+    EXPECT_EQ(Cockroaches().size(), 2u);
+}
+
 TEST_F(SoupKitchen, TheStoveAndTheWindowFollowTheirSwitches) {
     const auto window = [] { return Named<Renderer>("Window").CurrentMaterial().GetColor(); };
     const float blue = window().b;

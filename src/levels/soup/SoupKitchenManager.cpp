@@ -120,9 +120,17 @@ void SoupKitchenManager::SpawnCockroachNow() {
         Log::Info("Tried to create new cockroach but there were too many alive");
         return;
     }
+    if (cockroachSpawnPositions.empty() || !cockroachPrefab) {
+        Log::Warning("{} has no cockroach or nowhere to put one", Owner().Name());
+        return;
+    }
     const int place = Random::RangeInt(0, static_cast<int>(cockroachSpawnPositions.size()));
-    SceneObject& cockroach =
-        World::Instantiate(cockroachPrefab, cockroachSpawnPositions.at(place)->Position(), Quaternion());
+    const Ref<SceneObject> spawnPosition = cockroachSpawnPositions[place];
+    if (!spawnPosition) {
+        Log::Warning("{}: cockroach spawn position {} is missing", Owner().Name(), place);
+        return;
+    }
+    SceneObject& cockroach = World::Instantiate(cockroachPrefab, spawnPosition->Position(), Quaternion());
     VrinEasing::EaseLocalScaleFrom(cockroach, Vector3(FIRST_SCALE), GROW_TIME, EaseType::EaseOutBack);
     _liveCockroaches.push_back(cockroach);
     Log::Info("Spawned cockroach: {}. List is now {}", cockroach.Name(), _liveCockroaches.size());

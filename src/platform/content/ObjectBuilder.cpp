@@ -10,6 +10,19 @@
 
 namespace {
 
+struct BuildDepth {
+    int depth = 0;
+
+    /// Counts one build for as long as it runs.
+    struct Inside {
+        Inside() { ++PerRun<BuildDepth>().depth; }
+        ~Inside() { --PerRun<BuildDepth>().depth; }
+        Inside(const Inside&) = delete;
+        Inside& operator=(const Inside&) = delete;
+        bool IsOutermost() const { return PerRun<BuildDepth>().depth == 1; }
+    };
+};
+
 /// Templates that each use the last one twice could otherwise make a small file fill the memory.
 constexpr int MOST_OBJECTS = 20'000;
 
@@ -76,12 +89,16 @@ void RemoveComponents(const Node& list, SceneObject& object) {
 
 template <class Describe>
 void ObjectBuilder::Build(SceneObject& root, Describe describe) {
+    // A template that a field names is built while the fields around it are still unread, so the names that wait for
+    // their targets are checked once the outermost build is done.
+    const BuildDepth::Inside inside;
     try {
         ObjectBuilder builder;
         describe(builder);
         builder.InheritLayers(root);
         builder.ReadFields();
-        ArgumentCheck::CheckWaiting();
+        if (inside.IsOutermost())
+            ArgumentCheck::CheckWaiting();
     } catch (...) {
         root.DestroyImmediately();
         throw;

@@ -171,22 +171,24 @@ TEST_F(ContentFiles, ADamagedSceneLoadsOrSaysWhereItIsWrong) {
 }
 
 TEST_F(ContentFiles, ANamePassedAsAnArgumentMustExistWhereverItsTargetComesInTheFile) {
-    // The player comes after the call, so its clips have not been read when the call is.
+    // The player comes after the call, so its clips have not been read when the call is; nor when the template between
+    // them is built.
     constexpr std::string_view STAGE = R"(
 - {name: Caller, Probe: {onPoke: [Crier.Herald.%s]}}
+- {name: Maker, Probe: {other: /Test/Wheel}}
 - name: Crier
   Herald: {}
   children: [{name: Figure, Animation: {clips: test_spirit}}]
 )";
     const std::pair<const char*, const char*> cases[] = {
+        {"Wave(throw)", nullptr},
+        {"Wave(thorw)", "thorw"},
         {"Play(Test Beep)", nullptr},
         {"Play(Test Bleep)", "Test Bleep"},
         {"Go(test_yard)", nullptr},
         {"Go(test_yrad)", "test_yrad"},
         {"Say(Menus/TUTORIAL_STEER)", nullptr},
         {"Say(Menus/TUTORIAL_STEAR)", "Menus/TUTORIAL_STEAR"},
-        {"Wave(throw)", nullptr},
-        {"Wave(thorw)", "thorw"},
         {"Pose(popup)", nullptr},
         {"Pose(popdown)", "popdown"},
         {"Mumble(anything at all)", nullptr},

@@ -1,0 +1,73 @@
+#include "core/RM.h"
+#include "hole/HoleContents.h"
+#include "levels/soup/SoupTrigger.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+
+namespace {
+
+bool IsFull() {
+    return RM::holeContents->GetWater();
+}
+
+/// The bird has liked a soup, maybe while the robot was already at the next.
+bool IsServed() {
+    return Robot::Shot() != 0;
+}
+
+bool PotIsFull() {
+    const Ref<SceneObject> pot = World::Find("Kettle");
+    return pot && pot->Get<SoupTrigger>()->hasContents;
+}
+
+bool IsPouring(const std::string& shaker) {
+    const Ref<SceneObject> stream = World::Find(shaker + "/Stream");
+    return stream && stream->Get<ParticleSystem>()->IsPlaying();
+}
+
+/// Under the shaker until it pours, as its stream shows.
+void Season(Robot& robot, const std::string& shaker) {
+    robot.Visit(shaker + " Spot", [shaker] { return !IsFull() || IsServed() || IsPouring(shaker); });
+}
+
+/// Out from under the shaker towards the yard, passing under no other, until it has stopped.
+void StepBack(Robot& robot, const std::string& shaker) {
+    robot.SteerBy(
+        shaker + " Spot", [](const SceneObject& spot) { return spot.Position() - Vec3::FORWARD * 3.0f; },
+        [shaker] { return IsServed() || !IsPouring(shaker); });
+}
+
+/// One try at a soup that the bird likes: the cord, broth from the pot, salt and pepper, then her saucer. Some players
+/// make the cook's secret recipe, two salt and three pepper, going from left to right so as to pass under no shaker
+/// on the way to another.
+void CookAndServe(Robot& robot) {
+    if (robot.Chance() < 0.5f)
+        robot.SweepWhatFits();
+    if (!PotIsFull() && !IsFull())
+        robot.Visit("Handle", [] { return PotIsFull() || IsFull() || IsServed(); });
+    if (!IsFull())
+        robot.Visit("Pot Spot", [] { return IsFull() || IsServed(); });
+
+    Season(robot, "Salt");
+    Season(robot, "Pepper");
+    if (robot.Chance() < 0.3f) {
+        Season(robot, "Salt");
+        Season(robot, "Pepper");
+        StepBack(robot, "Pepper");
+        Season(robot, "Pepper");
+    }
+    if (IsFull())
+        robot.Visit("Painted Saucer", [] { return !IsFull(); });
+    // The bird judges as she straightens up, and spits or moves the camera on.
+    robot.SweepFor(4);
+}
+
+const Route ROUTE("scn_soup_kitchen", [](Robot& robot) {
+    while (!IsServed())
+        CookAndServe(robot);
+    robot.SweepUntilShot(2);
+});
+
+} // namespace
