@@ -1,13 +1,20 @@
 #include "finale/boss/BossFight.h"
+#include "core/save/DataManager.h"
 #include "finale/boss/BossBomb.h"
 #include "finale/boss/BossCementGun.h"
 #include "finale/boss/BossQuadcopter.h"
+#include "hole/HoleMovement.h"
 #include "hole/substances/HoleSubstanceManager.h"
+#include "interface/effects/NuvOverlayManager.h"
 #include "interface/hud/NuvStatusBars.h"
 #include "interface/hud/NuvStatusBarsManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/geometry/Spline.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scenes.h"
 #include "platform/system/AchievementService.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
 #include "support/LevelTest.h"
 
@@ -113,6 +120,41 @@ TEST_F(BossFightTest, BeforeAnyHitTheBossGoesRoundCementBombsChargeAndAttack) {
     ASSERT_TRUE(RunUntilState(States::Attack, 90));
     EXPECT_THAT(passed,
                 testing::ElementsAre(States::Intro, States::Cement, States::Bombs, States::Charge, States::Attack));
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 100);
+    EXPECT_NEAR(boss->GetChargeShellAmount(), 1, 0.05f);
+
+    // Every attack lands once the boss is in place: the player's bar reads (11/12)^3 after the first.
+    EXPECT_EQ(fight->GetTimesPlayerHit(), 0);
+    ASSERT_TRUE(RunUntil([&] { return fight->GetTimesPlayerHit() == 1; }, 2));
+    RunFor(2.1f);
+    EXPECT_NEAR(Bar(NuvStatusBarsManager::Type::PlayerHP), std::pow(11 / 12.0f, 3), 0.001f);
+    EXPECT_LT(boss->GetChargeShellAmount(), 0.01f);
+}
+
+TEST_F(BossFightTest, TheTwelfthAttackLosesTheFirstLossPlaysTheGameOverDeliveryAndLaterOnesTheFightAgain) {
+    LoadArena();
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::GameOver, 900));
+    EXPECT_EQ(std::ranges::count(passed, States::Attack), 12);
+    EXPECT_EQ(fight->GetTimesPlayerHit(), 12);
+    RunFor(1.5f);
+    EXPECT_EQ(Bar(NuvStatusBarsManager::Type::PlayerHP), 0);
+
+    // A bomb that lands now changes nothing: the loss goes on to the game-over delivery's scene.
+    boss->OnBombHit();
+    EXPECT_EQ(State(), States::GameOver);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "test_yard"; }, 5));
+    EXPECT_TRUE(DataManager::GetHasSeenGameOverCutscene());
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 7);
+
+    // The next loss plays the fight again from its start.
+    LoadArena(", BossFight: {playerHitsBeforeGameOver: 1}");
+    const std::string fightScene = Scenes::ActiveName();
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::GameOver, 60));
+    ASSERT_TRUE(RunUntil([&] { return World::Find<BossFight>() && World::Find<BossFight>().Get() != fight; }, 5));
+    EXPECT_EQ(Scenes::ActiveName(), fightScene);
+    EXPECT_EQ(World::Find<BossFight>()->GetState(), States::Hidden);
 }
 
 struct Store : AchievementService {
@@ -175,6 +217,104 @@ TEST_F(BossFightTest, ThrownBackBombsDefeatItUpgradeItAndAfterTheHackFinishItFla
     RunFor(2);
     EXPECT_FALSE(boss->Owner().IsActive());
     EXPECT_EQ(World::FindAllWithTag("tornado").size(), 4u);
+}
+
+TEST_F(BossFightTest, AHitIsIgnoredWhileTheUpgradePlaysAndOnceTheBossExplodes) {
+    LoadArena();
+    fight->StartBossFight();
+    for (const int health : {60, 20, -20}) {
+        ASSERT_TRUE(RunUntilState(States::Cement));
+        boss->OnBombHit();
+        EXPECT_EQ(State(), States::Damaged);
+        boss->OnBombHit(); // Within the 2.5 s of a damage: ignored.
+        EXPECT_EQ(fight->GetBossCurrentHealth(), health);
+    }
+    ASSERT_TRUE(RunUntilState(States::Upgrade, 4));
+    const Vector3 pathStart = Named<Spline>("Arena/Places/Path").PositionAt(0);
+    boss->OnBombHit();
+    EXPECT_EQ(State(), States::Upgrade);
+    EXPECT_EQ(fight->GetTimesBossHit(), 3);
+
+    // The upgrade plays once, and the path is flown back once.
+    ASSERT_TRUE(RunUntilState(States::Charge, 30));
+    EXPECT_EQ(std::ranges::count(passed, States::Upgrade), 1);
+    EXPECT_LT(Length(Named<Spline>("Arena/Places/Path").PositionAt(0) - Named("Arena/Places/Away").Position()), 0.01f);
+    EXPECT_LT(Length(Named<Spline>("Arena/Places/Path").PositionAt(1) - pathStart), 0.01f);
+
+    fight->OnBossHackStart();
+    boss->OnBombHit();
+    EXPECT_EQ(State(), States::Hacking);
+    fight->OnBossHackComplete();
+    ASSERT_TRUE(RunUntilState(States::Haywire, 1));
+    for (int hit = 0; hit < 10; ++hit) {
+        boss->OnBombHit();
+        RunFrames();
+    }
+    ASSERT_TRUE(RunUntilState(States::Explode, 10));
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 0);
+    boss->OnBombHit();
+    RunFor(3);
+    EXPECT_EQ(State(), States::Explode);
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 0);
+}
+
+TEST_F(BossFightTest, WithEightHaywireBombsOfAHundredHealthEachHitTakesTwelveAndTheAuthorIsWarned) {
+    LoadArena(", change: {Body: {BossQuadcopter: {numHaywireBombs: 8}}}");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("8 haywire bombs cannot take the boss's 100")));
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::Cement));
+    fight->OnBossHackStart();
+    fight->OnBossHackComplete();
+    ASSERT_TRUE(RunUntilState(States::Haywire, 2));
+    for (int hit = 0; hit < 8; ++hit) {
+        boss->OnBombHit();
+        RunFrames();
+    }
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 4);
+    EXPECT_EQ(State(), States::Haywire);
+}
+
+TEST_F(BossFightTest, AHitDuringTheHowlEndsItAndTheNextBombsPhaseHowlsAgainAndGoesOn) {
+    LoadArena();
+    const GameCutscene& howl = Named<GameCutscene>("Arena/Cutscenes/Howl");
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntil([&] { return howl.GetIsPlaying(); }, 30));
+    RunFor(0.5f);
+    boss->OnBombHit();
+    ASSERT_EQ(State(), States::Damaged);
+    RunFor(1.2f); // The damage's cutscene holds the hole for a second.
+    EXPECT_LT(RM::nuvOverlayManager->GetOverlayProperty(NuvOverlayManager::OverlayType::ActionLines), 0.01f);
+    EXPECT_FALSE(RM::holeMovement->GetDisableMovement());
+
+    ASSERT_TRUE(RunUntilState(States::Bombs, 30));
+    EXPECT_TRUE(RunUntil([&] { return howl.GetIsPlaying(); }, 3));
+    EXPECT_TRUE(RunUntilState(States::Charge, 30));
+}
+
+TEST_F(BossFightTest, WithOneBombPositionTheRunDropsItsBombsThereAndEnds) {
+    LoadArena(", change: {Body: {BossQuadcopter: {bossBombPositions: [Places/BombA]}}}");
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::Bombs));
+    EXPECT_TRUE(RunUntilState(States::Charge, 30));
+}
+
+TEST_F(BossFightTest, ABombHeldBelowTheGroundOutOfTheHolesReachCountsAsGoneOff) {
+    LoadArena();
+    SceneObject& object = World::Instantiate(Named("Arena/Boss/BombTemplate"), {6, -2, 6}, Quaternion());
+    object.SetActive(true);
+    BossBomb& bomb = *object.Get<BossBomb>();
+    bool cleared = false;
+    bomb.OnLaunched();
+    bomb.SetOnExplodeAction([&] { cleared = true; });
+    RunFrames();
+    object.Get<FallState>()->Freeze();
+    RunFor(1.5f);
+    EXPECT_FALSE(bomb.GetExploded()); // Its fuse stopped as it went below, and it might yet be falling in.
+    RunFor(0.6f);
+    EXPECT_TRUE(cleared);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("lost below the arena")));
+    RunFrames();
+    EXPECT_TRUE(World::FindAll<BossBomb>().empty());
 }
 
 } // namespace

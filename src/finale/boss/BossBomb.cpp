@@ -56,8 +56,11 @@ void BossBomb::OnUpdate() {
 }
 
 void BossBomb::WatchForLoss() {
-    // Deep below the ground outside the hole it would never go off, and the bombs phase would wait for it for ever.
-    if (Owner().Position().y >= LOST_BELOW || RM::holeContents->Contains(&Owner())) {
+    // Below the ground, out of the hole's reach and not counted in it, it would never go off, and the bombs phase
+    // would wait for it for ever.
+    const Vector3 position = Owner().Position();
+    const float reach = RM::holeScale->GetScale() * HoleScale::RADIUS_PER_SCALE + LOST_MARGIN;
+    if (position.y >= 0 || Length(WithY(position - RM::holePos, 0)) < reach || RM::holeContents->Contains(&Owner())) {
         _lostTimer = 0;
         return;
     }

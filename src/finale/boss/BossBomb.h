@@ -20,9 +20,10 @@ class BossBomb final : public Component {
 public:
     using Action = std::function<void()>;
 
-    /// Below this, outside the hole's contents, a bomb is lost to the arena.
-    static constexpr float LOST_BELOW = -7.5f;
-    static constexpr float LOST_AFTER = 0.5f; ///< Seconds down there before it counts.
+    /// Units beyond the mouth's edge at which a bomb below the ground is out of the hole's reach.
+    static constexpr float LOST_MARGIN = 2;
+    /// Seconds out of reach before it counts as lost: longer than a fall to where the hole counts it swallowed.
+    static constexpr float LOST_AFTER = 2;
 
     Ref<ParticleSystem> explosionParticles;
     float fuseTime = 5;               ///< Seconds.
