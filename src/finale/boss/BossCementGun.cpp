@@ -74,9 +74,13 @@ void BossCementGun::OnStart() {
     for (std::size_t i = 0; i < poolSize; ++i)
         _cementBlocks.push_back(World::Instantiate(cementBlockPrefab, Vec3::ZERO, Quaternion()).Get<BossCementBlock>());
 
-    StartRoutine(SetBeam(false, false));
-    StartRoutine(SetHit(false, false));
-    StartRoutine(SetCrosshair(false, false));
+    // At once, not by the hiding routines: the boss is switched off before they would end.
+    for (const Ref<SceneObject>& part : {beam, hit})
+        part->SetLocalScale(HIDDEN_BEAM_SCALE);
+    crosshair->SetLocalScale(HIDDEN_CROSSHAIR_SCALE);
+    SetCrosshairAmount(0);
+    for (const Ref<SceneObject>& part : {beam, hit, crosshair, laserBeam})
+        part->SetActive(false);
 }
 
 void BossCementGun::OnUpdate() {
