@@ -60,6 +60,8 @@ TEST_F(BossCement, TheBeamCementsAStillHoleWhoseNextBombsAreNoUseAndAfterAHitThe
 struct Cut {
     const char* when;
     bool midShot;
+
+    friend void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.when; }
 };
 
 class BossCementCut : public BossFightTest, public testing::WithParamInterface<Cut> {};

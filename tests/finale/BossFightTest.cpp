@@ -210,4 +210,11 @@ TEST_F(BossFightTest, ABombHeldBelowTheGroundOutOfTheHolesReachCountsAsGoneOff) 
     EXPECT_TRUE(World::FindAll<BossBomb>().empty());
 }
 
+TEST_F(BossFightTest, TheSpotlightGlidesOverTheHoleAtItsOwnHeight) {
+    LoadArena();
+    SteerTo({4, 0, 2});
+    RunFor(1);
+    EXPECT_LT(Length(Named("Arena/Spot").Position() - (WithY(RM::holePos, 8) + Vector3(0, 0, -1))), 0.05f);
+}
+
 } // namespace
