@@ -48,21 +48,27 @@ protected:
         return nullptr;
     }
 
-    /// Waits for a bomb that fits to come to rest, and swallows it.
+    /// Waits for a bomb that fits to come to rest, and swallows it; another, if that one goes off first.
     [[nodiscard]] bool SwallowABomb(float seconds = 20) {
-        Ref<BossBomb> bomb;
-        if (!RunUntil([&] { return bool(bomb = LyingBomb()); }, seconds))
-            return false;
-        SteerTo(bomb->Owner().Position());
-        return RunUntil([&] { return RM::holeContents->Contains(&bomb->Owner()); }, 3);
+        for (const float until = Time::Now() + seconds; Time::Now() < until;) {
+            Ref<BossBomb> bomb;
+            if (!RunUntil([&] { return bool(bomb = LyingBomb()); }, until - Time::Now()))
+                return false;
+            SteerTo(bomb->Owner().Position());
+            if (RunUntil([&] { return bomb && RM::holeContents->Contains(&bomb->Owner()); }, 3))
+                return true;
+        }
+        return false;
     }
 
-    /// Keeps the hole on the move, round and round the arena, until the cement gun has fired.
+    /// Keeps the hole on the move, round the middle of the arena where no layout lands, until the cement gun has
+    /// fired.
     void DodgeTheBeam() {
         Input::Send(InputEvent::MouseMove(OnScreen(RM::holePos)));
         Input::Send(InputEvent::Mouse(MouseButton::Left, true));
         for (float time = 0; State() == States::Cement; time += 1 / fps) {
-            Input::Send(InputEvent::MouseMove(OnScreen({5 * std::sin(time * 2), 0, 2 + 5 * std::cos(time * 2)})));
+            Input::Send(InputEvent::MouseMove(
+                OnScreen({3.8f * std::sin(time * 3.3f), 0, -0.5f + 3.8f * std::cos(time * 3.3f)})));
             RunFrames();
         }
         Input::Send(InputEvent::Mouse(MouseButton::Left, false));

@@ -56,7 +56,12 @@ struct Store : AchievementService {
     std::string unlocked;
 };
 
-TEST_F(BossFightTest, ThrownBackBombsDefeatItUpgradeItAndAfterTheHackFinishItFlawlessly) {
+class BossFightAtRate : public BossFightTest, public testing::WithParamInterface<int> {
+protected:
+    BossFightAtRate() { fps = static_cast<float>(GetParam()); }
+};
+
+TEST_P(BossFightAtRate, ThrownBackBombsDefeatItUpgradeItAndAfterTheHackFinishItFlawlessly) {
     AchievementService::Install(std::make_unique<Store>());
     LoadArena();
     fight->StartBossFight();
@@ -111,6 +116,8 @@ TEST_F(BossFightTest, ThrownBackBombsDefeatItUpgradeItAndAfterTheHackFinishItFla
     EXPECT_FALSE(boss->Owner().IsActive());
     EXPECT_EQ(World::FindAllWithTag("tornado").size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fps, BossFightAtRate, testing::Values(20, 60, 144), testing::PrintToStringParamName());
 
 TEST_F(BossFightTest, AHitIsIgnoredWhileTheUpgradePlaysAndOnceTheBossExplodes) {
     LoadArena();

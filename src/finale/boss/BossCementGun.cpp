@@ -88,20 +88,25 @@ void BossCementGun::OnUpdate() {
 }
 
 void BossCementGun::UpdateHoleWaypoints() {
-    if (_waypointTimer <= timeBetweenWaypoints) {
-        _waypointTimer += Time::Delta();
-        return;
-    }
-    _holeWaypoints.insert(_holeWaypoints.begin(), RM::holePos);
-    if (static_cast<int>(_holeWaypoints.size()) > maxWaypoints)
-        _holeWaypoints.erase(_holeWaypoints.begin() + maxWaypoints, _holeWaypoints.end());
-    _waypointTimer = 0;
+    // A point every frame, read back by age, so that the crosshair and beam trail the hole by the same time at 20
+    // frames a second as at 144.
+    const float now = Time::Now();
+    _holeWaypoints.insert(_holeWaypoints.begin(), {RM::holePos, now});
+    const float oldest = now - static_cast<float>(maxWaypoints) * timeBetweenWaypoints;
+    while (_holeWaypoints.size() > 2 && _holeWaypoints[_holeWaypoints.size() - 2].time < oldest)
+        _holeWaypoints.pop_back();
 }
 
 Vector3 BossCementGun::Waypoint(int index) const {
     if (_holeWaypoints.empty())
         return RM::holePos;
-    return _holeWaypoints[std::min<std::size_t>(index, _holeWaypoints.size() - 1)];
+    const float when = Time::Now() - static_cast<float>(index) * timeBetweenWaypoints;
+    for (std::size_t i = 1; i < _holeWaypoints.size(); ++i) {
+        const TrailPoint &newer = _holeWaypoints[i - 1], &older = _holeWaypoints[i];
+        if (older.time <= when)
+            return Lerp(older.position, newer.position, InverseLerp(older.time, newer.time, when));
+    }
+    return _holeWaypoints.back().position;
 }
 
 // Reading

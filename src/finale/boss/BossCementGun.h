@@ -44,9 +44,9 @@ public:
     SpringVector3 crosshairMovementSpring;
     Ref<SceneObject> laserBeam; ///< From the gun to the crosshair; its material takes "_Amount".
     float cementBeamCamShakeAmount = 30;
-    float cementBeamCamShakeFrequency = 5; ///< Seconds between kicks.
-    int maxWaypoints = 10;
-    float timeBetweenWaypoints = 0.005f; ///< Seconds.
+    float cementBeamCamShakeFrequency = 5;  ///< Seconds between kicks.
+    int maxWaypoints = 10;                  ///< Points of the hole's trail that are kept.
+    float timeBetweenWaypoints = 1.0f / 30; ///< Seconds between them, at any frame rate.
 
     /// One whole attack: slam, seek and shot. `afterSlamBlocks` runs as the seek begins.
     Routine CrosshairRoutine(Action afterSlamBlocks = {});
@@ -74,14 +74,14 @@ public:
     void OnBeamHitHole();
 
     const std::vector<Ref<BossCementBlock>>& GetCementBlocks() const { return _cementBlocks; }
-    const std::vector<Vector3>& GetHoleWaypoints() const { return _holeWaypoints; }
+    /// Where the hole was `index` trail points ago, between the frames that saw it.
+    Vector3 Waypoint(int index) const;
     bool GetIsFiring() const { return _firing; }
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void UpdateHoleWaypoints();
-    Vector3 Waypoint(int index) const;
     Routine ShowOrHide(Ref<SceneObject> target, Ref<ParticleSystem> particles, Vector3 shown, bool on, bool animate);
     void SeekStep(float t, Vector3& seekTarget, float seekSpeed, float& beepTimer);
     void Beep(float t);
@@ -89,8 +89,12 @@ private:
 
     Ref<BossQuadcopter> _bossQ;
     std::vector<Ref<BossCementBlock>> _cementBlocks;
-    std::vector<Vector3> _holeWaypoints; ///< Newest first.
-    float _waypointTimer = 9999;         ///< The first frame records at once.
+    struct TrailPoint {
+        Vector3 position;
+        float time = 0;
+    };
+
+    std::vector<TrailPoint> _holeWaypoints; ///< One a frame, newest first.
     Vector3 _beamStartScale{}, _hitStartScale{}, _crosshairStartScale{}, _crosshairStartPosition{};
     float _laserBeamStartScale = 1;
     std::vector<Ref<Material>> _crosshairMats;

@@ -98,6 +98,12 @@ Ref<NuvStatusBars> GetBar(Bar type) {
     return RM::nuvStatusBars->GetBar(type);
 }
 
+/// A cutscene that has already ended would hand the camera and the hole back a second time.
+void StopIfPlaying(const Ref<GameCutscene>& cutscene) {
+    if (cutscene->GetIsPlaying())
+        cutscene->OnStop();
+}
+
 /// Waits for a cutscene that was played with this flag cleared as its completion.
 Routine UntilCleared(const std::shared_ptr<bool> playing) {
     while (*playing)
@@ -390,7 +396,7 @@ Routine BossFight::Attack_Enter() {
 
 void BossFight::Attack_Finally() {
     RM::nuvRumbleManager->RumbleStopPriority();
-    bossAttackCutscene->OnStop();
+    StopIfPlaying(bossAttackCutscene);
     SetAttacking(false);
     StartRoutine(_bossQ->UnAttackRoutine());
 }
@@ -462,7 +468,7 @@ Routine BossFight::Upgrade_Enter() {
     Audio::Stop(SFX_FLYING_LOOP);
     Audio::Stop(SFX_DEFEATED_LOOP);
     co_await _q->Travel(Travel::Animate, upgradeLeavePosition, upgradeLeavePath, false, true);
-    upgradeLeaveCutscene->OnStop();
+    StopIfPlaying(upgradeLeaveCutscene);
     _bossQ->SetDestroyed(false);
     co_await Converse(upgradeLeaveConversation);
 
@@ -473,7 +479,7 @@ Routine BossFight::Upgrade_Enter() {
     Audio::PlayMusic(MUSIC);
     upgradeEnterCutscene->OnPlay();
     co_await _q->Travel(Travel::Animate, upgradeEnterPosition, upgradeLeavePath, false, true);
-    upgradeEnterCutscene->OnStop();
+    StopIfPlaying(upgradeEnterCutscene);
     co_await Converse(upgradeEnterConversation);
 
     if (raccoonHackerObject)
