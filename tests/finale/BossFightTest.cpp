@@ -217,6 +217,15 @@ TEST_F(BossFightTest, ABombHeldBelowTheGroundOutOfTheHolesReachCountsAsGoneOff) 
     EXPECT_TRUE(World::FindAll<BossBomb>().empty());
 }
 
+TEST_F(BossFightTest, AnotherCutsceneThatCutsTheAttacksShortLetsTheFightGoOn) {
+    LoadArena();
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntil([] { return Named<GameCutscene>("Arena/Cutscenes/Attack").GetIsPlaying(); }, 60));
+    Named<GameCutscene>("Arena/Cutscenes/Defeated").OnPlay();
+    EXPECT_TRUE(RunUntilState(States::Cement, 3));
+    EXPECT_EQ(fight->GetTimesPlayerHit(), 1);
+}
+
 TEST_F(BossFightTest, TheSpotlightGlidesOverTheHoleAtItsOwnHeight) {
     LoadArena();
     SteerTo({4, 0, 2});

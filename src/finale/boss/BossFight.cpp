@@ -104,9 +104,12 @@ void StopIfPlaying(const Ref<GameCutscene>& cutscene) {
         cutscene->OnStop();
 }
 
-/// Waits for a cutscene that was played with this flag cleared as its completion.
-Routine UntilCleared(const std::shared_ptr<bool> playing) {
-    while (*playing)
+/// Plays a cutscene and waits for its end. One that another cutscene cuts short ends the wait too, so that the fight
+/// goes on rather than wait for ever.
+Routine PlayAndWait(Ref<GameCutscene> cutscene) {
+    const auto playing = std::make_shared<bool>(true);
+    cutscene->OnPlay([playing] { *playing = false; });
+    while (*playing && cutscene->GetIsPlaying())
         co_await NextFrame();
 }
 
@@ -210,7 +213,8 @@ void BossFight::SetAttacking(bool attacking) {
 Routine BossFight::Converse(Ref<NuvDialogBlock> block) {
     const auto talking = std::make_shared<bool>(true);
     RM::nuvDialogSystem->StartBlock(block, [talking] { *talking = false; });
-    co_await UntilCleared(talking);
+    while (*talking)
+        co_await NextFrame();
 }
 
 // Hidden and the intro
@@ -321,9 +325,7 @@ Routine BossFight::HowlRoutine() {
     StartRoutine(_bossQ->BossShakePosition(HOWL_SHAKE, HOWL_SHAKE_SPEED, bossBombCutscene->GetTotalTime(), true));
     Audio::Play(SFX_HOWL);
     RM::nuvRumbleManager->RumbleStart(HOWL_RUMBLE, HOWL_RUMBLE_SECONDS);
-    const auto playing = std::make_shared<bool>(true);
-    bossBombCutscene->OnPlay([playing] { *playing = false; });
-    co_await UntilCleared(playing);
+    co_await PlayAndWait(bossBombCutscene);
     EaseActionLines(0);
     _hasHowledSinceLastHit = false;
 }
@@ -374,9 +376,7 @@ Routine BossFight::Attack_Enter() {
     RM::nuvRumbleManager->RumbleStartPriority(ATTACK_RUMBLE);
     SetAttacking(true);
     StartRoutine(_bossQ->AttackRoutine());
-    const auto playing = std::make_shared<bool>(true);
-    bossAttackCutscene->OnPlay([playing] { *playing = false; });
-    co_await UntilCleared(playing);
+    co_await PlayAndWait(bossAttackCutscene);
 
     RM::nuvRumbleManager->RumbleStopPriority();
     _completedWithoutDamage = false;
@@ -514,9 +514,7 @@ Routine BossFight::Haywire_Enter() {
     Audio::Play(SFX_HACKED_LOOP);
     if (hackEffectParticles)
         hackEffectParticles->Play();
-    const auto playing = std::make_shared<bool>(true);
-    damagedCutscene->OnPlay([playing] { *playing = false; });
-    co_await UntilCleared(playing);
+    co_await PlayAndWait(damagedCutscene);
 
     if (hackAlertParticles)
         hackAlertParticles->Play();
@@ -540,9 +538,7 @@ Routine BossFight::Explode_Enter() {
     RM::nuvRumbleManager->RumbleStartPriority(BIG_RUMBLE);
     if (hackAlertParticles)
         hackAlertParticles->Stop();
-    const auto playing = std::make_shared<bool>(true);
-    explodeCutscene->OnPlay([playing] { *playing = false; });
-    co_await UntilCleared(playing);
+    co_await PlayAndWait(explodeCutscene);
 
     RM::nuvRumbleManager->RumbleStopPriority();
     Audio::Stop(SFX_FLYING_LOOP);
