@@ -62,6 +62,8 @@ public:
     void ShakeSequenceStart(float shakeForce, float shakeFrequency, float fadeInTime);
     void ShakeSequenceStart(Vector2 shakeForceRange, float shakeFrequency, float fadeInTime);
     void ShakeSequenceEnd(float fadeOutTime);
+    /// From its start to the end of its fade-out.
+    bool GetShakeSequenceRunning() const { return bool(_shakeRoutine); }
 
 private:
     /// A camera's field of view and clip planes.
