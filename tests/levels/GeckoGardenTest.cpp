@@ -210,3 +210,14 @@ TEST_F(GeckoGarden, PennywortsHouseDrawsItsCurtainAndTheGolfMatsCameraMakesItThr
     for (const char* lamp : {"Left", "Right"})
         EXPECT_LT(At(lamp).z, 6) << lamp << " lands on the lawn, where the hole can reach it";
 }
+
+TEST_F(GeckoGarden, TheRabidDogFollowingTheHoleCrashesThroughTheCatsGlass) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [-5, 0.45, 3], turn: 90}
+        - {name: Conservatory, use: GeckoGarden/CatHouse, at: [0, 0, 3], FallState: {freezeUntilCamera: 9}}
+        )");
+    EXPECT_TRUE(Named("Conservatory/Door/Pane").IsActive());
+    SteerTo({4, 0, 3}, 1);
+    ASSERT_TRUE(RunUntil([] { return Named<CatHouse>("Conservatory/Door").glassIsBroken; }, 10));
+    EXPECT_FALSE(Named("Conservatory/Door/Pane").IsActive());
+}
