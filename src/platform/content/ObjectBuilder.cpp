@@ -72,16 +72,32 @@ void RemoveComponents(const Node& list, SceneObject& object) {
     }
 }
 
+/// A template built while an outer build reads its fields leaves the names of the outer build's calls to it: their
+/// players may not have been read yet.
+class Nesting {
+public:
+    Nesting() { ++depth; }
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    bool IsOutermost() const { return depth == 1; }
+
+private:
+    static inline int depth = 0;
+};
+
 } // namespace
 
 template <class Describe>
 void ObjectBuilder::Build(SceneObject& root, Describe describe) {
+    const Nesting nesting;
     try {
         ObjectBuilder builder;
         describe(builder);
         builder.InheritLayers(root);
         builder.ReadFields();
-        ArgumentCheck::CheckWaiting();
+        if (nesting.IsOutermost())
+            ArgumentCheck::CheckWaiting();
     } catch (...) {
         root.DestroyImmediately();
         throw;

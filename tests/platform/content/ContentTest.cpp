@@ -171,21 +171,24 @@ TEST_F(ContentFiles, ADamagedSceneLoadsOrSaysWhereItIsWrong) {
 }
 
 TEST_F(ContentFiles, ANamePassedAsAnArgumentMustExistWhereverItsTargetComesInTheFile) {
-    // The player comes after the call, so its clips have not been read when the call is.
+    // The player comes after the call, so its clips have not been read when the call is; and a template that is named
+    // between them is built meanwhile, which must not check the call early.
     constexpr std::string_view STAGE = R"(
 - {name: Caller, Probe: {onPoke: [Crier.Herald.%s]}}
+- {name: Between, Probe: {other: /Test/Wheel}}
 - name: Crier
   Herald: {}
   children: [{name: Figure, Animation: {clips: test_spirit}}]
 )";
+    // The first case runs while the template has yet to be built.
     const std::pair<const char*, const char*> cases[] = {
+        {"Wave(throw)", nullptr},
         {"Play(Test Beep)", nullptr},
         {"Play(Test Bleep)", "Test Bleep"},
         {"Go(test_yard)", nullptr},
         {"Go(test_yrad)", "test_yrad"},
         {"Say(Menus/TUTORIAL_STEER)", nullptr},
         {"Say(Menus/TUTORIAL_STEAR)", "Menus/TUTORIAL_STEAR"},
-        {"Wave(throw)", nullptr},
         {"Wave(thorw)", "thorw"},
         {"Pose(popup)", nullptr},
         {"Pose(popdown)", "popdown"},
