@@ -160,7 +160,7 @@ TEST_F(GeckoGarden, TheTapsSprinklerRaisesTheTomatoesInItsSprayAndDropsThemForTh
 
 TEST_F(GeckoGarden, TheRabidDogFollowsTheHoleToItsKennelAndClimbsOutOfTheBackWithTheStar) {
     LoadLevel(R"(
-        - {name: Rex, use: GeckoGarden/RabidDog, at: [4, 0.45, 3], turn: 200}
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [4, 0.6, 3], turn: 200}
         - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
         - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
         - name: Doorstep
@@ -213,11 +213,39 @@ TEST_F(GeckoGarden, PennywortsHouseDrawsItsCurtainAndTheGolfMatsCameraMakesItThr
 
 TEST_F(GeckoGarden, TheRabidDogFollowingTheHoleCrashesThroughTheCatsGlass) {
     LoadLevel(R"(
-        - {name: Rex, use: GeckoGarden/RabidDog, at: [-5, 0.45, 3], turn: 90}
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [-5, 0.6, 3], turn: 90}
         - {name: Conservatory, use: GeckoGarden/CatHouse, at: [0, 0, 3], FallState: {freezeUntilCamera: 9}}
         )");
     EXPECT_TRUE(Named("Conservatory/Door/Pane").IsActive());
     SteerTo({4, 0, 3}, 1);
     ASSERT_TRUE(RunUntil([] { return Named<CatHouse>("Conservatory/Door").glassIsBroken; }, 10));
     EXPECT_FALSE(Named("Conservatory/Door/Pane").IsActive());
+}
+
+TEST_F(GeckoGarden, AKennelSwallowedBeforeTheDogCameStillGivesUpItsStarToTheHole) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [5, 0.6, 3], turn: 200}
+        - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
+        - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
+        - name: Doorstep
+          at: [-4, 0, 3]
+          BoxCollider: {size: [3.4, 2.4, 2.6], center: [0, 1.2, 0], isTrigger: true}
+          RabidDogTrigger: {dog: Rex, house: Kennel, window: Kennel/Window, star: Star, glassParticles: Chips}
+        - {name: Chips, at: [-4, 1, 6], ParticleSystem: {playOnEnable: false, rate: 20}}
+        )",
+              2.6f);
+    ASSERT_TRUE(Swallow("Kennel"));
+    SteerTo({-4, 0, 1.5f}, 1);
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Doorstep"); }, 14));
+    EXPECT_TRUE(RunUntil([] { return Named<FallState>("Star").GetInHole(); }, 3))
+        << "it comes out where the window went";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(GeckoGarden, TheRabidDogIsTooBigForTheHoleUntilTheYardIsDone) {
+    // The hole is at most this size before the star is out, and the star needs the dog.
+    LoadLevel("- {name: Rex, use: GeckoGarden/RabidDog, at: [3, 0.6, 3], turn: 200}", 1.9f);
+    for (int pass = 0; pass < 6; ++pass)
+        SteerTo(At("Rex"), 0.6f);
+    EXPECT_FALSE(Named<FallState>("Rex").GetInHole());
 }
