@@ -79,6 +79,7 @@ enum class AmbientTrack {
     powerlines,
     freeway,
     canteen,
+    garden,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
