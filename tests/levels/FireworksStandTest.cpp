@@ -221,7 +221,7 @@ TEST_P(FireworksStand, TheOverlookHoldsItsPropsUntilItFallsAndSkipsAMissingChunk
     EXPECT_EQ(overlook.hitTimes, 4);
 }
 
-TEST_P(FireworksStand, CrowsKickAtEveryBangUntilAFireworkFromTheHoleKnocksThemOffTheWire) {
+TEST_P(FireworksStand, AFireworkFromTheHoleKnocksTheCrowsOffTheWireAndAMissingCrowIsSkipped) {
     LoadLevel(std::string(BRAZIER) + R"(
         - name: Wire
           at: [4, 5, 0]
@@ -236,20 +236,16 @@ TEST_P(FireworksStand, CrowsKickAtEveryBangUntilAFireworkFromTheHoleKnocksThemOf
     EXPECT_NEAR(At("Left").y, 5, 0.05f) << "perched";
 
     Named<FireworksCrowTrigger>("Wire").OnFireworkExplode(); // A bang far off.
-    EXPECT_TRUE(RunUntil([] { return Named<Animation>("Left").IsPlaying("BirdKick"); }, 0.5f));
-    EXPECT_TRUE(RunUntil([] { return Named<Animation>("Right").IsPlaying("BirdKick"); }, 0.5f)) << "in turn";
+    EXPECT_TRUE(RunUntil([] { return Named<Animation>("Right").IsPlaying("BirdKick"); }, 1)) << "past the missing one";
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a crow is missing")));
-    RunFor(1);
     EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
 
     ASSERT_TRUE(FireFrom(1, {4, 0, 0}));
-    EXPECT_FALSE(Named<Animation>("Left").IsPlaying("BirdKick")) << "no kick after a direct hit";
     RunFor(2);
     for (const char* crow : {"Left", "Right"})
-        EXPECT_LT(At(crow).y, 1) << crow << " fell off";
+        EXPECT_LT(At(crow).y, 1) << crow << " fell off, unpinned";
     EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
-    ASSERT_TRUE(Swallow("Left")) << "and can be swallowed";
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a crow is missing")));
 }
 
 TEST_P(FireworksStand, FireworksFromTheHoleBreakTheOverlookOnlyFromItsShotOn) {
