@@ -32,8 +32,9 @@ const Route ROUTE("scn_fireworks", [](Robot& robot) {
     FireUnder(robot, "Lookout/Platform/Deck", 3);
 
     // Once the rest of the stock is in, it goes off as soon as the hole burns: the bin by the stand throws out a flare.
-    if (robot.Chance() < 0.5f)
-        robot.SweepWhatFits();
+    // A launch sets the hole alight only for a moment.
+    robot.SweepWhatFits();
+    robot.SweepUntil([] { return !OneIsOnItsWay(); });
     if (!RM::holeContents->GetFire()) {
         robot.Visit("Flares", [] { return bool(World::Find("Flare(Clone)")); });
         robot.Swallow("Flare(Clone)");
