@@ -219,6 +219,15 @@ TEST_P(FireworksStand, TheOverlookHoldsItsPropsUntilItFallsAndSkipsAMissingChunk
     EXPECT_FALSE(Named("Bench").Parent());
     overlook.OnHit();
     EXPECT_EQ(overlook.hitTimes, 4);
+
+    Named("Deck").DestroyImmediately(); // As if swallowed; the corn goes back up to be held again.
+    overlook.hitTimes = 2;
+    Named("Corn").SetPosition({5, 4.2f, 3});
+    Named<FallState>("Corn").Freeze();
+    overlook.OnHit();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the platform is missing")));
+    RunFor(2.5f);
+    EXPECT_LT(At("Corn").y, 1) << "let go without its platform";
 }
 
 TEST_P(FireworksStand, AFireworkFromTheHoleKnocksTheCrowsOffTheWireAndAMissingCrowIsSkipped) {
