@@ -45,6 +45,27 @@ TEST_F(Desert, AColumnOfFireBurnsTheTreeWhichShedsItsLeavesOneByOne) {
     }
 }
 
+TEST_F(Desert, ALeafWithNoBodyIsReportedAndTheRestStillFallOnTime) {
+    LoadLevel(R"(
+        - name: Tree
+          use: Nature/BareTree
+          at: [4, 0, 3]
+          FallState: {freezeUntilCamera: 9}
+          DesertTree: {leaves: [Left, Twig, Right]}
+          children:
+            - {use: Test/Cube, name: Left, at: [-1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+            - {name: Twig, at: [0, 3.5, 0]}
+            - {use: Test/Cube, name: Right, at: [1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+        )");
+    Named<DesertTree>("Tree").OnBurned();
+    const float burned = Time::Now();
+    SceneObject& right = Named("Right");
+    ASSERT_TRUE(RunUntil([&] { return !right.Parent(); }));
+    EXPECT_NEAR(Time::Now() - burned, 0.68f, 0.04f) << "the twig keeps its turn";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a leaf is missing, or has no body")));
+    EXPECT_TRUE(Named("Twig").Parent()) << "left on the tree";
+}
+
 TEST_F(Desert, TheSpiritThrowsWhatFallsOnItAgainAndAgainButLetsDetailsPass) {
     LoadLevel(R"(
         - name: Spirit
