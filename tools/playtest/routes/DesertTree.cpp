@@ -1,8 +1,15 @@
+#include "levels/buttons/ButtonBuilding.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
 
 namespace {
+
+bool Raised(const char* peg) {
+    const Ref<SceneObject> object = World::Find(peg);
+    const Ref<ButtonBuilding> button = object ? object->Get<ButtonBuilding>() : nullptr;
+    return !button || button->spent;
+}
 
 const Route ROUTE("scn_desert_tree", [](Robot& robot) {
     // Some players notice what the radio is for, and keep away from it to the end.
@@ -10,12 +17,19 @@ const Route ROUTE("scn_desert_tree", [](Robot& robot) {
         robot.Avoid("OtisRadio");
     robot.SweepUntilShot(1);
 
-    // The fire came with the yard. Anything dry swallowed in the roots sends a flare up into the tree.
+    // The fire came with the yard. Anything dry swallowed under the crown sends a flare up into the tree.
     robot.Swallow("Tumbleweed");
+    robot.RestUnder("Hanging/Tree", [] { return !World::Find("Column"); });
     robot.SweepUntilShot(2);
 
-    for (const char* peg : {"Peg1", "Peg2", "Peg3", "Peg4", "Peg5", "Peg6"})
+    // A press can land on what stands in front, which is then cleared away before the next try.
+    for (const char* peg : {"Peg1", "Peg2", "Peg3", "Peg4", "Peg5", "Peg6"}) {
         robot.Press(peg);
+        while (!Raised(peg)) {
+            robot.SweepFor(1);
+            robot.Press(peg);
+        }
+    }
 });
 
 } // namespace
