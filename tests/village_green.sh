@@ -51,7 +51,7 @@ cases=(
     "sed -i 's/ForcePlaySound(Squeek)/ForcePlaySound(Squeak)/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: missing cue 'Squeak'"
     "sed -i 's/Nell Shrug/Nell Shurg/' dialogue/hub/desert_tree.yaml => dialogue/hub/desert_tree.yaml:[0-9]+: no figure of Nell in content/templates/Cast can play 'Shurg'"
     # What follows from the list may not be written otherwise.
-    "echo 'index: 2' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is at position 6, so its index follows from the list"
+    "echo 'index: 2' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is at position 7, so its index follows from the list"
     "echo 'nextScene: results' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is the last delivery, so its nextScene follows"
     "sed -i 's/delivery: village_green/delivery: river/' dialogue/hub/desert_tree.yaml => dialogue/hub/desert_tree.yaml:[0-9]+: the hub block 'hub/desert_tree' must end with 'delivery: village_green'"
 )
