@@ -12,7 +12,7 @@ bool Raised(const char* peg) {
 }
 
 const Route ROUTE("scn_desert_tree", [](Robot& robot) {
-    // Some players notice what the radio is for, and keep away from it to the end.
+    // Some players try to save the radio for last, though a wide hole takes in what it passes over.
     if (robot.Chance() < 0.5f)
         robot.Avoid("OtisRadio");
     robot.SweepUntilShot(1);
