@@ -80,6 +80,7 @@ enum class AmbientTrack {
     freeway,
     canteen,
     garden,
+    dusk,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
