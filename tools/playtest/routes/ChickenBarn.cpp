@@ -1,0 +1,88 @@
+#include "levels/barn/ChickenBarn.h"
+#include "core/RM.h"
+#include "hole/FallState.h"
+#include "hole/HoleContents.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+
+namespace {
+
+constexpr float EATEN_BELOW = -100; ///< The big coop puts what it eats far down.
+
+/// Whether the hole's middle is below that trigger, so that a throw goes up through it.
+bool UnderTrigger(const char* trigger) {
+    const Ref<SceneObject> object = World::Find(trigger);
+    if (!object)
+        return false;
+    const Bounds bounds = object->Get<Collider>()->WorldBounds();
+    const Vector3 hole = RM::holePos;
+    return std::abs(hole.x - bounds.center.x) < bounds.extents.x * 0.8f &&
+           std::abs(hole.z - bounds.center.z) < bounds.extents.z * 0.8f;
+}
+
+Ref<SceneObject> TopOfHole() {
+    return RM::holeContents->GetTopObject();
+}
+
+/// Throws what is on top of the hole up through the trigger over `mark`, and waits for it to come down or for `done`.
+void ThrowUp(Robot& robot, const char* mark, const char* trigger, const Robot::Condition& done) {
+    robot.RestUnder(mark, [&] { return done() || UnderTrigger(trigger); });
+    const Ref<SceneObject> thrown = TopOfHole();
+    if (done() || !thrown)
+        return;
+    robot.Launch();
+    const Ref<FallState> fallState = thrown->Get<FallState>();
+    // Up out of the hole; then taken, eaten, back down the hole, or on the ground and at rest.
+    const auto gone = [&] { return done() || !thrown || !thrown->IsActive() || thrown->Position().y < EATEN_BELOW; };
+    robot.WaitUntil([&] { return gone() || thrown->Position().y > 2; });
+    robot.WaitUntil([&] {
+        const float height = thrown ? thrown->Position().y : 0;
+        return gone() || height < -1 ||
+               (height < 1 && !fallState->GetInHole() && Length(fallState->GetRigidbody()->Velocity()) < 0.5f);
+    });
+}
+
+/// Picks up that creature or sack whenever it is not in the hole, and throws it until `done`.
+void Throw(Robot& robot, const char* what, const char* mark, const char* trigger, const Robot::Condition& done) {
+    while (!done()) {
+        robot.Swallow(what);
+        ThrowUp(robot, mark, trigger, done);
+    }
+}
+
+bool LeverIsDown() {
+    const ChickenBarn& barn = *World::Find("Barn/Hoist")->Get<ChickenBarn>();
+    return barn.currentTimeBetweenEgg == barn.timeBetweenEggMax;
+}
+
+// Each gag is a throw up through a trigger: a hen into the hoist's basket, the egg that may be caught at the egg
+// lever, a hen into the lift coop's doorway, and each sack of feed into the big coop's funnel.
+const Route ROUTE("scn_chicken_barn", [](Robot& robot) {
+    if (robot.Chance() < 0.5f)
+        robot.SweepFor(6);
+    Throw(robot, "Henny", "Barn/Basket", "Barn/Hoist", [] { return Robot::Shot() >= 1; });
+
+    while (!LeverIsDown()) {
+        robot.SweepUntil([] {
+            const Ref<SceneObject> top = TopOfHole();
+            return LeverIsDown() || (top && top->HasTag("egg"));
+        });
+        ThrowUp(robot, "Barn/EggLever", "Barn/Target", LeverIsDown);
+    }
+
+    // The coop takes her out of play as she goes in, and moves the camera on once its door is shut.
+    Throw(robot, "Biddy", "Lift/Ramp", "Lift/Doorway", [] { return Robot::Shot() >= 2 || !World::Find("Biddy"); });
+    robot.WaitUntil([] { return Robot::Shot() >= 2; });
+    for (const char* sack : {"Feed A", "Feed B", "Feed C"})
+        Throw(robot, sack, "BigCoop/Chute", "BigCoop/Hopper", [sack] {
+            const Ref<SceneObject> object = World::Find(sack);
+            return Robot::Shot() >= 3 || !object || object->Position().y < EATEN_BELOW;
+        });
+    // The rooster is let out a few seconds after the coop wakes; then whatever fits finishes the farm.
+    robot.WaitUntil([] { return bool(World::Find("Rooster")); });
+});
+
+} // namespace
