@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float EATEN_BELOW = -100; ///< The big coop puts what it eats far down.
-
 /// Whether the hole's middle is below that trigger, so that a throw goes up through it.
 bool UnderTrigger(const char* trigger) {
     const Ref<SceneObject> object = World::Find(trigger);
@@ -35,13 +33,13 @@ void ThrowUp(Robot& robot, const char* mark, const char* trigger, const Robot::C
         return;
     robot.Launch();
     const Ref<FallState> fallState = thrown->Get<FallState>();
-    // Up out of the hole; then taken, eaten, back down the hole, or on the ground and at rest.
-    const auto gone = [&] { return done() || !thrown || !thrown->IsActive() || thrown->Position().y < EATEN_BELOW; };
-    robot.WaitUntil([&] { return gone() || thrown->Position().y > 2; });
+    // Out of the hole and up; then taken, eaten, down the hole again, or on the ground and at rest.
+    const auto gone = [&] { return done() || !thrown || !thrown->IsActive(); };
+    const auto height = [&] { return thrown->Position().y; };
+    robot.WaitUntil([&] { return gone() || (!RM::holeContents->Contains(thrown) && (height() > 2 || height() < -1)); });
     robot.WaitUntil([&] {
-        const float height = thrown ? thrown->Position().y : 0;
-        return gone() || height < -1 ||
-               (height < 1 && !fallState->GetInHole() && Length(fallState->GetRigidbody()->Velocity()) < 0.5f);
+        return gone() || height() < -1 ||
+               (height() < 1 && !fallState->GetInHole() && Length(fallState->GetRigidbody()->Velocity()) < 0.5f);
     });
 }
 
@@ -51,6 +49,12 @@ void Throw(Robot& robot, const char* what, const char* mark, const char* trigger
         robot.Swallow(what);
         ThrowUp(robot, mark, trigger, done);
     }
+}
+
+/// On the ground or in the hole, and not yet eaten.
+bool IsAbout(const char* name) {
+    const Ref<SceneObject> object = World::Find(name);
+    return object && (object->Position().y > -1 || RM::holeContents->Contains(object));
 }
 
 bool LeverIsDown() {
@@ -76,11 +80,11 @@ const Route ROUTE("scn_chicken_barn", [](Robot& robot) {
     // The coop takes her out of play as she goes in, and moves the camera on once its door is shut.
     Throw(robot, "Biddy", "Lift/Ramp", "Lift/Doorway", [] { return Robot::Shot() >= 2 || !World::Find("Biddy"); });
     robot.WaitUntil([] { return Robot::Shot() >= 2; });
-    for (const char* sack : {"Feed A", "Feed B", "Feed C"})
-        Throw(robot, sack, "BigCoop/Chute", "BigCoop/Hopper", [sack] {
-            const Ref<SceneObject> object = World::Find(sack);
-            return Robot::Shot() >= 3 || !object || object->Position().y < EATEN_BELOW;
-        });
+    const auto fed = [] { return Robot::Shot() >= 3; };
+    while (!fed())
+        for (const char* sack : {"Feed A", "Feed B", "Feed C"})
+            if (IsAbout(sack))
+                Throw(robot, sack, "BigCoop/Chute", "BigCoop/Hopper", [&] { return fed() || !IsAbout(sack); });
     // The rooster is let out a few seconds after the coop wakes; then whatever fits finishes the farm.
     robot.WaitUntil([] { return bool(World::Find("Rooster")); });
 });
