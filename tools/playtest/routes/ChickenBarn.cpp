@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr float RETRY_SECONDS = 1; ///< A throw has left the hole by then.
+
 /// Whether the hole's middle is below that trigger, so that a throw goes up through it.
 bool UnderTrigger(const char* trigger) {
     const Ref<SceneObject> object = World::Find(trigger);
@@ -31,12 +33,18 @@ void ThrowUp(Robot& robot, const char* mark, const char* trigger, const Robot::C
     const Ref<SceneObject> thrown = TopOfHole();
     if (done() || !thrown)
         return;
-    robot.Launch();
     const Ref<FallState> fallState = thrown->Get<FallState>();
     // Out of the hole and up; then taken, eaten, down the hole again, or on the ground and at rest.
     const auto gone = [&] { return done() || !thrown || !thrown->IsActive(); };
     const auto height = [&] { return thrown->Position().y; };
-    robot.WaitUntil([&] { return gone() || (!RM::holeContents->Contains(thrown) && (height() > 2 || height() < -1)); });
+    const auto flying = [&] { return !RM::holeContents->Contains(thrown) && (height() > 2 || height() < -1); };
+    // A press that does nothing is pressed again, as a player would.
+    while (!gone() && RM::holeContents->Contains(thrown)) {
+        robot.Launch();
+        const float pressed = Time::UnscaledNow();
+        robot.WaitUntil([&] { return gone() || flying() || Time::UnscaledNow() > pressed + RETRY_SECONDS; });
+    }
+    robot.WaitUntil([&] { return gone() || flying(); });
     robot.WaitUntil([&] {
         return gone() || height() < -1 ||
                (height() < 1 && !fallState->GetInHole() && Length(fallState->GetRigidbody()->Velocity()) < 0.5f);
