@@ -81,6 +81,7 @@ enum class AmbientTrack {
     canteen,
     garden,
     dusk,
+    barnyard,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
