@@ -78,6 +78,7 @@ enum class AmbientTrack {
     night,
     powerlines,
     freeway,
+    bog,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -1,0 +1,95 @@
+#include "core/RM.h"
+#include "hole/HoleContents.h"
+#include "platform/physics/joints/Joint.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+#include "props/water/WaterVolume.h"
+
+namespace {
+
+/// Small enough to throw from the hole as it is at the glade.
+constexpr std::array THROWABLES{"Boots", "TealBoots", "Umbrella", "TealUmbrella", "RainGauge"};
+
+bool IsUnder(const char* name) {
+    const Ref<SceneObject> object = World::Find(name);
+    return object && Distance(WithY(object->Position(), 0), WithY(RM::holePos, 0)) < 0.4f;
+}
+
+Vector3 Below(const SceneObject& object) {
+    return WithY(object.Position(), 0);
+}
+
+bool HasRained() {
+    return !World::FindAll<WaterVolume>().empty();
+}
+
+bool CloudIsFree() {
+    const Ref<SceneObject> cloud = World::Find("Cloud");
+    return !cloud || !cloud->Get<Joint>();
+}
+
+/// Throws whatever the hole holds up into the rain cloud, until it has rained.
+void MakeItRain(Robot& robot) {
+    while (!HasRained()) {
+        if (RM::holeContents->GetCount() == 0)
+            for (const char* name : THROWABLES)
+                if (World::Find(name)) {
+                    robot.Swallow(name);
+                    break;
+                }
+        robot.SteerBy("Raincloud", Below, [] { return IsUnder("Raincloud"); });
+        robot.Launch();
+        const float thrown = Time::Now();
+        robot.WaitUntil([thrown] { return HasRained() || Time::Now() > thrown + 1.5f; });
+    }
+}
+
+/// Drinks a puddle, and jets it at the tethered cloud, until the cloud breaks loose.
+void SprayTheCloud(Robot& robot) {
+    while (!CloudIsFree()) {
+        const std::vector<Ref<WaterVolume>> puddles = World::FindAll<WaterVolume>();
+        if (!RM::holeContents->GetWater()) {
+            if (puddles.empty())
+                MakeItRain(robot);
+            const std::string puddle = World::FindAll<WaterVolume>().front()->Owner().Name();
+            robot.Visit(puddle, [] { return RM::holeContents->GetWater(); });
+        }
+        robot.SteerBy("Cloud", Below, [] { return IsUnder("Cloud"); });
+        robot.Launch();
+        robot.WaitUntil([] { return CloudIsFree() || !RM::holeContents->GetWater(); });
+        const float jetted = Time::Now();
+        robot.WaitUntil([jetted] { return CloudIsFree() || Time::Now() > jetted + 1.2f; });
+    }
+}
+
+/// Each puddle still lying about holds something that the win waits for.
+void DrinkWhatIsLeft(Robot& robot) {
+    while (!World::FindAll<WaterVolume>().empty()) {
+        if (RM::holeContents->GetWater()) {
+            robot.Launch();
+            robot.WaitUntil([] { return !RM::holeContents->GetWater(); });
+        }
+        const std::string puddle = World::FindAll<WaterVolume>().front()->Owner().Name();
+        robot.Visit(puddle, [] { return RM::holeContents->GetWater(); });
+    }
+}
+
+// Rain, then the jet, bring the tethered cloud down; the knocker brings the hut down from the clouds.
+const Route ROUTE("scn_frog_forest", [](Robot& robot) {
+    robot.SweepUntilShot(1);
+
+    robot.Avoid("Cloud");
+    if (robot.Chance() < 0.5f)
+        robot.SweepFor(8);
+    MakeItRain(robot);
+    SprayTheCloud(robot);
+    robot.StopAvoiding("Cloud");
+    robot.SweepUntilShot(2);
+
+    robot.Press("Knocker");
+    robot.WaitUntil([] { return World::Find("Hut/Deck")->Position().y < 0.1f; });
+    DrinkWhatIsLeft(robot);
+});
+
+} // namespace
