@@ -45,6 +45,12 @@ void MakeItRain(Robot& robot) {
     }
 }
 
+/// Visits a puddle until the hole has drunk it.
+void Drink(Robot& robot) {
+    const Ref<SceneObject> puddle = World::FindAll<WaterVolume>().front()->Owner();
+    robot.Visit(puddle->Name(), [puddle] { return !puddle || RM::holeContents->GetWater(); });
+}
+
 /// Drinks a puddle, and jets it at the tethered cloud, until the cloud breaks loose.
 void SprayTheCloud(Robot& robot) {
     while (!CloudIsFree()) {
@@ -52,8 +58,8 @@ void SprayTheCloud(Robot& robot) {
         if (!RM::holeContents->GetWater()) {
             if (puddles.empty())
                 MakeItRain(robot);
-            const std::string puddle = World::FindAll<WaterVolume>().front()->Owner().Name();
-            robot.Visit(puddle, [] { return RM::holeContents->GetWater(); });
+            Drink(robot);
+            continue;
         }
         robot.SteerBy("Cloud", Below, [] { return IsUnder("Cloud"); });
         robot.Launch();
@@ -70,8 +76,7 @@ void DrinkWhatIsLeft(Robot& robot) {
             robot.Launch();
             robot.WaitUntil([] { return !RM::holeContents->GetWater(); });
         }
-        const std::string puddle = World::FindAll<WaterVolume>().front()->Owner().Name();
-        robot.Visit(puddle, [] { return RM::holeContents->GetWater(); });
+        Drink(robot);
     }
 }
 
