@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
+#include "presentation/camera/CameraManager.h"
 #include "props/water/WaterVolume.h"
 
 namespace {
@@ -24,8 +25,12 @@ bool HasRained() {
     return !World::FindAll<WaterVolume>().empty();
 }
 
+bool DeckIsDown() {
+    return World::Find("Hut/Deck")->Position().y < 0.1f;
+}
+
 bool CloudIsFree() {
-    const Ref<SceneObject> cloud = World::Find("Cloud");
+    const Ref<SceneObject> cloud = World::Find("Glade/TetheredCloud");
     return !cloud || !cloud->Get<Joint>();
 }
 
@@ -61,7 +66,7 @@ void SprayTheCloud(Robot& robot) {
             Drink(robot);
             continue;
         }
-        robot.SteerBy("Cloud", Below, [] { return IsUnder("Cloud"); });
+        robot.SteerBy("Glade/TetheredCloud", Below, [] { return IsUnder("Glade/TetheredCloud"); });
         robot.Launch();
         robot.WaitUntil([] { return CloudIsFree() || !RM::holeContents->GetWater(); });
         const float jetted = Time::Now();
@@ -84,16 +89,20 @@ void DrinkWhatIsLeft(Robot& robot) {
 const Route ROUTE("scn_frog_forest", [](Robot& robot) {
     robot.SweepUntilShot(1);
 
-    robot.Avoid("Cloud");
+    robot.Avoid("TetheredCloud");
     if (robot.Chance() < 0.5f)
         robot.SweepFor(8);
     MakeItRain(robot);
     SprayTheCloud(robot);
-    robot.StopAvoiding("Cloud");
+    robot.StopAvoiding("TetheredCloud");
     robot.SweepUntilShot(2);
 
-    robot.Press("Knocker");
-    robot.WaitUntil([] { return World::Find("Hut/Deck")->Position().y < 0.1f; });
+    robot.WaitUntil([] { return !RM::cameraManager->GetMoving(); });
+    while (!DeckIsDown()) {
+        robot.Press("HutKnocker");
+        const float knocked = Time::Now();
+        robot.WaitUntil([knocked] { return DeckIsDown() || Time::Now() > knocked + 4; });
+    }
     DrinkWhatIsLeft(robot);
 });
 
