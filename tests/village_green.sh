@@ -7,11 +7,16 @@ root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The green follows whichever place is last in the list, and its hub block is named after that place.
+list="$root/content/templates/DeliveryEditor.yaml"
+last=$(grep -E '^ +- ' "$list" | tail -n 1 | sed 's/^ *- //')
+position=$(grep -cE '^ +- ' "$list")
 lay() {
     rm -rf "$work/place"
     cp -r "$root/tests/content/village_green" "$work/place"
+    mv "$work/place/dialogue/hub/before.yaml" "$work/place/dialogue/hub/$last.yaml"
     mkdir -p "$work/place/templates"
-    sed '$a\    - village_green' "$root/content/templates/DeliveryEditor.yaml" >"$work/place/templates/DeliveryEditor.yaml"
+    sed '$a\    - village_green' "$list" >"$work/place/templates/DeliveryEditor.yaml"
 }
 run() { "$playtest" "$@" --content "$root/content" --content "$work/place" 2>&1; }
 
@@ -39,21 +44,21 @@ cases=(
     "sed -i '/VILLAGE_GREEN/d' texts/places/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no term 'Levels/VILLAGE_GREEN'"
     "sed -i '/^levelThumbnail:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no levelThumbnail"
     "sed -i '/^customerFallingPrefab:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no customerFallingPrefab"
-    "rm dialogue/hub/bunny_meadow.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' follows 'bunny_meadow', but the hub has no block"
+    "rm dialogue/hub/$last.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' follows '$last', but the hub has no block"
     "sed -i 's|village_green/cake, ||' deliveries/village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: a 'green_cake' can be swallowed here, but no entry"
     "sed -i '/music: field/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* plays no music"
     "sed -i '/ambient: bees/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* has no ambience"
     "sed -i '/^richPresenceSetting:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no richPresenceSetting"
     "sed -i 's/ | Pastel premiado//' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has texts for 1 of the 2 languages"
     "sed -i 's/cake: Prize cake | Pastel premiado/cake: \"| Pastel premiado\"/' texts/items/village_green.yaml => texts/items/village_green.yaml:[0-9]+: 'Inventory/village_green/cake' has no text in English"
-    "sed -i 's/ | Mm. ¿Hay pastel?//' dialogue/hub/bunny_meadow.yaml => dialogue/hub/bunny_meadow.yaml:[0-9]+: a line is a term, or a text in every language"
+    "sed -i 's/ | Mm. ¿Hay pastel?//' dialogue/hub/$last.yaml => dialogue/hub/$last.yaml:[0-9]+: a line is a term, or a text in every language"
     # A name passed as a plain argument.
     "sed -i 's/ForcePlaySound(Squeek)/ForcePlaySound(Squeak)/' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: missing cue 'Squeak'"
-    "sed -i 's/Nell Shrug/Nell Shurg/' dialogue/hub/bunny_meadow.yaml => dialogue/hub/bunny_meadow.yaml:[0-9]+: no figure of Nell in content/templates/Cast can play 'Shurg'"
+    "sed -i 's/Nell Shrug/Nell Shurg/' dialogue/hub/$last.yaml => dialogue/hub/$last.yaml:[0-9]+: no figure of Nell in content/templates/Cast can play 'Shurg'"
     # What follows from the list may not be written otherwise.
-    "echo 'index: 2' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is at position 6, so its index follows from the list"
+    "echo 'index: 2' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is at position $position, so its index follows from the list"
     "echo 'nextScene: results' >>deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' is the last delivery, so its nextScene follows"
-    "sed -i 's/delivery: village_green/delivery: river/' dialogue/hub/bunny_meadow.yaml => dialogue/hub/bunny_meadow.yaml:[0-9]+: the hub block 'hub/bunny_meadow' must end with 'delivery: village_green'"
+    "sed -i 's/delivery: village_green/delivery: river/' dialogue/hub/$last.yaml => dialogue/hub/$last.yaml:[0-9]+: the hub block 'hub/$last' must end with 'delivery: village_green'"
 )
 for entry in "${cases[@]}"; do
     change=${entry%% => *}
