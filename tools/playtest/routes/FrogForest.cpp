@@ -34,6 +34,14 @@ bool CloudIsFree() {
     return !cloud || !cloud->Get<Joint>();
 }
 
+/// Launches, and waits until `done` or for a while. With the keys or a pad the launch is a press at the cursor, which
+/// rides along with the hole: where it rests on a button, such as the pause button, that takes the press instead.
+void LaunchUntil(Robot& robot, const std::function<bool()>& done, float seconds) {
+    robot.Launch();
+    const float launched = Time::Now();
+    robot.WaitUntil([&] { return done() || Time::Now() > launched + seconds; });
+}
+
 /// Throws whatever the hole holds up into the rain cloud, until it has rained.
 void MakeItRain(Robot& robot) {
     while (!HasRained()) {
@@ -44,9 +52,7 @@ void MakeItRain(Robot& robot) {
                     break;
                 }
         robot.SteerBy("Raincloud", Below, [] { return IsUnder("Raincloud"); });
-        robot.Launch();
-        const float thrown = Time::Now();
-        robot.WaitUntil([thrown] { return HasRained() || Time::Now() > thrown + 1.5f; });
+        LaunchUntil(robot, HasRained, 1.5f);
     }
 }
 
@@ -67,8 +73,8 @@ void SprayTheCloud(Robot& robot) {
             continue;
         }
         robot.SteerBy("Glade/TetheredCloud", Below, [] { return IsUnder("Glade/TetheredCloud"); });
-        robot.Launch();
-        robot.WaitUntil([] { return CloudIsFree() || !RM::holeContents->GetWater(); });
+        LaunchUntil(
+            robot, [] { return CloudIsFree() || !RM::holeContents->GetWater(); }, 3);
         const float jetted = Time::Now();
         robot.WaitUntil([jetted] { return CloudIsFree() || Time::Now() > jetted + 1.2f; });
     }
@@ -77,10 +83,9 @@ void SprayTheCloud(Robot& robot) {
 /// Each puddle still lying about holds something that the win waits for.
 void DrinkWhatIsLeft(Robot& robot) {
     while (!World::FindAll<WaterVolume>().empty()) {
-        if (RM::holeContents->GetWater()) {
-            robot.Launch();
-            robot.WaitUntil([] { return !RM::holeContents->GetWater(); });
-        }
+        if (RM::holeContents->GetWater())
+            LaunchUntil(
+                robot, [] { return !RM::holeContents->GetWater(); }, 3);
         Drink(robot);
     }
 }
