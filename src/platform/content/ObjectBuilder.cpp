@@ -19,6 +19,12 @@ constexpr std::string_view STRUCTURE_KEYS[] = {"use",  "remove", "children", "ch
 /// What an `along` entry keeps for the object that holds its pieces; the pieces take the rest.
 constexpr std::string_view HOLDER_KEYS[] = {"name", "at", "turn", "active"};
 
+/// How many builds are under way. A field that names a template builds it while the fields around it are still
+/// being read, so the names that calls pass are checked only once the outermost build has read them all.
+struct Builds {
+    int underWay = 0;
+};
+
 bool IsOneOf(std::span<const std::string_view> keys, std::string_view key) {
     return std::ranges::find(keys, key) != keys.end();
 }
@@ -76,16 +82,20 @@ void RemoveComponents(const Node& list, SceneObject& object) {
 
 template <class Describe>
 void ObjectBuilder::Build(SceneObject& root, Describe describe) {
+    int& underWay = PerRun<Builds>().underWay;
+    ++underWay;
     try {
         ObjectBuilder builder;
         describe(builder);
         builder.InheritLayers(root);
         builder.ReadFields();
-        ArgumentCheck::CheckWaiting();
     } catch (...) {
+        --underWay;
         root.DestroyImmediately();
         throw;
     }
+    if (--underWay == 0)
+        ArgumentCheck::CheckWaiting();
 }
 
 std::vector<Ref<SceneObject>> ObjectBuilder::BuildScene(const Node& scene) {
