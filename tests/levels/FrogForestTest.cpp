@@ -8,8 +8,8 @@ AT_BOTH_RATES(FrogForest);
 
 } // namespace
 
-// The forest's own deck and hut, as the scene hangs them: the knock lowers the deck to the ground with the hut still
-// standing on it, where the hole can reach it, and hauls the counterweight up to where the deck hung.
+// The forest's own deck and hut, as the scene hangs them: a knock on the bell lowers the deck to the ground with the
+// hut still standing on it, where the hole can reach it, and hauls the counterweight up to where the deck hung.
 TEST_P(FrogForest, TheKnockBringsTheHutDownFromTheCloudsStandingUp) {
     LoadLevel(R"(
         - name: Hut
@@ -24,7 +24,10 @@ TEST_P(FrogForest, TheKnockBringsTheHutDownFromTheCloudsStandingUp) {
         )");
     RunFor(1);
     EXPECT_NEAR(At("Hut/Hut").y, 2.44f, 0.05f) << "it waits in the clouds";
-    Named<CloudHutKnockerButton>("Knocker").Do();
+    // The bell swings on a body of its own, and a click on it knocks as one on the post does.
+    Input::Send(InputEvent::MouseMove(OnScreen(At("Knocker/Bell") + Vec3::DOWN * 0.3f)));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, false));
     RunFor(0.3f);
     EXPECT_TRUE(Audio::IsPlaying("Bell Ring"));
     EXPECT_GT(std::abs(Named<Rigidbody>("Knocker/Bell").AngularVelocity().x), 0.1f) << "the bell swings on its hinge";
