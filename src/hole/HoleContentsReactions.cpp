@@ -146,7 +146,9 @@ Routine HoleContents::LaunchRocket(Ref<Rocket> rocket) {
     const bool burnedForGood = _fire && !_temporaryFire;
     SetFire(true, !burnedForGood);
     co_await Seconds(DELAY_BEFORE_ROCKET_LAUNCH);
-    SetFire(burnedForGood, false);
+    // What was swallowed alight meanwhile keeps the hole burning.
+    if (_temporaryFire)
+        SetFire(false, false);
 
     SceneObject& firework = World::Instantiate(Content::Template("Props/Rocket"), RM::holePos, Quaternion());
     firework.SetName("Rocket");

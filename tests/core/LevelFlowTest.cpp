@@ -107,6 +107,17 @@ TEST_F(LevelFlowTest, AWinObjectInSightOrInTheAirHoldsUpTheWin) {
     }
 }
 
+TEST_F(LevelFlowTest, ALevelThatWinsByItsOwnGagIsNotWonByTheCount) {
+    LoadLevel("winWhenAllCollected: false");
+    Named("Prize").SetPosition({0, -10, 0});
+    RM::game->numCollected = 1;
+    RunFor(1);
+    EXPECT_FALSE(RM::game->win);
+    RM::game->OnWin();
+    EXPECT_TRUE(RM::game->win);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "results"; }));
+}
+
 TEST_F(LevelFlowTest, AWinIsSavedAtOnceAndLeadsToTheNextScene) {
     LoadLevel();
     RM::game->OnWin();

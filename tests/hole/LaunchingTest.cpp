@@ -133,10 +133,22 @@ TEST_F(Reactions, TheFireColumnLightsWhatIsAboveTheHole) {
     LoadLevel(R"(
         - {use: Attachments/FireColumn}
         - {use: Test/Cube, name: Fuel, tag: forceflare, at: [3, 0, 0]}
-        - {use: Test/Cube, name: Nest, at: [3, 5, 0], FallState: {freezeUntilCamera: 9}})");
+        - {use: Test/Cube, name: Nest, at: [3, 5, 0], FallState: {freezeUntilCamera: 9}}
+        - {use: Test/Cube, name: Kindling, tag: forceflare, at: [-3, 0, 0]}
+        - name: Tree
+          use: Test/Cube
+          at: [-3, 0, 3]
+          FallState: {freezeUntilCamera: 9}
+          children: [{name: Crown, at: [0, 4, -3], BoxCollider: {size: [3, 2, 3], isTrigger: true}}])");
     ASSERT_TRUE(Swallow("Fuel"));
     RunFrames(2);
     EXPECT_TRUE(Named("Nest").Get<Burning>());
+
+    // Its crown is over the hole, and the whole tree catches.
+    ASSERT_TRUE(Swallow("Kindling"));
+    RunFrames(2);
+    EXPECT_TRUE(Named("Tree").Get<Burning>());
+    EXPECT_FALSE(Named("Crown").Get<Burning>());
 }
 
 TEST_F(Reactions, TheSnakeRidesInAShrunkenHoleAndGivesItsSizeBack) {

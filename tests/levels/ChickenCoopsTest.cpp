@@ -1,3 +1,4 @@
+#include "hole/HoleContents.h"
 #include "levels/barn/ChickenCoopTrigger.h"
 #include "levels/barn/CoopTrigger.h"
 #include "platform/animation/Animation.h"
@@ -65,7 +66,7 @@ TEST_P(ChickenCoops, TheHungryCoopEatsItsTagOnlyWakesWhenFullAndDropsItsPrizeLat
           active: false
           children:
             - {use: Test/Cube, name: Pebble, at: [-0.3, 0.5, 6]}
-            - {use: Test/Cube, name: Grain, tag: seed, at: [0.3, 0.5, 6],
+            - {use: Test/Cube, name: Grain, tag: seed, at: [0.3, 0.5, 6], FallState: {detailObject: false},
                children: [{at: [0, 0.4, 0], BoxCollider: {size: 0.3}}]}
         - {use: Test/Cube, name: Corn, tag: seed, at: [0, 0.5, 6], active: false}
         )");
@@ -76,6 +77,7 @@ TEST_P(ChickenCoops, TheHungryCoopEatsItsTagOnlyWakesWhenFullAndDropsItsPrizeLat
     EXPECT_EQ(coop.currentEntrants, 1) << "once, for all its colliders";
     EXPECT_GT(At("Pebble").y, 0) << "not its tag";
     EXPECT_TRUE(Named<FallState>("Grain").GetInHole()) << "eaten is as good as swallowed";
+    EXPECT_EQ(RM::holeContents->GetCount(), 0) << "but not kept, to be thrown back and eaten again";
     EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
 
     Named("Corn").SetActive(true);
@@ -94,4 +96,32 @@ TEST_P(ChickenCoops, TheHungryCoopEatsItsTagOnlyWakesWhenFullAndDropsItsPrizeLat
     RunFor(1);
     EXPECT_LT(At("Hungry/Prize").y, 0.5f) << "it falls";
     EXPECT_FALSE(Named<Rigidbody>("Hungry/Prize/Chick").isKinematic);
+}
+
+TEST_P(ChickenCoops, ACoopThatLacksAPartSaysSoAndStillMovesTheLevelOn) {
+    struct Case {
+        const char* level;
+        const char* letIn;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"(
+            - {use: Coops/Hungry, at: [0, 0, 6], ChickenCoopTrigger: {payload: none, numberOfEntrantsNeeded: 1}}
+            - {use: Test/Cube, name: Corn, tag: seed, at: [0, 0.5, 6], active: false}
+            )",
+         "Corn", "has no payload"},
+        {R"(
+            - {use: Coops/Elevator, at: [0, 0, 6], CoopTrigger: {eggTemplate: none}}
+            - {use: Creatures/Chicken, name: Hen, at: [0, 0.15, 5.2], active: false, FallState: {winOnCollected: false}}
+            )",
+         "Hen", "lays none"},
+    };
+    for (const Case& test : cases) {
+        LoadLevel(test.level);
+        Named(test.letIn).SetActive(true);
+        EXPECT_TRUE(RunUntil([] { return RM::cameraManager->GetIndex() == 1; }, 2)) << test.letIn;
+        RunFor(ChickenCoopTrigger::POP_OUT_DELAY + 1);
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(test.warning))) << test.letIn;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << test.letIn;
+    }
 }

@@ -1,4 +1,5 @@
 #include "levels/desert/DesertTree.h"
+#include "levels/desert/OtisHouse.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
@@ -43,6 +44,52 @@ TEST_F(Desert, AColumnOfFireBurnsTheTreeWhichShedsItsLeavesOneByOne) {
         EXPECT_EQ(leaf->GetAll<Burning>().size(), 1u);
         EXPECT_LT(leaf->Position().y, 1);
     }
+}
+
+// The place's own tree and house: fire from the yard, then a tumbleweed swallowed under the crown, and the leaves that
+// fall on the house burst its door.
+TEST_F(Desert, ATumbleweedUnderTheOldTreeSetsItAlightAndItsLeavesBurstOtisHouse) {
+    LoadLevel(R"(
+        - {use: Attachments/FireColumn}
+        - {use: DesertTree/Campfire, at: [-5, 0, 0], FallState: {winOnCollected: false}}
+        - {use: DesertTree/Tumbleweed, name: Early, at: [0.6, 0, 3.4], FallState: {winOnCollected: false}}
+        - {use: DesertTree/Tumbleweed, name: Late, at: [3.4, 0, 3.6], FallState: {winOnCollected: false}}
+        - {use: DesertTree/Tree, at: [2, 0, 5], FallState: {freezeUntilCamera: 9, winOnCollected: false}}
+        - {use: DesertTree/House, at: [-1.7, 1.6, 5], OtisHouse: {launchItems: [Alarm]}}
+        - {use: Test/Cube, name: Alarm, at: [-1.7, 2.2, 5]}
+        )",
+              1.4);
+    const DesertTree& tree = Named<DesertTree>("Tree");
+    ASSERT_TRUE(Swallow("Early")) << "dry, but the hole is not alight yet";
+    RunFor(4);
+    EXPECT_FALSE(tree.released);
+
+    ASSERT_TRUE(Swallow("Campfire"));
+    ASSERT_TRUE(Swallow("Late"));
+    ASSERT_TRUE(RunUntil([&] { return tree.released; }, 3));
+    ASSERT_TRUE(RunUntil([] { return Named<OtisHouse>("House").isDoorOpen; }, 4)) << "a leaf came down on it";
+    EXPECT_TRUE(RunUntil([] { return Named("Alarm").IsActive(); }, 1));
+}
+
+TEST_F(Desert, ALeafWithNoBodyIsReportedAndTheRestStillFallOnTime) {
+    LoadLevel(R"(
+        - name: Tree
+          use: Nature/BareTree
+          at: [4, 0, 3]
+          FallState: {freezeUntilCamera: 9}
+          DesertTree: {leaves: [Left, Twig, Right]}
+          children:
+            - {use: Test/Cube, name: Left, at: [-1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+            - {name: Twig, at: [0, 3.5, 0]}
+            - {use: Test/Cube, name: Right, at: [1.5, 3, 0], FallState: {freezeUntilCamera: 9}}
+        )");
+    Named<DesertTree>("Tree").OnBurned();
+    const float burned = Time::Now();
+    SceneObject& right = Named("Right");
+    ASSERT_TRUE(RunUntil([&] { return !right.Parent(); }));
+    EXPECT_NEAR(Time::Now() - burned, 0.68f, 0.04f) << "the twig keeps its turn";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a leaf is missing, or has no body")));
+    EXPECT_TRUE(Named("Twig").Parent()) << "left on the tree";
 }
 
 TEST_F(Desert, TheSpiritThrowsWhatFallsOnItAgainAndAgainButLetsDetailsPass) {

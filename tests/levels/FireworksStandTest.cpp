@@ -1,8 +1,10 @@
 #include "core/level/Game.h"
+#include "levels/fireworks/FireworksCrowTrigger.h"
 #include "levels/fireworks/FireworksOverlook.h"
 #include "levels/fireworks/FlammableObjectDispenser.h"
 #include "levels/fireworks/FlareTrigger.h"
 #include "levels/fireworks/Giftshop.h"
+#include "platform/animation/Animation.h"
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/camera/CameraManager.h"
 #include "props/fire/Burning.h"
@@ -16,6 +18,18 @@ protected:
     static Giftshop& OpenShop() {
         Named("Giftshop").SetActive(true);
         return Named<Giftshop>("Giftshop");
+    }
+
+    /// Drops the next firework through the brazier, swallows it alight and takes the hole under `target` for its
+    /// launch, until it bursts.
+    [[nodiscard]] bool FireFrom(int drop, Vector3 target) {
+        const std::string holder = fmt::format("Drop{}", drop);
+        Named(holder).SetActive(true);
+        const Ref<Rocket> firework = Named<Rocket>(holder + "/Firework");
+        if (!RunUntil([&] { return firework->GetLit(); }, 3) || !Swallow(holder + "/Firework"))
+            return false;
+        SteerTo(target, 0.3f);
+        return RunUntil([] { return Audio::IsPlaying("Fireworks Explode"); }, 5);
     }
 };
 AT_BOTH_RATES(FireworksStand);
@@ -34,6 +48,15 @@ int Out(std::string_view name) {
         return thing->Owner().Name() == name && thing->Owner().Position().y > -1;
     }));
 }
+
+/// A brazier at [-4, 0, 0] that lights what drops through it, and fireworks held over it, dropped one by one.
+constexpr std::string_view BRAZIER = R"(
+        - {name: Brazier, at: [-4, 0, 0], BoxCollider: {size: 2, center: [0, 1, 0], isTrigger: true}, FlameTrigger: {}}
+        - {name: Drop1, active: false, children: [{use: Machines/Firework, at: [-4, 3, 0]}]}
+        - {name: Drop2, active: false, children: [{use: Machines/Firework, at: [-4, 3, 0]}]}
+        - {name: Drop3, active: false, children: [{use: Machines/Firework, at: [-4, 3, 0]}]}
+        - {name: Drop4, active: false, children: [{use: Machines/Firework, at: [-4, 3, 0]}]}
+)";
 
 } // namespace
 
@@ -196,4 +219,70 @@ TEST_P(FireworksStand, TheOverlookHoldsItsPropsUntilItFallsAndSkipsAMissingChunk
     EXPECT_FALSE(Named("Bench").Parent());
     overlook.OnHit();
     EXPECT_EQ(overlook.hitTimes, 4);
+
+    Named("Deck").DestroyImmediately(); // As if swallowed; the corn goes back up to be held again.
+    overlook.hitTimes = 2;
+    Named("Corn").SetPosition({5, 4.2f, 3});
+    Named<FallState>("Corn").Freeze();
+    overlook.OnHit();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the platform is missing")));
+    RunFor(2.5f);
+    EXPECT_LT(At("Corn").y, 1) << "let go without its platform";
+}
+
+TEST_P(FireworksStand, AFireworkFromTheHoleKnocksTheCrowsOffTheWireAndAMissingCrowIsSkipped) {
+    LoadLevel(std::string(BRAZIER) + R"(
+        - name: Wire
+          at: [4, 5, 0]
+          BoxCollider: {size: [3, 1, 1], isTrigger: true}
+          FireworksCrowTrigger: {crows: [Left, Gone, Right]}
+        - {use: Creatures/Crow, name: Left, at: [3.2, 5, 0], remove: [Bird], FallState: {isPinned: true}}
+        - {use: Creatures/Crow, name: Right, at: [4.8, 5, 0], remove: [Bird], FallState: {isPinned: true}}
+        - {use: Creatures/Crow, name: Gone, at: [-8, 0, 8]}
+        )");
+    Named("Gone").DestroyImmediately();
+    RunFor(1);
+    EXPECT_NEAR(At("Left").y, 5, 0.05f) << "perched";
+
+    Named<FireworksCrowTrigger>("Wire").OnFireworkExplode(); // A bang far off.
+    EXPECT_TRUE(RunUntil([] { return Named<Animation>("Right").IsPlaying("BirdKick"); }, 1)) << "past the missing one";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a crow is missing")));
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 0);
+
+    ASSERT_TRUE(FireFrom(1, {4, 0, 0}));
+    RunFor(2);
+    for (const char* crow : {"Left", "Right"})
+        EXPECT_LT(At(crow).y, 1) << crow << " fell off, unpinned";
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("a crow is missing")));
+}
+
+TEST_P(FireworksStand, FireworksFromTheHoleBreakTheOverlookOnlyFromItsShotOn) {
+    LoadLevel(std::string(BRAZIER) + R"(
+        - name: Underside
+          at: [4, 4, 0]
+          BoxCollider: {size: [3, 0.6, 3], isTrigger: true}
+          FireworksOverlook: {platform: Deck, chunk1: ChipA, chunk2: ChipB, overlookProps: [Bench]}
+        - {name: Deck, use: Test/Cube, at: [4, 4.5, 0], scale: [3, 0.4, 3], FallState: {freezeUntilCamera: 9}}
+        - {name: ChipA, use: Test/Cube, at: [2, 4.5, 0], FallState: {freezeUntilCamera: 9}}
+        - {name: ChipB, use: Test/Cube, at: [6, 4.5, 0], FallState: {freezeUntilCamera: 9}}
+        - {use: Test/Cube, name: Bench, at: [4, 4.95, 0]}
+        )");
+    RunFor(1);
+    FireworksOverlook& overlook = Named<FireworksOverlook>("Underside");
+    ASSERT_TRUE(FireFrom(1, {4, 0, 0}));
+    EXPECT_EQ(overlook.hitTimes, 0) << "not yet its shot";
+
+    const Ref<ButtonToCam> near = RM::cameraManager->GetCameras()[0];
+    RM::cameraManager->SetGameCameras({near, near, near, near});
+    RM::cameraManager->GoToCamera(2);
+    for (const int hits : {1, 2, 3}) {
+        RunFor(2);
+        ASSERT_TRUE(FireFrom(hits + 1, {4, 0, 0})) << hits;
+        EXPECT_EQ(overlook.hitTimes, hits);
+    }
+    EXPECT_EQ(RM::cameraManager->GetIndex(), 3) << "the third brings it down";
+    RunFor(2.5f);
+    for (const char* fallen : {"Deck", "Bench"})
+        EXPECT_LT(At(fallen).y, 1) << fallen;
 }

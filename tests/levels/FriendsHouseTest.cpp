@@ -71,6 +71,21 @@ TEST_F(FriendsHouse, ASwallowableThatHitsItBurstsTheDoorAndOutComeItsThingsOneBy
     EXPECT_LT(Distance(Named("Radio").Position(), Named("Doorway").Position()), 0.5f);
 }
 
+TEST_F(FriendsHouse, AThingInsideWithNoBodyIsReportedAndTheRestAreStillThrownOut) {
+    LoadLevel(R"(
+        - use: Test/OtisHouse
+          name: House
+          at: [4, 1, 5]
+          OtisHouse: {launchItems: [Radio, Note, Kettle]}
+          children: [{name: Note, at: [0, 0.5, 0.5]}]
+        )");
+    Named<OtisHouse>("House").OpenDoor();
+    ASSERT_TRUE(RunUntil([] { return Named("Kettle").IsActive(); }, 1));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("a thing to throw out is missing, or has no body")));
+    EXPECT_FALSE(Named("Note").IsActive());
+}
+
 TEST_F(FriendsHouse, SavingTheRadioForLastWinsAtOnceWithTheRadioStillThere) {
     LoadRadioLevel();
     ASSERT_TRUE(Swallow("Pan"));

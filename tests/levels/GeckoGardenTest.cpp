@@ -137,3 +137,115 @@ TEST_F(GeckoGarden, TheCatsGlassBreaksOnlyForADogThatComesFastEnough) {
         EXPECT_NE(Named("Pane").IsActive(), run.breaks);
     }
 }
+
+TEST_F(GeckoGarden, TheTapsSprinklerRaisesTheTomatoesInItsSprayAndDropsThemForTheHole) {
+    LoadLevel(R"(
+        - {name: Tap, use: GeckoGarden/Tap, at: [-4, 0, 2], turn: 90}
+        - {name: Watered, use: Water/Plant, at: [0, 0, 2]}
+        - {name: Dry, use: Water/Plant, at: [0, 0, 7]}
+        )");
+    const auto stem = [](std::string_view plant) { return Named(std::string(plant) + "/Stem").Position().y; };
+    EXPECT_EQ(stem("Watered"), 0);
+    PressAt(At("Tap/Post") + Vector3(0, 0.6f, 0));
+    EXPECT_TRUE(Named<ParticleSystem>("Tap/Spray").IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return stem("Watered") > 0.8f; }, 2));
+    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Watered/Stem/Fruit/Left").isKinematic; }, 3));
+    RunFor(1.5f);
+    EXPECT_EQ(stem("Dry"), 0) << "outside the spray";
+    EXPECT_TRUE(Named<Rigidbody>("Dry/Stem/Fruit/Left").isKinematic);
+    for (const char* fruit : {"Watered/Stem/Fruit/Left", "Watered/Stem/Fruit/Right"})
+        EXPECT_LT(At(fruit).y, 0.5f) << fruit;
+    EXPECT_TRUE(Swallow("Watered/Stem/Fruit/Front"));
+}
+
+TEST_F(GeckoGarden, TheRabidDogFollowsTheHoleToItsKennelAndClimbsOutOfTheBackWithTheStar) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [4, 0.6, 3], turn: 200}
+        - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
+        - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
+        - name: Doorstep
+          at: [-4, 0, 3]
+          BoxCollider: {size: [3.4, 2.4, 2.6], center: [0, 1.2, 0], isTrigger: true}
+          RabidDogTrigger: {dog: Rex, house: Kennel, window: Kennel/Window, star: Star, glassParticles: Chips}
+        - {name: Chips, at: [-4, 1, 6], ParticleSystem: {playOnEnable: false, rate: 20}}
+        )");
+    EXPECT_TRUE(Named<ParticleSystem>("Rex/Particle Rabies").IsPlaying());
+    SteerTo({-4, 0, 1.5f}, 1);
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Doorstep"); }, 14))
+        << "the dog came to the door, and broke out again";
+    EXPECT_GT(Named("Rex").Position().y, 0) << "out of the back window";
+    EXPECT_GT(At("Star").z, 5.5f);
+    RunFor(1.5f);
+    EXPECT_FALSE(Named<Rigidbody>("Star").isKinematic);
+    EXPECT_LT(At("Star").y, 0.6f) << "it fell to the lawn";
+    EXPECT_FALSE(Named<FallState>("Star").GetInHole());
+}
+
+TEST_F(GeckoGarden, PennywortsHouseDrawsItsCurtainAndTheGolfMatsCameraMakesItThrowOutItsFurniture) {
+    LoadLevel(R"(
+        - name: House
+          use: GeckoGarden/Mansion
+          at: [0, 0, 10]
+          FallState: {freezeUntilCamera: 9}
+          MansionManager: {trackObjects: [Lion], objectsToLaunch: [Left, Right]}
+        - {name: Left, use: GeckoGarden/Lamp, at: [-1, 3.9, 7.9], FallState: {freezeUntilCamera: 99}}
+        - {name: Right, use: GeckoGarden/Lamp, at: [1, 3.9, 7.9], FallState: {freezeUntilCamera: 99}}
+        - {name: Lion, use: Test/Cube, at: [-3, 0, 1]}
+        - {name: Golf, use: GeckoGarden/DrivingMat, at: [3, 0, 3]}
+        )");
+    const auto curtain = [] { return Named("House/Curtain").LocalScale().x; };
+    ASSERT_TRUE(Swallow("Lion"));
+    ASSERT_TRUE(RunUntil([&] { return curtain() > 6.3f; }, 2)) << "drawn";
+    RunFor(1);
+    EXPECT_GT(Named("House/Window").LocalPosition().y, 5.3f) << "open";
+
+    PressAt(At("Golf/Tee") + Vector3(0, 0.5f, 0));
+    ASSERT_TRUE(RunUntil([] { return Named<Stunnable>("House").GetIsStunned(); }, 2)) << "photographed from the tee";
+    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Left").isKinematic; }, 2));
+    EXPECT_NEAR(curtain(), 1, 0.01f);
+    RunFor(0.2f);
+    for (const char* lamp : {"Left", "Right"})
+        EXPECT_LT(Named<Rigidbody>(lamp).Velocity().z, -2) << lamp << " flies out of the front";
+    RunFor(3);
+    for (const char* lamp : {"Left", "Right"})
+        EXPECT_LT(At(lamp).z, 6) << lamp << " lands on the lawn, where the hole can reach it";
+}
+
+TEST_F(GeckoGarden, TheRabidDogFollowingTheHoleCrashesThroughTheCatsGlass) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [-5, 0.6, 3], turn: 90}
+        - {name: Conservatory, use: GeckoGarden/CatHouse, at: [0, 0, 3], FallState: {freezeUntilCamera: 9}}
+        )");
+    EXPECT_TRUE(Named("Conservatory/Door/Pane").IsActive());
+    SteerTo({4, 0, 3}, 1);
+    ASSERT_TRUE(RunUntil([] { return Named<CatHouse>("Conservatory/Door").glassIsBroken; }, 10));
+    EXPECT_FALSE(Named("Conservatory/Door/Pane").IsActive());
+}
+
+TEST_F(GeckoGarden, AKennelSwallowedBeforeTheDogCameStillGivesUpItsStarToTheHole) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [5, 0.6, 3], turn: 200}
+        - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
+        - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
+        - name: Doorstep
+          at: [-4, 0, 3]
+          BoxCollider: {size: [3.4, 2.4, 2.6], center: [0, 1.2, 0], isTrigger: true}
+          RabidDogTrigger: {dog: Rex, house: Kennel, window: Kennel/Window, star: Star, glassParticles: Chips}
+        - {name: Chips, at: [-4, 1, 6], ParticleSystem: {playOnEnable: false, rate: 20}}
+        )",
+              2.6f);
+    ASSERT_TRUE(Swallow("Kennel"));
+    SteerTo({-4, 0, 1.5f}, 1);
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Doorstep"); }, 14));
+    EXPECT_TRUE(RunUntil([] { return Named<FallState>("Star").GetInHole(); }, 3))
+        << "it comes out where the window went";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(GeckoGarden, TheRabidDogIsTooBigForTheHoleUntilTheYardIsDone) {
+    // The hole is at most this size before the star is out, and the star needs the dog.
+    LoadLevel("- {name: Rex, use: GeckoGarden/RabidDog, at: [3, 0.6, 3], turn: 200}", 1.9f);
+    for (int pass = 0; pass < 6; ++pass)
+        SteerTo(At("Rex"), 0.6f);
+    EXPECT_FALSE(Named<FallState>("Rex").GetInHole());
+}

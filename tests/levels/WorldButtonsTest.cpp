@@ -81,17 +81,20 @@ TEST_F(WorldButtons, TheBirdLetsGoOfItsLoadAndFliesOffBeforeTheCameraSwapsBack) 
         - {name: Swap, ButtonCameraSwap: {goalCam: Wide}}
         - {name: Hint, active: false}
         - {name: Signpost}
+        - {name: Litter}
         - use: Creatures/Crow
           at: [3, 4, 4]
           AIBehavior: {currentState: Sleep}
           children: [{use: Test/Cube, name: Pretzel, at: [0, 0, 0.6], FallState: {freezeUntilCamera: 9}}]
         - {use: Toys/Pressable, name: Perch, at: [-3, 0, 4], BoxCollider: {size: 0.6, center: [0, 0.3, 0]},
-           ButtonBird: {item: Pretzel, lastCam: Swap, bird: Crow, timeBeforeGoBack: 1, toHide: Signpost, toShow: Hint}}
+           ButtonBird: {item: Pretzel, lastCam: Swap, bird: Crow, timeBeforeGoBack: 1, toHide: [Signpost, Litter],
+                   toShow: Hint}}
         )");
     const Bird& bird = Named<Bird>("Crow");
     const float height = bird.height;
     Press("Perch");
     const float pressed = Time::Now();
+    Named("Litter").Destroy(); // Before the swap back, which must still do the rest.
     EXPECT_FALSE(Named("Pretzel").Parent());
     ASSERT_TRUE(RunUntil([&] { return bird.height > height; }, 1));
     EXPECT_NEAR(Time::Now() - pressed, 0.65f, 0.05f);
@@ -101,6 +104,7 @@ TEST_F(WorldButtons, TheBirdLetsGoOfItsLoadAndFliesOffBeforeTheCameraSwapsBack) 
     EXPECT_NEAR(Time::Now() - pressed, 1.65f, 0.05f);
     EXPECT_TRUE(Named("Hint").IsActive());
     EXPECT_FALSE(Named("Signpost").IsActive());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("something to hide is missing")));
     EXPECT_LT(Named("Pretzel").Position().y, 0.5f) << "it fell";
 
     Press("Perch");

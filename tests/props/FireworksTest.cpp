@@ -50,6 +50,22 @@ TEST_P(Fireworks, ALitRocketThatIsSwallowedComesOutAsAFirework) {
     EXPECT_FALSE(rocket || firework || World::Find("Burst"));
 }
 
+TEST_P(Fireworks, TheHoleBurnsOnlyWhileItLaunchesUnlessFireWentInMeanwhile) {
+    for (const bool fireMeanwhile : {false, true}) {
+        LoadLevel(
+            "- {use: Machines/Firework, at: [3, 0, 0]}\n- {use: Test/Cube, name: Ember, tag: fire, at: [3, 0, 1.5]}");
+        WatchRocket()->Light();
+        ASSERT_TRUE(Swallow("Firework"));
+        EXPECT_TRUE(RM::holeContents->GetFire()) << "while it launches";
+        if (fireMeanwhile) {
+            ASSERT_TRUE(Swallow("Ember"));
+        }
+        ASSERT_TRUE(RunUntil([] { return bool(World::Find<RocketProjectile>()); }, 3));
+        RunFrames();
+        EXPECT_EQ(RM::holeContents->GetFire(), fireMeanwhile);
+    }
+}
+
 TEST_P(Fireworks, OneLitByAFlameTakesOffByItselfAndKicksWhatItHits) {
     LoadLevel(R"(
         - {use: Test/Cube, at: [3, 0, 0], tag: flammable}

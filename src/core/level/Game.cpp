@@ -97,6 +97,8 @@ void Game::OnUpdate() {
 }
 
 void Game::TestCollectibles() {
+    if (RM::levelSettings && !RM::levelSettings->winWhenAllCollected)
+        return;
     const auto holdsUpWin = [](Ref<FallState> fallState) { return fallState && HoldsUpWin(*fallState); };
     if (numCollectibles > 0 && std::ranges::none_of(collectibles, holdsUpWin))
         OnWin();

@@ -20,7 +20,7 @@ public:
 
     /// Counts a win object that came into play later. Where it is never holds up the win.
     void AddCollectible(Ref<FallState> fallState);
-    /// Declares the win, unless a win object is still in sight or in the air.
+    /// Declares the win, unless a win object is still in sight or in the air, or the level wins by a gag of its own.
     void TestCollectibles();
     void OnWin();
     int GetNumCollectibles() const { return numCollectibles; }

@@ -58,6 +58,7 @@ public:
 
     // The end
     Ref<FallStateSetManager> fallStateSetManager; ///< The one on this object, if any.
+    bool winWhenAllCollected = true; ///< False where a gag of the level's own calls `Game.OnWin`, and nothing else may.
     std::string overrideNextLevel;
     bool overrideLevelCompleteWithEvent = false; ///< Content that gives the event alone sets it.
     EventList overrideLevelCompleteEvent;        ///< Must itself lead on.

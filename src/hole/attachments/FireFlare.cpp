@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Register.h"
 #include "presentation/sound/MusicManager.h"
 
@@ -53,6 +54,10 @@ void FireFlare::Shape(float progress) {
 }
 
 void FireFlare::IgniteWhatIsAbove() const {
-    if (const auto hit = Physics::Raycast({RM::holePos + Vec3::DOWN, Vec3::UP}, REACH, flareRaycastMask))
-        hit->collider->Owner().Send("OnFlareHit");
+    const auto hit = Physics::Raycast({RM::holePos + Vec3::DOWN, Vec3::UP}, REACH, flareRaycastMask);
+    if (!hit)
+        return;
+    // A thing's branches and crown are colliders of its body, and alight with it.
+    const Ref<Rigidbody> body = hit->collider->AttachedBody();
+    (body ? body->Owner() : hit->collider->Owner()).Send("OnFlareHit");
 }

@@ -11,7 +11,7 @@
 #include "props/water/GrowingPlant.h"
 #include "props/water/WetBehavior.h"
 
-REGISTER_COMPONENT(WaterBlast, FIELDS(blastForce, explosionRadius));
+REGISTER_COMPONENT(WaterBlast, FIELDS(blastForce, explosionRadius), OPERATIONS(Spray));
 REGISTER_COMPONENT(WaterBlastListener, BASE(WaterReactiveBehavior), FIELDS(OnWaterStay));
 
 namespace {

@@ -10,6 +10,8 @@ public:
 
     /// Turning it off only stops the push: it goes on wetting until its time is up.
     void SetBlast(bool state, float seconds);
+    /// For a jet of the scene's own, such as a sprinkler on a tap: blasts for that many seconds.
+    void Spray(float seconds) { SetBlast(true, seconds); }
     bool IsBlasting() const { return _blastTime > 0; }
 
 private:

@@ -23,12 +23,18 @@ constexpr Vector3 EATEN{999, -999, 999};
 } // namespace
 
 void ChickenCoopTrigger::OnStart() {
+    if (!payload) {
+        Log::Warning("The coop {} has no payload to pop out", Owner().Name());
+        return;
+    }
     SetAllKinematic(true);
     // Parked out of sight it would count as swallowed, so it waits switched off.
     payload->SetActive(false);
 }
 
 void ChickenCoopTrigger::SetAllKinematic(bool kinematic) {
+    if (!payload)
+        return;
     if (const Ref<Rigidbody> body = payload->Get<Rigidbody>())
         body->isKinematic = kinematic;
     for (const Ref<SceneObject> child : payload->Children())
@@ -43,6 +49,9 @@ void ChickenCoopTrigger::OnTriggerEnter(Collider& other) {
     SceneObject& entrant = body->Owner();
     if (entrant.Position().y < FallState::COLLECT_Y_POS)
         return; // Eaten already, through another of its colliders.
+    // Eaten counts as swallowed, but not as kept: the hole cannot throw it back up to be eaten again.
+    if (const Ref<FallState> fallState = entrant.Get<FallState>())
+        fallState->detailObject = true;
     entrant.SetPosition(EATEN);
     ++currentEntrants;
     Log::Info("added a chicken");
@@ -54,9 +63,11 @@ void ChickenCoopTrigger::OnTriggerEnter(Collider& other) {
 
 void ChickenCoopTrigger::Win() {
     Log::Info("Got enough chickens, winning");
-    if (const Ref<Animation> animation = coop->Get<Animation>())
+    // What is missing is only not shown: the camera must move on all the same.
+    if (const Ref<Animation> animation = coop ? coop->Get<Animation>() : nullptr)
         animation->Play("wake");
-    particleDirt->Play();
+    if (particleDirt)
+        particleDirt->Play();
     Audio::PlayAt(eggWalkerSound, Vec3::ZERO);
     RM::cameraManager->NextCamera();
     StartRoutine(PopOutRoutine());
@@ -64,7 +75,12 @@ void ChickenCoopTrigger::Win() {
 
 Routine ChickenCoopTrigger::PopOutRoutine() {
     co_await Seconds(POP_OUT_DELAY);
-    payload->SetPosition(payloadLaunchPosition->Position());
+    if (!payload)
+        co_return;
+    if (payloadLaunchPosition)
+        payload->SetPosition(payloadLaunchPosition->Position());
+    else
+        Log::Warning("The coop {} has no place to pop its payload out, so it drops it where it was", Owner().Name());
     payload->SetActive(true);
     Audio::Play("Pop");
     SetAllKinematic(false);

@@ -20,14 +20,20 @@ void CoopTrigger::OnStart() {
     elevatorStartPos = elevator->LocalPosition();
     doorStartPos = door->LocalPosition();
     door->SetLocalPosition(doorStartPos + DOOR_RAISE);
-    eggTemplate->SetActive(false);
-    chickenModel->SetActive(false);
-    chickenModelInElevator->SetActive(false);
+    if (eggTemplate)
+        eggTemplate->SetActive(false);
+    SetChickenModelVis(false);
+    SetChickenModelInElevatorVis(false);
 }
 
 void CoopTrigger::OnUpdate() {
-    if (DebugControls::Key(KeyCode::X))
+    if (!DebugControls::Key(KeyCode::X))
+        return;
+    // Without a chicken there is nobody to shut in, and nothing to lay.
+    if (chicken)
         StartCoop();
+    else
+        Log::Info("The coop has no chicken to run for");
 }
 
 void CoopTrigger::OnTriggerEnter(Collider& other) {
@@ -44,11 +50,13 @@ void CoopTrigger::StartCoop() {
 }
 
 void CoopTrigger::SetChickenModelVis(bool state) {
-    chickenModel->SetActive(state);
+    if (chickenModel)
+        chickenModel->SetActive(state);
 }
 
 void CoopTrigger::SetChickenModelInElevatorVis(bool state) {
-    chickenModelInElevator->SetActive(state);
+    if (chickenModelInElevator)
+        chickenModelInElevator->SetActive(state);
 }
 
 void CoopTrigger::MoveChicken(bool state) {
@@ -76,7 +84,7 @@ void CoopTrigger::MoveChicken(bool state) {
 
 Routine CoopTrigger::CoopRoutine() {
     MoveChicken(true);
-    chickenModelInElevator->SetActive(true);
+    SetChickenModelInElevatorVis(true);
     const Vector3 elevatorGoal = elevatorStartPos + ELEVATOR_RISE;
     const Vector3 doorRaised = doorStartPos + DOOR_RAISE;
 
@@ -97,13 +105,17 @@ Routine CoopTrigger::CoopRoutine() {
         chicken->SetActive(false);
     else
         Log::Warning("why is chicken null");
-    chickenModel->SetActive(true);
-    chickenModelInElevator->SetActive(false);
+    SetChickenModelVis(true);
+    SetChickenModelInElevatorVis(false);
     StartRoutine(LayEggsRoutine());
     co_await NextFrame();
 }
 
 Routine CoopTrigger::LayEggsRoutine() {
+    if (!eggTemplate || !launchPoint) {
+        Log::Warning("The coop {} needs an egg and a place to lay it, so it lays none", Owner().Name());
+        co_return;
+    }
     while (eggIndex < numEggs) {
         SceneObject& egg = World::Instantiate(eggTemplate, launchPoint->Position(), eggTemplate->Rotation());
         egg.SetActive(true);

@@ -32,9 +32,17 @@ void ButtonBird::FlyAway() {
 }
 
 void ButtonBird::GoBack() {
-    lastCam->Do();
-    for (const Ref<SceneObject> hidden : toHide)
-        hidden->SetActive(false);
-    for (const Ref<SceneObject> shown : toShow)
-        shown->SetActive(true);
+    if (lastCam)
+        lastCam->Do();
+    Switch(toHide, false);
+    Switch(toShow, true);
+}
+
+void ButtonBird::Switch(const std::vector<Ref<SceneObject>>& objects, bool active) const {
+    for (const Ref<SceneObject> object : objects) {
+        if (object)
+            object->SetActive(active);
+        else
+            Log::Error("{}: something to {} is missing", Owner().Path(), active ? "show" : "hide");
+    }
 }

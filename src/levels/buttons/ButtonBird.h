@@ -12,8 +12,8 @@ class Rigidbody;
 /// back.
 class ButtonBird final : public Button {
 public:
-    Ref<Rigidbody> item; ///< Carried as a kinematic child.
-    Ref<ButtonCameraSwap> lastCam;
+    Ref<Rigidbody> item;           ///< Carried as a kinematic child.
+    Ref<ButtonCameraSwap> lastCam; ///< Optional.
     Ref<Bird> bird;
     float timeBeforeGoBack = 0; ///< Seconds from the flight to the swap back.
     bool spent = false;
@@ -23,4 +23,7 @@ public:
     void DropItem();
     void FlyAway();
     void GoBack();
+
+private:
+    void Switch(const std::vector<Ref<SceneObject>>& objects, bool active) const;
 };

@@ -61,5 +61,6 @@ void ButtonBuilding::CameraShake() {
 }
 
 void ButtonBuilding::GoBackCamera() {
-    lastCam->Do();
+    if (lastCam)
+        lastCam->Do();
 }

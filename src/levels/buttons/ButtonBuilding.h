@@ -13,9 +13,9 @@ public:
     Ref<SceneObject> buildingToSpawn; ///< Hidden until it rises.
     float ySpawnHeight = 0;           ///< The world height that it rises from.
     float animationTime = 0;          ///< Seconds.
-    Ref<ButtonCameraSwap> lastCam;
-    Ref<SceneObject> picnic;   ///< Hidden until the last building stands.
-    Ref<SceneObject> surveyor; ///< Leaves then.
+    Ref<ButtonCameraSwap> lastCam;    ///< Optional: pressed when the last building stands.
+    Ref<SceneObject> picnic;          ///< Hidden until the last building stands.
+    Ref<SceneObject> surveyor;        ///< Leaves then.
     bool spent = false;
 
     /// Buildings raised in this scene, by all the pegs.

@@ -22,14 +22,20 @@ void DesertTree::OnBurned() {
 
 Routine DesertTree::ReleaseLeaves() {
     for (const Ref<SceneObject> leaf : leaves) {
-        Shed(*leaf);
+        const Ref<Rigidbody> body = leaf ? leaf->Get<Rigidbody>() : nullptr;
+        if (!body) {
+            // The rest still fall, on time.
+            Log::Error("{}: a leaf is missing, or has no body", Owner().Path());
+        } else {
+            Shed(*body);
+        }
         co_await Seconds(timeBetweenRelease);
     }
 }
 
-void DesertTree::Shed(SceneObject& leaf) const {
+void DesertTree::Shed(Rigidbody& body) const {
+    SceneObject& leaf = body.Owner();
     leaf.GetOrAdd<Burning>();
-    Rigidbody& body = *leaf.Get<Rigidbody>();
     body.isKinematic = false;
     body.AddForce(Normalized(leaf.Position() - Owner().Position()) * LEAF_SPEED, ForceMode::VelocityChange);
     body.AddTorque(Random::OnUnitSphere() * LEAF_TORQUE);

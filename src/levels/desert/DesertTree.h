@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class Rigidbody;
+
 /// A tree that, once it has burned through, starts the music and sheds its burning leaves one by one.
 class DesertTree final : public Component {
 public:
@@ -14,5 +16,5 @@ public:
 
 private:
     Routine ReleaseLeaves();
-    void Shed(SceneObject& leaf) const;
+    void Shed(Rigidbody& leaf) const;
 };

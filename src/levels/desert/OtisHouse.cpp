@@ -39,13 +39,14 @@ void OtisHouse::OpenDoor() {
 Routine OtisHouse::LaunchRoutine() {
     co_await Seconds(timeBeforeLaunch);
     for (const Ref<SceneObject> item : launchItems) {
-        if (!item) {
-            Log::Error("{}: a thing to throw out is missing", Owner().Path());
+        const Ref<Rigidbody> body = item ? item->Get<Rigidbody>() : nullptr;
+        if (!body) {
+            Log::Error("{}: a thing to throw out is missing, or has no body", Owner().Path());
             continue;
         }
         item->SetActive(true);
         item->SetPose(launchPoint->Position(), Random::Rotation());
-        item->Get<Rigidbody>()->AddForce(launchPoint->Up() * launchForce, ForceMode::VelocityChange);
+        body->AddForce(launchPoint->Up() * launchForce, ForceMode::VelocityChange);
         co_await Seconds(timeBetweenLaunch);
     }
     Log::Info("Done launching");

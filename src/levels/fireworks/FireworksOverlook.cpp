@@ -106,13 +106,17 @@ void FireworksOverlook::BreakChunk(Ref<SceneObject> chunk, Vector3 extraVelocity
 }
 
 void FireworksOverlook::Shake() const {
-    Tween::ShakePosition(platform, SHAKE, SHAKE_SECONDS);
+    if (platform)
+        Tween::ShakePosition(platform, SHAKE, SHAKE_SECONDS);
 }
 
 void FireworksOverlook::Collapse() {
-    Tween::StopAll(platform);
-    BreakChunk(platform, Vec3::LEFT * CHUNK_PUSH);
-    platform->Get<Rigidbody>()->AddTorque(TOPPLE_SPIN, ForceMode::VelocityChange);
+    // What stood on a platform that has gone is let go all the same.
+    if (Present(*this, platform, "the platform")) {
+        Tween::StopAll(platform);
+        BreakChunk(platform, Vec3::LEFT * CHUNK_PUSH);
+        platform->Get<Rigidbody>()->AddTorque(TOPPLE_SPIN, ForceMode::VelocityChange);
+    }
     RM::cameraManager->NextCamera();
     for (const Ref<SceneObject> prop : overlookProps) {
         if (!prop)

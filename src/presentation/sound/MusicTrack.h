@@ -79,6 +79,9 @@ enum class AmbientTrack {
     powerlines,
     freeway,
     canteen,
+    garden,
+    dusk,
+    barnyard,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -64,8 +64,6 @@ const Unreachable NO_PATH_YET[] = {
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
      }},
-    {"the launch hint", "the chicken barn's catapult lesson (delivery 9) is the first to give it",
-     [] { return RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tapIconHolder); }},
     {"the overlays (speed lines, drone frame, alarm and sunset tints)",
      "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
      "will",
@@ -125,6 +123,7 @@ const Screen SCREENS[] = {
     {"level-select", "the title offers once the credits have been seen"},
     {"title-ledger", "the title offers once the credits have been seen"},
     {"credits", "follow the last delivery, and the title offers once they have been seen"},
+    {"launch-hint", "the chicken barn's catapult lesson shows while its hatch shoots eggs: tour scn_chicken_barn"},
 };
 
 bool TitleIsUp() {
@@ -137,7 +136,10 @@ bool TitleIsUp() {
 class Tour {
 public:
     explicit Tour(Playthrough& playthrough) : _playthrough(playthrough), _robot(playthrough) {
-        _playthrough.onShot = [] { ExpectNoneOutOfReach(fmt::format("camera shot {}", Robot::Shot())); };
+        _playthrough.onShot = [this] {
+            NoteLessons();
+            ExpectNoneOutOfReach(fmt::format("camera shot {}", Robot::Shot()));
+        };
     }
 
     void Run(const std::string& scene) {
@@ -336,6 +338,14 @@ private:
         _playthrough.RunFor(seconds);
         _playthrough.Photograph(fmt::format("after-{}", label));
         ExpectNoneOutOfReach(fmt::format("'{}'", label));
+    }
+
+    /// A level's lessons show while it plays, and are seen as the robot comes to rest at a shot.
+    void NoteLessons() {
+        if (RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tapIconHolder) && !Seen("launch-hint")) {
+            _playthrough.Photograph("after-launch-hint");
+            _reached.push_back("launch-hint");
+        }
     }
 
     static void ExpectNoneOutOfReach(const std::string& moment) {

@@ -1,0 +1,35 @@
+#include "levels/buttons/ButtonBuilding.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+
+namespace {
+
+bool Raised(const char* peg) {
+    const Ref<SceneObject> object = World::Find(peg);
+    const Ref<ButtonBuilding> button = object ? object->Get<ButtonBuilding>() : nullptr;
+    return !button || button->spent;
+}
+
+const Route ROUTE("scn_desert_tree", [](Robot& robot) {
+    // Some players try to save the radio for last, though a wide hole takes in what it passes over.
+    if (robot.Chance() < 0.5f)
+        robot.Avoid("OtisRadio");
+    robot.SweepUntilShot(1);
+
+    // The fire came with the yard. Anything dry swallowed under the crown sends a flare up into the tree.
+    robot.Swallow("Tumbleweed");
+    robot.RestUnder("Hanging/Tree", [] { return !World::Find("Column"); });
+    robot.SweepUntilShot(2);
+
+    // A press can land on what stands in front, which is then cleared away before the next try.
+    for (const char* peg : {"Peg1", "Peg2", "Peg3", "Peg4", "Peg5", "Peg6"}) {
+        robot.Press(peg);
+        while (!Raised(peg)) {
+            robot.SweepFor(1);
+            robot.Press(peg);
+        }
+    }
+});
+
+} // namespace
