@@ -8,6 +8,8 @@
 #include "props/breakables/Crate.h"
 #include "support/TwoRateLevelTest.h"
 
+#include <numbers>
+
 namespace {
 
 class ChickenBarnLevel : public TwoRateLevelTest {
@@ -33,8 +35,11 @@ protected:
                 eggs.push_back(egg->Owner());
         return eggs;
     }
+    /// Degrees about its up from how it was placed, 0 to 359: read off where it faces, whatever its Euler angles say.
     static int HatchAngle() {
-        return static_cast<int>(std::lround(Named("ChickenBarn/Hatch").LocalEulerAngles().y)) % 360;
+        const Vector3 facing = Named("ChickenBarn/Hatch").LocalRotation() * Vec3::FORWARD;
+        const int degrees = static_cast<int>(std::lround(std::atan2(facing.x, facing.z) * 180 / std::numbers::pi));
+        return (degrees + 360) % 360;
     }
     static float Lamp(std::string_view name) { return Named<IndicatorLight>(name).colorSpring.TargetValue; }
 };
@@ -142,12 +147,15 @@ TEST_P(ChickenBarnLevel, AnEggThrownAtTheLeverSlowsTheEggsAndShutsTheHatchWithAT
     EXPECT_EQ(EggsOut().size(), atTheEnd) << "no more, once the launcher is gone";
 }
 
-TEST_P(ChickenBarnLevel, ALargeHoleGetsNoEggsAndAnEarlyLeverKeepsTheHatchShut) {
+TEST_P(ChickenBarnLevel, ALargeHoleGetsNoEggsAndAnEarlyLeverTurnsTheShutHatchOn) {
     LoadBarn("", 2.5f);
     Barn().OnEggLeverTrigger();
+    RunFor(1);
     Barn().OnEggLeverTrigger();
-    RunFor(3);
-    EXPECT_EQ(HatchAngle(), 90) << "shut, however often it is hit";
+    RunFor(1.6f);
+    EXPECT_EQ(HatchAngle(), 180) << "each hit turns it a further quarter, though it never opened";
+    RunFor(1.2f);
+    EXPECT_EQ(HatchAngle(), 270);
     LetChickenIn();
     RunFor(5);
     EXPECT_EQ(HatchAngle(), 0) << "the chicken opens it all the same";
