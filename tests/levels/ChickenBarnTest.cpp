@@ -1,4 +1,5 @@
 #include "levels/barn/ChickenBarn.h"
+#include "core/objects/GameObjectPool.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "levels/barn/CatapultTutorial.h"
@@ -187,4 +188,19 @@ TEST_P(ChickenBarnLevel, ABarnWithoutEggsSaysSoAndGoesOn) {
         EXPECT_EQ(HatchAngle(), 0) << test.barn;
         EXPECT_TRUE(EggsOut().empty()) << test.barn;
     }
+}
+
+TEST_P(ChickenBarnLevel, InTheBarnABrokenEggGoesBackToThePoolAndComesOutWhole) {
+    LoadScene("scn_chicken_barn");
+    GameObjectPool& pool = Named<GameObjectPool>("Eggs");
+    const Ref<SceneObject> egg = pool.GetUsableObject();
+    ASSERT_TRUE(egg);
+    egg->SetActive(true);
+    Crate& crate = *egg->Get<Crate>();
+    crate.Break();
+    EXPECT_FALSE(egg->IsActive());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "its break calls reach the barn and the achievements";
+
+    EXPECT_EQ(pool.GetUsableObject(), egg) << "free again at once";
+    EXPECT_FALSE(crate.IsBroken()) << "so that it breaks, and counts, every time it is shot";
 }
