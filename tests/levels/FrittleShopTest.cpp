@@ -90,6 +90,8 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     EXPECT_NEAR(Named("Bin").LocalScale().x, startScale - 0.6f, 0.01f);
     RunFor(20);
     EXPECT_EQ(Named("Bin").LocalScale(), Vec3::ZERO) << "no further";
+    EXPECT_FALSE(bin.travellingToTheMoon);
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled()) << "the picture of its flight closes once it has gone";
 }
 
 TEST_P(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCountTowardsTheWin) {

@@ -141,7 +141,15 @@ void Container::TravelToTheMoon() {
     Owner().LookAt(moon->Position());
     Owner().Translate(Owner().Forward() * (MOON_SPEED * Time::Delta()));
     // It vanishes on the way, and a scale below zero would turn it inside out.
-    Owner().SetLocalScale(glm::max(Owner().LocalScale() - Vector3(MOON_SHRINKING * Time::Delta()), Vec3::ZERO));
+    const Vector3 scale = glm::max(Owner().LocalScale() - Vector3(MOON_SHRINKING * Time::Delta()), Vec3::ZERO);
+    Owner().SetLocalScale(scale);
+    if (scale != Vec3::ZERO)
+        return;
+    // Gone: the picture of its flight closes with it.
+    travellingToTheMoon = false;
+    if (const Ref<SceneObject> spaceCamera = World::Find("Space Camera"))
+        if (const Ref<Camera> camera = spaceCamera->Get<Camera>())
+            camera->SetEnabled(false);
 }
 
 Ref<SceneObject> Container::Moon() const {

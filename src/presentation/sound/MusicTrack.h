@@ -83,6 +83,7 @@ enum class AmbientTrack {
     dusk,
     barnyard,
     bog,
+    bakehouse,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
