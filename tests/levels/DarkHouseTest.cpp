@@ -201,6 +201,7 @@ TEST_P(DarkHouse, PastTheirSizeTheBlindsUnlockAndOncePulledTheLitHoleSendsTheCat
     ASSERT_TRUE(RunUntil([&] { return blinds.isOpen; }, 3));
     EXPECT_TRUE(Named<FridgeBehavior>("Fridge").disabled);
     EXPECT_TRUE(Audio::IsPlaying("Blinds Open"));
+    EXPECT_TRUE(Named("Raised").IsActive()) << "the scene sees them go up";
     EXPECT_GT(blinds.lightShaftMask.timer, 0);
     RunFor(1);
     EXPECT_TRUE(Named("Puss").IsActive()) << "shown once the blinds are open";

@@ -15,7 +15,7 @@
 
 REGISTER_COMPONENT(DrawBlinds,
                    FIELDS(drawstring, lightShaftMask, blindsHintMask, lightShaft, isOpen, blindsHintTransform, hintDist,
-                          unlocked, holeSizeBeforeRelease),
+                          unlocked, holeSizeBeforeRelease, onOpen),
                    OPERATIONS(TurnOffLight, SetLock));
 
 namespace {
@@ -92,4 +92,5 @@ void DrawBlinds::Open() {
     }
     Audio::Play("Tick");
     Audio::Play("Blinds Open");
+    onOpen.Invoke();
 }

@@ -19,6 +19,7 @@ public:
     float hintDist = 2; ///< The hint glows while the hole is this near.
     bool unlocked = false;
     float holeSizeBeforeRelease = 1.1f; ///< The hole's size past which the cord can be pulled.
+    EventList onOpen;                   ///< What the scene shows of the blinds going up.
 
     bool GetOpen() const { return isOpen; }
     void TurnOffLight() { lightShaftMask.Set(false); }
