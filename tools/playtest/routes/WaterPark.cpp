@@ -15,7 +15,7 @@ constexpr float THROW_SECONDS = 2.5f;
 
 /// Whether the hole's middle is under what is drawn of that object.
 bool Under(const std::string& name) {
-    constexpr float NEAR_ENOUGH = 0.4f;
+    constexpr float NEAR_ENOUGH = 0.6f;
     const Ref<SceneObject> object = World::Find(name);
     return object && Length(WithY(RM::holePos - Sight::MiddleOf(*object), 0)) < NEAR_ENOUGH;
 }
