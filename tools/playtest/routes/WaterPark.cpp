@@ -1,5 +1,6 @@
 #include "core/RM.h"
 #include "hole/HoleContents.h"
+#include "hole/HoleScale.h"
 #include "levels/waterpark/LogFlumeManager.h"
 #include "levels/waterpark/WaterBalloonDispenser.h"
 #include "platform/scene/World.h"
@@ -12,12 +13,13 @@ namespace {
 
 constexpr float JET_SECONDS = 1.2f;
 constexpr float THROW_SECONDS = 2.5f;
+constexpr float UNDER_THE_FUNNEL = 0.45f;
+constexpr float IN_THE_JET = 0.8f; ///< Of the hole's radius: the jet, which grows with it, is a little wider.
 
 /// Whether the hole's middle is under what is drawn of that object.
-bool Under(const std::string& name) {
-    constexpr float NEAR_ENOUGH = 0.6f;
+bool Under(const std::string& name, float nearEnough) {
     const Ref<SceneObject> object = World::Find(name);
-    return object && Length(WithY(RM::holePos - Sight::MiddleOf(*object), 0)) < NEAR_ENOUGH;
+    return object && Length(WithY(RM::holePos - Sight::MiddleOf(*object), 0)) < nearEnough;
 }
 
 bool IsFull() {
@@ -36,7 +38,7 @@ Ref<SceneObject> APool() {
 void FeedThePump(Robot& robot) {
     if (!RM::holeContents->GetTopObject())
         robot.SweepFor(2);
-    robot.RestUnder("Pump/Funnel", [] { return Under("Pump/Funnel"); });
+    robot.RestUnder("Pump/Funnel", [] { return Under("Pump/Funnel", UNDER_THE_FUNNEL); });
     robot.Launch();
     robot.WaitUntil([start = Time::Now()] { return Time::Now() > start + THROW_SECONDS; });
 }
@@ -51,7 +53,8 @@ void JetUntil(Robot& robot, const char* target, const Robot::Condition& done) {
                 FeedThePump(robot);
             continue;
         }
-        robot.RestUnder(target, [&] { return done() || Under(target); });
+        robot.RestUnder(target,
+                        [&] { return done() || Under(target, IN_THE_JET * RM::holeScale->GetTransformScale()); });
         if (done())
             return;
         robot.Launch();
@@ -72,6 +75,8 @@ const Route ROUTE("scn_water_park", [](Robot& robot) {
     robot.Swallow("Flume/Log");
     const WaterBalloonDispenser& pump = *World::Find("Pump/Funnel")->Get<WaterBalloonDispenser>();
     robot.Visit("Pump", [&] { return pump.GetIsBroken(); });
+    if (robot.Chance() < 0.5f)
+        robot.SweepWhatFits();
     JetUntil(robot, "Mill/Wheel", [] { return Robot::Shot() >= 2; });
     JetUntil(robot, "BigWheel/Mill", [] { return Robot::Shot() >= 3; });
 });
