@@ -75,6 +75,7 @@ const Route ROUTE("scn_water_park", [](Robot& robot) {
     robot.Swallow("Flume/Log");
     const WaterBalloonDispenser& pump = *World::Find("Pump/Funnel")->Get<WaterBalloonDispenser>();
     robot.Visit("Pump", [&] { return pump.GetIsBroken(); });
+    robot.Swallow("Pump");
     if (robot.Chance() < 0.5f)
         robot.SweepWhatFits();
     JetUntil(robot, "Mill/Wheel", [] { return Robot::Shot() >= 2; });
