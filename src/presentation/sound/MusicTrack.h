@@ -84,6 +84,7 @@ enum class AmbientTrack {
     barnyard,
     bog,
     bakehouse,
+    lido,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
