@@ -9,6 +9,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/FracturedObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/joints/Joint.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
@@ -177,6 +178,15 @@ TEST_F(HelpersTest, AnExplosionFreesJoinedAndParentedBodiesWhereTheyStand) {
     EXPECT_NEAR(right->Velocity().x, 6, 0.1f);
     EXPECT_FALSE(left->Owner().Parent() || right->Get<Joint>());
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Poster does not have a rigidbody"));
+}
+
+TEST_F(HelpersTest, AScenesListLosesWhatWasNeverThereAndWhatHasGoneSince) {
+    Load(R"([{name: Owner, BoxCollider: {}}, {name: Kept}, {name: Gone}])");
+    std::vector<Ref<SceneObject>> list{Named("Kept"), nullptr, Named("Gone"), Named("Kept")};
+    Named("Gone").DestroyImmediately();
+    Extensions::DropMissing(Named<BoxCollider>("Owner"), list, "parts");
+    EXPECT_EQ(list, (std::vector<Ref<SceneObject>>{Named("Kept"), Named("Kept")}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Owner: 2 of its parts are missing"));
 }
 
 TEST_F(HelpersTest, AHeldSwallowableStaysInTheAirUntilItIsLetGo) {

@@ -77,8 +77,10 @@ protected:
 
     /// Steers under the boss and launches what the hole holds last.
     void ThrowAtBoss() {
+        // It moves on between its places: follow it until the hole is right under it.
         SteerTo(boss->Owner().Position(), 0.4f);
-        SteerTo(boss->Owner().Position(), 0.2f);
+        for (int step = 0; step < 6 && HoleDistanceTo(boss->Owner().Position()) > 0.5f; ++step)
+            SteerTo(boss->Owner().Position(), 0.2f);
         Launch();
     }
 

@@ -1,5 +1,6 @@
 #include "finale/BossArenaTest.h"
 #include "finale/boss/BossCementBlock.h"
+#include "hole/input/HolePositionRaycast.h"
 
 #include <set>
 
@@ -94,6 +95,29 @@ TEST_P(BossCementCut, AHitEndsTheBeamItsShakeAndSoundAndNoBlockLandsAfterTheClea
 
 INSTANTIATE_TEST_SUITE_P(When, BossCementCut, testing::Values(Cut{"DuringTheSlam", false}, Cut{"MidShot", true}),
                          [](const testing::TestParamInfo<Cut>& info) { return info.param.when; });
+
+TEST_F(BossCement, TheCrosshairSeeksAtTheSpeedOfTheWayThePlayerSteers) {
+    LoadArena();
+    BossCementGun& gun = *boss->cementGun;
+    gun.crosshairBaseSeekSpeed = 1; // The plain mouse scheme, which none of the steering below picks.
+    gun.crosshairBaseSeekSpeedGamepad = 2;
+    gun.crosshairBaseSeekSpeedTouch = 3;
+    const auto steerBy = [&](std::initializer_list<InputEvent> events, ControlScheme scheme) {
+        for (const InputEvent& event : events) {
+            Input::Send(event);
+            RunFrames();
+        }
+        EXPECT_TRUE(RunUntil([&] { return RM::raycast->GetScheme() == scheme; }, 1)) << EnumName(scheme);
+        return gun.GetSeekSpeedByControlMethod();
+    };
+    EXPECT_EQ(
+        steerBy({InputEvent::TouchBegin(0, {900, 200}), InputEvent::TouchEnd(0, {900, 200})}, ControlScheme::Phone), 3);
+    EXPECT_EQ(steerBy({InputEvent::GamepadConnected(0), InputEvent::GamepadButton(0, GamepadControl::Action1, 1),
+                       InputEvent::GamepadButton(0, GamepadControl::Action1, 0)},
+                      ControlScheme::Gamepad),
+              2);
+    EXPECT_EQ(steerBy({InputEvent::MouseMove({500, 300})}, ControlScheme::PhoneSpoofWithMouse), 3);
+}
 
 TEST_F(BossCement, ABlastNearTheHoleBreaksItsCementAndOneFartherOffDoesNot) {
     for (const auto& [distance, left] : {std::pair{3.0f, Substance::None}, {8.0f, Substance::Cement}}) {

@@ -1,4 +1,7 @@
 #include "finale/BossArenaTest.h"
+#include "hole/FallState.h"
+#include "platform/render/materials/Material.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/system/AchievementService.h"
 
 namespace {
@@ -224,6 +227,85 @@ TEST_F(BossFightTest, AnotherCutsceneThatCutsTheAttacksShortLetsTheFightGoOn) {
     Named<GameCutscene>("Arena/Cutscenes/Defeated").OnPlay();
     EXPECT_TRUE(RunUntilState(States::Cement, 3));
     EXPECT_EQ(fight->GetTimesPlayerHit(), 1);
+}
+
+TEST_F(BossFightTest, TheChargeDrawsWindInAndRisesFourUnitsAndTheAttackBlowsItOutOfEveryCylinder) {
+    LoadArena();
+    SceneObject& target = Named("Arena/Boss/Charge");
+    const Vector3 start = target.Position();
+    std::vector<std::pair<Ref<SceneObject>, Vector3>> places;
+    for (const Ref<SceneObject>& place : Named("Arena/Places").Children())
+        places.emplace_back(place, place->Position());
+    const auto wind = [&](const char* cylinder) {
+        const SceneObject& object = Named(fmt::format("Arena/Boss/Body/{}", cylinder));
+        const float speed = object.Get<Renderer>()->GetMaterial()->GetFloat("_Speed");
+        return object.IsActive() ? speed : 0.0f;
+    };
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::Charge, 60));
+    RunFor(2);
+    EXPECT_EQ(wind("WindOut"), 0);
+    EXPECT_EQ(wind("WindMid"), -1);
+    EXPECT_EQ(wind("WindIn"), -1);
+
+    ASSERT_TRUE(RunUntilState(States::Attack, 4));
+    EXPECT_NEAR(target.Position().y - start.y, 4, 0.05f);
+    RunFor(1.2f);
+    for (const char* cylinder : {"WindOut", "WindMid", "WindIn"})
+        EXPECT_EQ(wind(cylinder), 1) << cylinder;
+
+    // A cemented hole sends it straight back to its bombs, without a second howl, and the next charge starts low.
+    RM::substanceManager->SetSubstance(Substance::Cement);
+    ASSERT_TRUE(RunUntilState(States::Bombs, 4));
+    EXPECT_FALSE(RunUntil([] { return Named<GameCutscene>("Arena/Cutscenes/Howl").GetIsPlaying(); }, 1.5f));
+    ASSERT_TRUE(RunUntilState(States::Charge, 30));
+    EXPECT_THAT(passed, testing::ElementsAre(States::Intro, States::Cement, States::Bombs, States::Charge,
+                                             States::Attack, States::Bombs, States::Charge));
+    EXPECT_LT(Length(target.Position() - start), 0.01f);
+
+    // The boss has flown to and on from every place of the round, and left each where it stood.
+    for (const auto& [place, at] : places)
+        EXPECT_LT(Length(place->Position() - at), 0.001f) << place->Name();
+}
+
+TEST_F(BossFightTest, OnlyTheFirstChargeAfterTheUpgradeWaitsBeforeItRises) {
+    LoadArena();
+    fight->StartBossFight();
+    for (int hit = 0; hit < 3; ++hit) {
+        ASSERT_TRUE(RunUntilState(States::Cement));
+        boss->OnBombHit();
+    }
+    const auto waitBeforeRising = [&] {
+        float from = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (State() != States::Charge)
+                    from = Time::Now();
+                return State() == States::Charge && Audio::IsPlaying("Boss Charge Up");
+            },
+            40));
+        return Time::Now() - from;
+    };
+    EXPECT_NEAR(waitBeforeRising(), 1.5f, 0.05f);
+    ASSERT_TRUE(RunUntilState(States::Attack, 10));
+    EXPECT_NEAR(waitBeforeRising(), 0, 0.05f);
+}
+
+TEST_F(BossFightTest, ABombLeftAloneGoesOffAfterItsFuseAndOneThatWentThroughTheMouthNever) {
+    LoadArena();
+    for (const auto& [where, goesOff] : {std::pair{Vector3(5, 0.6f, 5), true}, {WithY(RM::holePos, -2), false}}) {
+        SceneObject& object = World::Instantiate(Named("Arena/Boss/BombTemplate"), where, Quaternion());
+        object.SetActive(true);
+        const Ref<BossBomb> bomb = object.Get<BossBomb>();
+        bomb->OnLaunched();
+        object.Get<FallState>()->Freeze();
+        RunFor(5.05f);
+        EXPECT_FALSE(bomb->GetExploded()) << where.y;
+        RunFor(0.1f);
+        EXPECT_EQ(bomb && bomb->GetExploded(), goesOff) << where.y;
+        RunFor(4);
+        EXPECT_EQ(!bomb, goesOff) << where.y;
+    }
 }
 
 TEST_F(BossFightTest, TheSpotlightGlidesOverTheHoleAtItsOwnHeight) {

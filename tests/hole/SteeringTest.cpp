@@ -3,7 +3,9 @@
 #include "hole/input/HolePositionRaycast.h"
 #include "platform/input/pointer/CanvasButton.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Register.h"
+#include "support/GamepadHand.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -192,6 +194,71 @@ TEST_F(Steering, TheGamepadsCursorPressesWhatItIsOver) {
     Input::Send(InputEvent::GamepadStick(0, Stick::Left, {0, 0}));
     press();
     EXPECT_EQ(presses, 1);
+}
+
+// A thin post in the distance is narrower than a stick or the keys can hold the cursor still on.
+TEST_F(Steering, TheGamepadsCursorPressesWhatLiesUnderItsDiscAndWhatItsCentreIsOverFirst) {
+    LoadLevel(
+        "- {name: Post, at: [2, 1.5, 6], layer: Button, BoxCollider: {size: [0.1, 3, 0.1]}, RecordingButton: {}}\n"
+        "- {name: Gate, at: [9, 1.5, 6], layer: Button, BoxCollider: {size: [0.1, 3, 0.1]}, RecordingButton: {}}");
+    const RecordingButton &post = Named<RecordingButton>("Post"), &gate = Named<RecordingButton>("Gate");
+    const Camera& camera = *RM::mainCamera;
+    const float reach = GamepadCursor::REACH * static_cast<float>(Screen::Height());
+    ASSERT_TRUE(RunUntil([&] { return GamepadHand::SteerCursorTo(OnScreen(post.Owner().Position())); }, 3));
+    RunFor(0.3f);
+    // The stick rests a few pixels from where it was steered: the posts are set by where it rests.
+    const Vector3 cursor = RM::raycast->GetCursorPosition(), there = camera.WorldToScreenPoint(post.Owner().Position());
+    const auto standAt = [&](const char* name, float offset) {
+        Named(name).SetPosition(camera.ScreenToWorldPoint(Vector3(cursor.x + offset * reach, cursor.y, there.z)));
+    };
+    ASSERT_LT(0.1f * (OnScreen(post.Owner().Position() + Vec3::RIGHT).x - there.x), reach / 4)
+        << "the posts must be thinner than the disc";
+
+    const struct {
+        float post, gate; ///< Pixels from the cursor, in radii of the disc.
+        int posts, gates;
+    } cases[] = {{0, 0.5f, 1, 0}, {0.5f, 0, 0, 1}, {0.9f, 1.6f, 1, 0}, {-0.9f, -1.6f, 1, 0}, {1.3f, 2, 0, 0}};
+    for (const auto& [postAt, gateAt, posts, gates] : cases) {
+        SCOPED_TRACE(postAt);
+        standAt("Post", postAt);
+        standAt("Gate", gateAt);
+        const std::array before{post.presses, gate.presses};
+        for (const float value : {1.0f, 0.0f}) {
+            Input::Send(InputEvent::GamepadButton(0, GamepadControl::Action1, value));
+            RunFrames(3);
+        }
+        EXPECT_EQ(post.presses - before[0], posts);
+        EXPECT_EQ(gate.presses - before[1], gates);
+        EXPECT_EQ(post.releases + gate.releases, post.presses + gate.presses) << "each press is released";
+    }
+
+    // The mouse presses its one point.
+    standAt("Post", 0.5f);
+    Input::Send(InputEvent::MouseMove(Vector2(cursor)));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, false));
+    RunFrames(3);
+    EXPECT_EQ(post.presses, 3);
+}
+
+// A tab sunk below the screen's edge is disabled, and must not eat the press that launches.
+TEST_F(Steering, ADisabledButtonIsNotPressedAndLetsThePressThrough) {
+    LoadLevel("- {name: Bell, at: [4, 1, 2], layer: Button, BoxCollider: {}, RecordingButton: {}}");
+    RecordingButton& bell = Named<RecordingButton>("Bell");
+    WorldButtonPresses presses;
+    for (const bool enabled : {false, true}) {
+        bell.SetEnabled(enabled);
+        presses.BeginPress(0);
+        EXPECT_EQ(presses.Offer(bell.Owner(), TouchType::Down, 0, ControlScheme::Gamepad), enabled);
+        EXPECT_EQ(bell.presses, enabled ? 1 : 0);
+    }
+    bell.SetEnabled(false);
+    const Vector2 on = OnScreen(bell.Owner().Position());
+    Input::Send(InputEvent::MouseMove(on));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, true));
+    Input::Send(InputEvent::Mouse(MouseButton::Left, false));
+    RunFrames(3);
+    EXPECT_EQ(bell.presses, 1) << "a click on it";
 }
 
 TEST_F(Steering, TheGamepadHonksAToyOnceForEachPress) {

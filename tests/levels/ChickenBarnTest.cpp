@@ -1,4 +1,5 @@
 #include "levels/barn/ChickenBarn.h"
+#include "core/objects/GameObjectPool.h"
 #include "hole/launch/AbilitiesManager.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "levels/barn/CatapultTutorial.h"
@@ -7,6 +8,8 @@
 #include "presentation/light/IndicatorLight.h"
 #include "props/breakables/Crate.h"
 #include "support/TwoRateLevelTest.h"
+
+#include <numbers>
 
 namespace {
 
@@ -33,8 +36,11 @@ protected:
                 eggs.push_back(egg->Owner());
         return eggs;
     }
+    /// Degrees about its up from how it was placed, 0 to 359: read off where it faces, whatever its Euler angles say.
     static int HatchAngle() {
-        return static_cast<int>(std::lround(Named("ChickenBarn/Hatch").LocalEulerAngles().y)) % 360;
+        const Vector3 facing = Named("ChickenBarn/Hatch").LocalRotation() * Vec3::FORWARD;
+        const int degrees = static_cast<int>(std::lround(std::atan2(facing.x, facing.z) * 180 / std::numbers::pi));
+        return (degrees + 360) % 360;
     }
     static float Lamp(std::string_view name) { return Named<IndicatorLight>(name).colorSpring.TargetValue; }
 };
@@ -142,12 +148,15 @@ TEST_P(ChickenBarnLevel, AnEggThrownAtTheLeverSlowsTheEggsAndShutsTheHatchWithAT
     EXPECT_EQ(EggsOut().size(), atTheEnd) << "no more, once the launcher is gone";
 }
 
-TEST_P(ChickenBarnLevel, ALargeHoleGetsNoEggsAndAnEarlyLeverKeepsTheHatchShut) {
+TEST_P(ChickenBarnLevel, ALargeHoleGetsNoEggsAndAnEarlyLeverTurnsTheShutHatchOn) {
     LoadBarn("", 2.5f);
     Barn().OnEggLeverTrigger();
+    RunFor(1);
     Barn().OnEggLeverTrigger();
-    RunFor(3);
-    EXPECT_EQ(HatchAngle(), 90) << "shut, however often it is hit";
+    RunFor(1.6f);
+    EXPECT_EQ(HatchAngle(), 180) << "each hit turns it a further quarter, though it never opened";
+    RunFor(1.2f);
+    EXPECT_EQ(HatchAngle(), 270);
     LetChickenIn();
     RunFor(5);
     EXPECT_EQ(HatchAngle(), 0) << "the chicken opens it all the same";
@@ -179,4 +188,19 @@ TEST_P(ChickenBarnLevel, ABarnWithoutEggsSaysSoAndGoesOn) {
         EXPECT_EQ(HatchAngle(), 0) << test.barn;
         EXPECT_TRUE(EggsOut().empty()) << test.barn;
     }
+}
+
+TEST_P(ChickenBarnLevel, InTheBarnABrokenEggGoesBackToThePoolAndComesOutWhole) {
+    LoadScene("scn_chicken_barn");
+    GameObjectPool& pool = Named<GameObjectPool>("Eggs");
+    const Ref<SceneObject> egg = pool.GetUsableObject();
+    ASSERT_TRUE(egg);
+    egg->SetActive(true);
+    Crate& crate = *egg->Get<Crate>();
+    crate.Break();
+    EXPECT_FALSE(egg->IsActive());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "its break calls reach the barn and the achievements";
+
+    EXPECT_EQ(pool.GetUsableObject(), egg) << "free again at once";
+    EXPECT_FALSE(crate.IsBroken()) << "so that it breaks, and counts, every time it is shot";
 }

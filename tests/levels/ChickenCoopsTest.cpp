@@ -51,10 +51,11 @@ TEST_P(ChickenCoops, AChickenInTheDoorwayIsShutInRidesUpAndTheCoopLaysItsEggsOnc
     RunFor(2);
     EXPECT_EQ(Eggs(), 4) << "one batch";
 
-    // Given back, the chicken is in play again where the elevator has it.
+    // Let go, the chicken is free of the elevator and of the coop, and stays switched off until the scene shows it.
     Named<CoopTrigger>("Elevator").MoveChicken(false);
-    EXPECT_TRUE(IsOn("Hen"));
+    EXPECT_FALSE(IsOn("Hen"));
     EXPECT_FALSE(Named("Hen").Parent());
+    EXPECT_FALSE(Named<CoopTrigger>("Elevator").chicken);
     EXPECT_TRUE(Named<FallState>("Hen").IsEnabled());
     EXPECT_FALSE(Named<Rigidbody>("Hen").isKinematic);
 }

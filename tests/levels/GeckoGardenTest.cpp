@@ -111,9 +111,32 @@ TEST_F(GeckoGarden, ARabidDogRavagesItsHouseAndBurstsOutWithTheStar) {
     EXPECT_FALSE(Named<Rigidbody>("Star").isKinematic);
 }
 
-TEST_F(GeckoGarden, AHouseWithoutAStarSaysSo) {
-    LoadLevel("- {BoxCollider: {isTrigger: true}, RabidDogTrigger: {}}");
+TEST_F(GeckoGarden, AHouseWithoutAStarSaysSoAndStillLetsTheDogOut) {
+    LoadLevel(R"(
+        - {name: Kennel, BoxCollider: {isTrigger: true},
+           RabidDogTrigger: {dog: Rex, house: Shack, window: Shack/Window, glassParticles: Shards}}
+        - {name: Shards, ParticleSystem: {playOnEnable: false}}
+        - {name: Shack, at: [4, 0, 3], BoxCollider: {size: 2, center: [0, 1, 0]}, Rigidbody: {mass: 20},
+           children: [{name: Window, at: [0, 1.5, -2]}]}
+        - {use: Creatures/Dog, name: Rex, at: [1, 0, 4], AIBehavior: {currentState: Sleep}, Chase: {}}
+        )");
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("needs to have a star")));
+    Named<RabidDogTrigger>("Kennel").StartRavagingHouse();
+    RunFor(4.1f);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no star to throw out")));
+    EXPECT_LT(Distance(At("Rex"), Named("Shack/Window").Position()), 1.5f);
+    EXPECT_FALSE(World::Find("Kennel"));
+}
+
+TEST_F(GeckoGarden, ATreasureSwallowedBeforeTheFlashIsSkippedAndTheRestAreFlung) {
+    LoadLevel("- {use: Test/Mansion, at: [0, 0, 7]}");
+    RunFor(1); // Nothing to wait for: the curtain closes at once.
+    Named("Safe").DestroyImmediately();
+    Named<MansionManager>("Mansion").OnStun();
+    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Vase").isKinematic; }, 2));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("1 of its objects to launch are missing")));
+    RunFor(0.3f);
+    EXPECT_LT(Named<Rigidbody>("Vase").Velocity().z, -2);
 }
 
 TEST_F(GeckoGarden, TheCatsGlassBreaksOnlyForADogThatComesFastEnough) {

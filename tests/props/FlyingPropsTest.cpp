@@ -95,6 +95,28 @@ TEST_P(FlyingProps, AStoppedTravelReleasesTheDroneWhereItIs) {
     ExpectHoveringAt(At("Goal"), Vec3::BACK);
 }
 
+TEST_P(FlyingProps, APlaceThatADroneFliesToStaysPutWhenItTravelsOn) {
+    LoadLevel(R"(
+        - {use: Flying/Drone, at: [3, 0, 2]}
+        - {name: Perch, at: [-4, 4, 1], turn: 90}
+        - {name: Roost, at: [2, 5, -3]}
+        - {name: ToPerch, QuadcopterMover: {quadcopter: Body, goalTransform: Perch, travelType: Fly}}
+        - {name: ToRoost, QuadcopterMover: {quadcopter: Body, goalTransform: Roost, travelType: Animate}})");
+    RunFor(2);
+    for (const char* onward : {"ToRoost", "ToPerch", "ToRoost"}) {
+        SCOPED_TRACE(onward);
+        Named<QuadcopterMover>("ToPerch").Move();
+        RunFor(3);
+        Named<QuadcopterMover>(onward).Move();
+        RunFor(3);
+        EXPECT_LT(Distance(At("Perch"), {-4, 4, 1}), 0.001f);
+        EXPECT_LT(Angle(Named("Perch").Forward(), Vec3::RIGHT), 0.1f);
+        EXPECT_LT(Distance(At("Roost"), {2, 5, -3}), 0.001f);
+        ExpectHoveringAt(At(onward == std::string_view("ToRoost") ? "Roost" : "Perch"),
+                         onward == std::string_view("ToRoost") ? Vec3::FORWARD : Vec3::RIGHT);
+    }
+}
+
 TEST_P(FlyingProps, ALaunchedCameraStunsADroneWhichBreaksOnceAndCanBeSwallowed) {
     LoadLevel("- {use: Flying/Drone, at: [3, 0, 2]}\n- {use: Machines/InstantCamera, at: [-3, 0, 0]}", 1.7f);
     int breaks = 0;

@@ -78,7 +78,7 @@ bool CursorManager::RaycastMouse() {
 }
 
 Ref<CursorHotspot> CursorManager::FindHotspot() const {
-    const Vector2 point(RM::raycast->GetCursorPosition());
+    const Vector3 point = RM::raycast->GetCursorPosition();
     for (const Ref<Camera> camera : {RM::hudCamera, RM::mainCamera}) {
         if (!camera)
             continue;
@@ -86,7 +86,9 @@ Ref<CursorHotspot> CursorManager::FindHotspot() const {
                 Physics::Raycast(camera->ScreenPointToRay(point), POINTING_DISTANCE, mask))
             return HOTSPOT_LAYERS.Has(hit->collider->Owner().Layer()) ? hit->collider->Get<CursorHotspot>() : nullptr;
     }
-    return {};
+    // A press would reach it.
+    const std::optional<RayHit> nearby = RM::raycast->ButtonUnderDisc(point);
+    return nearby ? nearby->collider->Get<CursorHotspot>() : nullptr;
 }
 
 CursorType CursorManager::GetHoleCursorType(bool isHole) {

@@ -69,10 +69,11 @@ void ClampColorFix(Color& color);
 /// Logs one error on the owner for `count` missing `what`, unless there are none.
 void ReportMissing(const Component& owner, std::size_t count, std::string_view what);
 
-/// Takes the empty references out of a list that the scene gave `owner`, so that the rest can be used without a test.
+/// Takes the empty references out of a list that the scene gave `owner`, so that the rest can be used without a test:
+/// those never filled in, and those whose target has been destroyed since.
 template <class T>
 void DropMissing(const Component& owner, std::vector<Ref<T>>& list, std::string_view what) {
-    const auto missing = std::ranges::remove(list, Ref<T>{});
+    const auto missing = std::ranges::remove_if(list, [](const Ref<T>& entry) { return !entry; });
     ReportMissing(owner, missing.size(), what);
     list.erase(missing.begin(), missing.end());
 }

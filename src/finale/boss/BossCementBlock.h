@@ -10,7 +10,7 @@ class Renderer;
 /// The landing pose of one cement block in a layout. It is only a marker: nothing of it acts at run time.
 class BossCementBlockTemplate final : public Component {
 public:
-    bool _debugDraw = false; ///< Draws the block's box solid in the developer panels.
+    bool _debugDraw = false; ///< An authoring mark only: the game draws nothing of a marker.
 };
 
 /// One layout of cement blocks: the markers under a holder, used when the boss has been hit `difficulty` times.

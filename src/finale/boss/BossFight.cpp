@@ -84,7 +84,7 @@ constexpr float HOWL_SHAKE = 3, HOWL_SHAKE_SPEED = 60;
 constexpr float LINES_SECONDS = 0.35f;
 constexpr float BLOCK_SHAKE = 8, BLOCK_SHAKE_KICK = 0.1f, BLOCK_SHAKE_IN = 1, BLOCK_SHAKE_OUT = 0.3f;
 constexpr float BLOCK_HOWL_SECONDS = 1, BLOCK_GUN_SECONDS = 2, BLOCK_AFTER_SECONDS = 0.5f;
-constexpr float HACKED_LOOP_FADE = 0.5f;
+constexpr float FLYING_LOOP_FADE = 0.5f;
 constexpr float TELEPORT_SECONDS = 1;
 constexpr float GAME_OVER_SECONDS = 2;
 constexpr float INTRO_RUMBLE = 0.35f, HOWL_RUMBLE = 0.4f, HOWL_RUMBLE_SECONDS = 0.66f, CHARGE_RUMBLE = 0.3f,
@@ -92,6 +92,7 @@ constexpr float INTRO_RUMBLE = 0.35f, HOWL_RUMBLE = 0.4f, HOWL_RUMBLE_SECONDS = 
 constexpr float FINAL_SHAKE = 2, FINAL_SHAKE_SECONDS = 1, BLAST_SHAKE = 5, BLAST_SHAKE_SECONDS = 0.5f;
 constexpr float FINAL_RUMBLE = 0.3f, BLAST_RUMBLE = 0.65f, BLAST_RUMBLE_SECONDS = 0.25f, LAST_RUMBLE = 1,
                 LAST_RUMBLE_SECONDS = 0.6f;
+constexpr float BLAST_TO_BREAK = 0.25f; ///< Seconds from the bang to the drone's breaking apart.
 constexpr float DEBUG_WINDOW_OPEN = 300, DEBUG_WINDOW_SHUT = 50;
 
 Ref<NuvStatusBars> GetBar(Bar type) {
@@ -502,7 +503,7 @@ void BossFight::Hacking_Enter() {
     RM::nuvRumbleManager->RumbleStopPriority();
     bossQuadcopter->Get<FallState>()->Freeze();
     Audio::Stop(SFX_CHARGE_UP);
-    Audio::Stop(SFX_FLYING_LOOP, HACKED_LOOP_FADE);
+    Audio::Stop(SFX_FLYING_LOOP, FLYING_LOOP_FADE);
     if (RM::musicManager)
         RM::musicManager->StopMusic();
     Audio::StopMusic();
@@ -559,7 +560,7 @@ Routine BossFight::BossExplodeRoutine() {
     Audio::Play(SFX_EXPLODE);
     RM::nuvRumbleManager->RumbleStartPriority(BLAST_RUMBLE, BLAST_RUMBLE_SECONDS);
     StartRoutine(_bossQ->BossShakePosition(BLAST_SHAKE, HIT_SHAKE_SPEED, BLAST_SHAKE_SECONDS, false));
-    co_await Seconds(BLAST_RUMBLE_SECONDS);
+    co_await Seconds(BLAST_TO_BREAK);
 
     if (explodeFinalParticles) {
         explodeFinalParticles->Owner().SetParent(nullptr);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float REFERENCE_HEIGHT = 600;
 constexpr float VERTICAL_GAIN = -0.925f;
+constexpr int REACH_RINGS = 2, REACH_SPOKES = 8;
 
 Vector3 ScreenSize() {
     return {Screen::Width(), Screen::Height(), 0};
@@ -28,6 +29,18 @@ bool Has(const std::vector<Ref<SceneObject>>& elements, Ref<SceneObject> element
 }
 
 } // namespace
+
+std::vector<Vector3> GamepadCursor::PointsAround(Vector3 centre) {
+    std::vector<Vector3> points;
+    for (int ring = 1; ring <= REACH_RINGS; ++ring) {
+        const float radius = REACH * Screen::Height() * static_cast<float>(ring) / REACH_RINGS;
+        for (int spoke = 0; spoke < REACH_SPOKES; ++spoke) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(spoke) / REACH_SPOKES;
+            points.push_back(centre + Vector3(std::cos(angle), std::sin(angle), 0) * radius);
+        }
+    }
+    return points;
+}
 
 void GamepadCursor::Update(float speed, float responsiveness) {
     const bool holeIsOpen = RM::holeScale && RM::holeScale->GetScale() > 0;

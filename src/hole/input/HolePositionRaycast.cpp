@@ -161,19 +161,33 @@ bool HolePositionRaycast::OfferToButtons(const InputData& input, int index) {
 
     std::vector<Ref<Camera>> cameras = _buttonCameras;
     cameras.push_back(_activeCamera);
+    bool overAButton = false;
     for (const Ref<Camera> camera : cameras) {
         if (!camera)
             return false;
         if (Globals::debugMode)
             break;
         const auto hit = Physics::Raycast(camera->ScreenPointToRay(input.touchPos), REACH, layerMaskButton);
+        overAButton = overAButton || hit;
         if (hit && _buttonPresses.Offer(hit->collider->Owner(), input.type, index, _scheme)) {
             if (index == 0)
                 _interfaceHasPress = camera == RM::hudCamera;
             return false;
         }
     }
-    return true;
+    if (overAButton || Globals::debugMode)
+        return true;
+    const std::optional<RayHit> nearby = ButtonUnderDisc(input.touchPos);
+    return !nearby || !_buttonPresses.Offer(nearby->collider->Owner(), input.type, index, _scheme);
+}
+
+std::optional<RayHit> HolePositionRaycast::ButtonUnderDisc(Vector3 cursor) const {
+    if (_scheme != ControlScheme::Gamepad || !_activeCamera)
+        return std::nullopt;
+    for (const Vector3 point : GamepadCursor::PointsAround(cursor))
+        if (const auto hit = Physics::Raycast(_activeCamera->ScreenPointToRay(point), REACH, layerMaskButton))
+            return hit;
+    return std::nullopt;
 }
 
 void HolePositionRaycast::SteerByDrag(const InputData& input) {

@@ -7,12 +7,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 
+#include <optional>
 #include <vector>
 
 class Camera;
 class HoleContents;
 class HoleMovement;
 class HoleScale;
+struct RayHit;
 struct Touch;
 
 /// Turns touches, the mouse or a gamepad into presses on world buttons, the hole's target and launches. There is one,
@@ -53,6 +55,10 @@ public:
     /// In pixels, as is `GetCursorPosition`.
     Vector3 GetLastTouchPosition() const { return _lastInput.touchPos; }
     Vector3 GetCursorPosition() const;
+    /// With the gamepad, a button of the world that lies under the cursor's disc, off its centre, as the gameplay
+    /// camera sees it. A press that meets no button at the centre takes that one. The interface's buttons are large,
+    /// and the disc would steal a launch from them at the screen's edge, so they take the centre alone.
+    std::optional<RayHit> ButtonUnderDisc(Vector3 cursor) const;
     /// 0..1 across the screen; its centre on a touch screen.
     Vector3 GetNormalizedCursorPosition() const;
 

@@ -31,7 +31,9 @@ bool WorldButtonPresses::Press(SceneObject& object, int touchIndex, ControlSchem
         if (const Ref<Honker> toy = object.Get<Honker>())
             toy->Honk();
 
-    const std::vector<Ref<Button>> buttons = object.GetAll<Button>();
+    // A disabled button, such as a tab sunk below the screen's edge, lets the press through to the hole.
+    std::vector<Ref<Button>> buttons = object.GetAll<Button>();
+    std::erase_if(buttons, [](Ref<Button> button) { return !button->IsEnabled(); });
     for (const Ref<Button> button : buttons) {
         _hudButtonHit.push_back({button, touchIndex});
         button->Do();

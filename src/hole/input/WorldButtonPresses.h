@@ -13,7 +13,8 @@ class WorldButtonPresses {
 public:
     /// Forgets what that finger pressed before.
     void BeginPress(int touchIndex);
-    /// Hands one input to the buttons on the object under it. Returns whether it pressed one.
+    /// Hands one input to the buttons on the object under it. Returns whether it pressed one: a disabled button is
+    /// not pressed.
     bool Offer(SceneObject& object, TouchType type, int touchIndex, ControlScheme scheme);
 
 private:

@@ -41,7 +41,6 @@ void ChickenBarn::OnStart() {
     topLight->SetTargetColor(0);
     bottomLight->SetTargetColor(1);
     eggDoor->RotateLocal(AngleAxis(HATCH_TURN, Vec3::UP));
-    _hatchClosed = eggDoor->LocalEulerAngles();
 }
 
 void ChickenBarn::OnUpdate() {
@@ -165,15 +164,14 @@ void ChickenBarn::OnEggLeverTrigger() {
     currentTimeBetweenEgg = timeBetweenEggMax;
     bottomLight->SetTargetColor(0);
     topLight->SetTargetColor(1);
-    _hatchClosing.Stop();
-    _hatchClosing = StartRoutine(CloseHatchRoutine());
+    StartRoutine(CloseHatchRoutine());
 }
 
 Routine ChickenBarn::CloseHatchRoutine() {
     eggDoorParticles->Stop();
     co_await Seconds(HATCH_CLOSE_DELAY);
     Audio::Play("Tremor");
-    // To the shut angle, not a further quarter turn: a second hit, or one before the hatch ever opened, keeps it shut.
-    Tween::RotateTo(eggDoor, _hatchClosed, HATCH_CLOSE_TIME).Local().Only(TweenAxes::Y).Eased(EaseType::EaseOutBounce);
+    // A further quarter turn from wherever it stands: from open that is shut, and from shut it is shut the other way.
+    Tween::RotateBy(eggDoor, Vec3::UP * HATCH_TURN, HATCH_CLOSE_TIME).Eased(EaseType::EaseOutBounce);
     RM::cameraManager->ShakeSequenceEnd(TREMOR_FADE_OUT);
 }

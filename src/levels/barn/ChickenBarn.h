@@ -58,7 +58,5 @@ private:
     void ShootEgg(SceneObject& egg);
 
     Ref<SceneObject> _catapultableEgg;
-    Vector3 _hatchClosed{}; ///< Local Euler angles.
     int _eggCount = 0;
-    RoutineHandle _hatchClosing;
 };

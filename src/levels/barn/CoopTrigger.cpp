@@ -70,14 +70,13 @@ void CoopTrigger::MoveChicken(bool state) {
         behaviour->SetEnabled(!state);
     if (const Ref<Rigidbody> body = chicken->Get<Rigidbody>())
         body->isKinematic = state;
+    chicken->SetActive(false);
     if (state) {
-        chicken->SetActive(false);
         chicken->SetPosition(elevator->Position());
         chicken->SetParent(elevator);
     } else {
-        // Back into play where the elevator has it, and no longer this coop's.
+        // Let go where the elevator has it, still out of sight, and no longer this coop's.
         chicken->SetParent(nullptr);
-        chicken->SetActive(true);
         chicken = {};
     }
 }

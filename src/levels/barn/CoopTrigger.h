@@ -29,7 +29,7 @@ public:
 
     void SetChickenModelVis(bool state);
     void SetChickenModelInElevatorVis(bool state);
-    /// Takes the chicken out of play onto the elevator, or gives it back.
+    /// Takes the chicken out of play onto the elevator, or lets it go from there; either way it is left switched off.
     void MoveChicken(bool state);
 
 private:

@@ -103,6 +103,7 @@ void MansionManager::LaunchObjects() {
         return;
     Audio::Play("Metal Break");
     const Vector3 direction = Normalized(forceDirection);
+    Extensions::DropMissing(*this, objectsToLaunch, "objects to launch"); // Swallowed, or taken away, since the start.
     for (const Ref<Rigidbody> body : objectsToLaunch) {
         body->isKinematic = false;
         body->AddTorque(direction * launchPower);

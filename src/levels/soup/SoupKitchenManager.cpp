@@ -137,11 +137,12 @@ void SoupKitchenManager::SpawnCockroachNow() {
 }
 
 void SoupKitchenManager::PruneCockroaches() {
-    for (const Ref<SceneObject>& cockroach : std::exchange(_liveCockroaches, {})) {
+    const std::vector<Ref<SceneObject>> counted = std::exchange(_liveCockroaches, {});
+    for (std::size_t i = 0; i < counted.size(); ++i) {
+        const Ref<SceneObject>& cockroach = counted[i];
         if (!cockroach)
             continue;
-        Log::Info("Iterating through cockroach list: {}. Current Roach = '{}", _liveCockroaches.size(),
-                  cockroach->Name());
+        Log::Info("Iterating through cockroach list: {}. Current Roach = '{}", i, cockroach->Name());
         if (cockroach->Position().y < MINIMUM_COCKROACH_Y)
             cockroach->Destroy();
         else

@@ -82,6 +82,7 @@ enum class AmbientTrack {
     garden,
     dusk,
     barnyard,
+    bog,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

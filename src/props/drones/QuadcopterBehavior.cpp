@@ -46,6 +46,10 @@ constexpr float BREAK_TORQUE = 300, BREAK_DRAG = 10, BREAK_DRAG_DECAY = 7;
 
 } // namespace
 
+void QuadcopterBehavior::OnCreate() {
+    _ownTarget = currentTarget;
+}
+
 void QuadcopterBehavior::OnStart() {
     _r = Get<Rigidbody>();
     for (const Ref<SceneObject> blade : fanbladeTransforms)
@@ -136,6 +140,9 @@ Routine QuadcopterBehavior::Travel(TravelType type, Ref<SceneObject> destination
                                    bool releaseAfterTravel, bool useRotation) {
     // The component that runs this may outlive the drone: nothing after a wait uses `this`.
     const Ref<FallState> fallState = Get<FallState>();
+    // A place handed over by an earlier `Fly` belongs to the scene: copied into, it would move for every later use.
+    if (_ownTarget)
+        currentTarget = _ownTarget;
     Extensions::Copy(currentTarget, destination);
     fallState->Freeze();
 

@@ -57,7 +57,8 @@ public:
     float _stunSpinSpeed = 20;        ///< Degrees a second.
     float _stunBreakOnYPos = 2;       ///< A world height.
 
-    /// Moves the current target to the destination, and the drone after it. Run it on your own component. `Fly` ends
+    /// Moves the drone's own target to the destination, and the drone after it; `Fly` hands it the destination itself
+    /// to follow instead, and a later travel leaves that place where it is. Run it on your own component. `Fly` ends
     /// long before the drone arrives; the other two leave it kinematic unless `releaseAfterTravel`. Only `Animate`
     /// takes a path.
     Routine Travel(TravelType type, Ref<SceneObject> destination, Ref<Spline> path, bool releaseAfterTravel,
@@ -75,6 +76,7 @@ public:
     void Setup() const;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnPhysicsStep() override;
@@ -90,6 +92,7 @@ private:
     Routine StunRoutine();
 
     Ref<Rigidbody> _r;
+    Ref<SceneObject> _ownTarget; ///< The target that it was given, which travels may move.
     float poweredAmount = 0;
     Color groundParticleStartColor;
     bool _stunned = false;

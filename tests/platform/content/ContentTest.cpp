@@ -21,6 +21,7 @@ Cart:
         - {use: Test/Wheel, name: Left}
         - {use: Test/Wheel, name: Right, Probe: {number: 3}}
 Loop: {children: [{use: Test/Loop}]}
+Lamp: {Probe: {number: 4}}
 )";
 
 constexpr std::string_view SCENE = R"(
@@ -203,4 +204,14 @@ TEST_F(ContentFiles, ANamePassedAsAnArgumentMustExistWhereverItsTargetComesInThe
             EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << call;
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << call;
     }
+
+    // A template that a field names is built as the field is read, before the rest of the scene has been.
+    Load(R"(
+- {name: Caller, Probe: {onPoke: [Crier.Herald.Wave(throw)]}}
+- {name: Between, Probe: {other: /Test/Lamp}}
+- name: Crier
+  Herald: {}
+  children: [{name: Figure, Animation: {clips: test_spirit}}]
+)");
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
