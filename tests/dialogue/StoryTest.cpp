@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int DELIVERY_COUNT = 6;
-
 /// The conversations that the game ships, in its own scenes.
 class Story : public DialogueTest {
 protected:
@@ -76,13 +74,15 @@ TEST_F(Story, ANewGameOpensOnThePhoneWhichSurvivesQuittingPausingAndMashing) {
 }
 
 TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
-    for (int next = 1; next < DELIVERY_COUNT; ++next) {
+    // Every delivery of the story, so that a customer who has landed stays in the cavern for all those that follow.
+    const int deliveries = static_cast<int>(DataManager::GetDeliveryList().size());
+    for (int next = 1; next < deliveries; ++next) {
         SCOPED_TRACE(next);
         EnterHubBefore(next);
         ASSERT_TRUE(MashUntil(IsRunning));
         PauseAndResume();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
-        for (int i = 1; i < DELIVERY_COUNT - 1; ++i) {
+        for (int i = 1; i < deliveries - 1; ++i) {
             const std::string& customer = DataManager::GetDeliveryData(i)->actor->name;
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
         }
