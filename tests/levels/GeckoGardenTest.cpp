@@ -181,9 +181,8 @@ TEST_F(GeckoGarden, TheTapsSprinklerRaisesTheTomatoesInItsSprayAndDropsThemForTh
     EXPECT_TRUE(Swallow("Watered/Stem/Fruit/Front"));
 }
 
-TEST_F(GeckoGarden, TheRabidDogFollowsTheHoleToItsKennelAndClimbsOutOfTheBackWithTheStar) {
-    LoadLevel(R"(
-        - {name: Rex, use: GeckoGarden/RabidDog, at: [4, 0.6, 3], turn: 200}
+/// The kennel with the star buried under it, and the doorstep that sends Rex in.
+constexpr std::string_view KENNEL_YARD = R"(
         - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
         - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
         - name: Doorstep
@@ -191,7 +190,12 @@ TEST_F(GeckoGarden, TheRabidDogFollowsTheHoleToItsKennelAndClimbsOutOfTheBackWit
           BoxCollider: {size: [3.4, 2.4, 2.6], center: [0, 1.2, 0], isTrigger: true}
           RabidDogTrigger: {dog: Rex, house: Kennel, window: Kennel/Window, star: Star, glassParticles: Chips}
         - {name: Chips, at: [-4, 1, 6], ParticleSystem: {playOnEnable: false, rate: 20}}
-        )");
+        )";
+
+TEST_F(GeckoGarden, TheRabidDogFollowsTheHoleToItsKennelAndClimbsOutOfTheBackWithTheStar) {
+    LoadLevel(R"(
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [4, 0.6, 3], turn: 200})" +
+              std::string(KENNEL_YARD));
     EXPECT_TRUE(Named<ParticleSystem>("Rex/Particle Rabies").IsPlaying());
     SteerTo({-4, 0, 1.5f}, 1);
     ASSERT_TRUE(RunUntil([] { return !World::Find("Doorstep"); }, 14))
@@ -247,15 +251,8 @@ TEST_F(GeckoGarden, TheRabidDogFollowingTheHoleCrashesThroughTheCatsGlass) {
 
 TEST_F(GeckoGarden, AKennelSwallowedBeforeTheDogCameStillGivesUpItsStarToTheHole) {
     LoadLevel(R"(
-        - {name: Rex, use: GeckoGarden/RabidDog, at: [5, 0.6, 3], turn: 200}
-        - {name: Kennel, use: GeckoGarden/Kennel, at: [-4, 0, 5]}
-        - {name: Star, use: GeckoGarden/Star, at: [-4, -2.5, 5]}
-        - name: Doorstep
-          at: [-4, 0, 3]
-          BoxCollider: {size: [3.4, 2.4, 2.6], center: [0, 1.2, 0], isTrigger: true}
-          RabidDogTrigger: {dog: Rex, house: Kennel, window: Kennel/Window, star: Star, glassParticles: Chips}
-        - {name: Chips, at: [-4, 1, 6], ParticleSystem: {playOnEnable: false, rate: 20}}
-        )",
+        - {name: Rex, use: GeckoGarden/RabidDog, at: [5, 0.6, 3], turn: 200})" +
+                  std::string(KENNEL_YARD),
               2.6f);
     ASSERT_TRUE(Swallow("Kennel"));
     SteerTo({-4, 0, 1.5f}, 1);
