@@ -80,7 +80,12 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     RunFor(1);
     EXPECT_TRUE(bin.containsWinningObject) << "it does not leave from where it stood";
 
-    SwallowAndThrowBack("Bin");
+    ASSERT_TRUE(Swallow("Bin"));
+    RunFor(2);
+    EXPECT_GT(At("Bin").y, 100) << "filmed by the HUD's ring";
+    EXPECT_TRUE(bin.containsWinningObject) << "nor from the ring, high above the level";
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled());
+    Launch();
     ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
     EXPECT_TRUE(Named<Camera>("Space Camera").IsEnabled());
     const float startDistance = Distance(At("Bin"), At("Moon"));
