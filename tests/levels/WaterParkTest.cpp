@@ -151,6 +151,22 @@ TEST_P(WaterWheels, AWheelThatCompletesAtOneGoStillEmptiesItsChimney) {
     EXPECT_TRUE(IsOn("Cup"));
 }
 
+TEST_P(WaterWheels, AHouseWithoutItsWheelSaysSoAndOneWithoutItsLaunchPointsThrowsFromItself) {
+    LoadWetLevel(std::string(HOUSE) +
+                 "\n- {use: Test/WaterHouse, name: Wheelless, at: [-3, 0, -3], WaterWheel: {wheel: none}}"
+                 "\n- {use: Test/WaterHouse, name: Bare, at: [-3, 0, 3], WaterWheel: "
+                 "{maxRotation: 0.0001, chimneyObjects: [Pin], doorObjects: [Cup], "
+                 "chimneyLaunchPoint: none, doorLaunchPoint: none}}"
+                 "\n- {use: Test/Cube, name: Pin}\n- {use: Test/Cube, name: Cup}");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("needs its wheel"),
+                                                     testing::HasSubstr("throws what it keeps from where it stands")}));
+    SquirtAt({-3, 0, 3});
+    ASSERT_TRUE(Named<WaterWheel>("Bare").GetComplete());
+    EXPECT_TRUE(IsOn("Pin"));
+    ASSERT_TRUE(RunUntil([] { return IsOn("Cup"); }, 3));
+    EXPECT_LT(Distance(WithY(At("Cup"), 0), Vector3(-3, 0, 3)), 3) << "out of the house itself";
+}
+
 using BalloonDispenser = LevelTest;
 
 TEST_F(BalloonDispenser, TheHopperSendsOutBalloonsUpToFiveAndTheFreedMachineBreaksIntoPools) {
