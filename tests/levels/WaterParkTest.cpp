@@ -140,11 +140,13 @@ TEST_P(WaterWheels, TheJetFillsTheWindowEmptiesTheChimneyAndBurstsTheDoor) {
     EXPECT_LT(Named("WaterHouse/Window").LocalScale().y, 0.1f) << "drained";
 }
 
+// So light a wheel is done within the first step that counts, whatever the frame rate.
 TEST_P(WaterWheels, AWheelThatCompletesAtOneGoStillEmptiesItsChimney) {
-    LoadWetLevel(std::string(HOUSE) +
-                 "\n- {use: Test/WaterHouse, name: Quick, at: [-3, 0, 3], WaterWheel: "
-                 "{maxRotation: 0.0001, chimneyObjects: [Pin, Cup]}}\n- {use: Test/Cube, name: Pin}"
-                 "\n- {use: Test/Cube, name: Cup}");
+    LoadWetLevel(
+        std::string(HOUSE) +
+        "\n- {use: Test/WaterHouse, name: Quick, at: [-3, 0, 3], WaterWheel: "
+        "{maxRotation: 0.0001, wheelRotTorque: 5000, chimneyObjects: [Pin, Cup]}}\n- {use: Test/Cube, name: Pin}"
+        "\n- {use: Test/Cube, name: Cup}");
     SquirtAt({-3, 0, 3});
     ASSERT_TRUE(Named<WaterWheel>("Quick").GetComplete());
     EXPECT_TRUE(IsOn("Pin"));
