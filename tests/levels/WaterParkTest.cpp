@@ -225,6 +225,20 @@ TEST_F(BalloonDispenser, TheHopperSendsOutBalloonsUpToFiveAndTheFreedMachineBrea
     EXPECT_EQ(machine.GetBalloonCount(), before) << "a broken machine sends out no more";
 }
 
+TEST_F(BalloonDispenser, PiecesWithMissingPartsSayWhatIsMissingAndCarryOn) {
+    LoadLevel(R"(
+        - {use: Water/Effects}
+        - {use: Test/BalloonDispenser, change: {Hopper: {WaterBalloonDispenser: {dispenserFallState: none}}}}
+        - {name: Piece, LogFlumeTrackPiece: {}}
+        - {use: Water/Balloon, name: Dry, at: [2, 12, 4], WaterBalloon: {waterPrefab: none}})");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("needs its own fall state"),
+                                                     testing::HasSubstr("needs a body for the jet to lift")}));
+    Named<LogFlumeTrackPiece>("Piece").BlastStay();
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Dry"); }, 3)) << "it bursts all the same";
+    EXPECT_EQ(Puddles(), 0);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("bursts into no pool")));
+}
+
 } // namespace
 
 namespace {

@@ -101,6 +101,8 @@ void Container::EjectContents() {
 
 Routine Container::Dump(Ref<SceneObject> p, float delay) {
     co_await Seconds(delay);
+    if (!p)
+        co_return; // Swallowed and gone while the ones before it came out.
     Log::Info("Container is popping out: {}", p->Name());
     if (const Ref<ParticleSystem> particles = p->Get<ParticleSystem>())
         particles->Play();
