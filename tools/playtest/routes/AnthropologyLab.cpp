@@ -34,7 +34,7 @@ bool IsFull() {
     return RM::holeContents->GetWater();
 }
 
-/// The nearest pool that would fill the hole, if there is one.
+/// A pool that would fill the hole, if there is one.
 Ref<SceneObject> APool() {
     for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>())
         if (pool->fillHole)
