@@ -6,6 +6,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/effects/ColorOverlay.h"
 #include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/camera/CameraManager.h"
@@ -106,7 +107,7 @@ animation test_gull
 )");
     LoadLevel(R"(
         - {name: Lamp, active: false}
-        - {at: [-4, 4, 3], BoxCollider: {isTrigger: true}, HQVentTrigger: {onVentHit: Lamp.SetActive(true)}}
+        - {name: Vent, at: [-4, 4, 3], model: lantern, BoxCollider: {isTrigger: true}, HQVentTrigger: {onVentHit: Lamp.SetActive(true)}}
         - {at: [0, 4, 3], BoxCollider: {isTrigger: true}, FireworksCrowTrigger: {crows: Crow}}
         - {use: Creatures/Crow, at: [0, 5, 3], FallState: {isPinned: true}, AIBehavior: {currentState: Sleep}, remove: [Bird]}
         - {at: [4, 4, 3], BoxCollider: {}, FireworksOverlook: {platform: Deck, chunk1: A, chunk2: B, overlookProps: Bench, seagAnim: Gull}}
@@ -118,6 +119,7 @@ animation test_gull
     const Ref<ButtonToCam> near = RM::cameraManager->GetCameras()[0];
     RM::cameraManager->SetGameCameras({near, near, near, near});
 
+    EXPECT_FALSE(Named<Renderer>("Vent").IsEnabled()) << "a target drawn for placing it is unseen in play";
     FireFrom({-4, 1, 3});
     EXPECT_TRUE(Named("Lamp").IsActive());
     FireFrom({0, 1, 3});

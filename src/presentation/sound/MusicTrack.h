@@ -85,6 +85,7 @@ enum class AmbientTrack {
     bog,
     bakehouse,
     lido,
+    labhum,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -1,0 +1,87 @@
+#include "core/RM.h"
+#include "finale/headquarters/HQAnthropologyManager.h"
+#include "hole/HoleContents.h"
+#include "platform/scene/World.h"
+#include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
+#include "props/rockets/Rocket.h"
+#include "props/water/WaterVolume.h"
+
+namespace {
+
+constexpr float LONGEST_FLIGHT = 6; ///< Game seconds from a swallow to the burst of what it fires, with time to spare.
+constexpr float JET_SECONDS = 1.2f;
+constexpr const char* FIREWORK = "Stock(Clone)";
+
+const HQAnthropologyManager& Lab() {
+    return *World::Find("Lab")->Get<HQAnthropologyManager>();
+}
+
+/// A firework went down the hole alight, and has yet to go off.
+bool OneIsOnItsWay() {
+    const auto rockets = World::FindAll<Rocket>();
+    return std::ranges::any_of(rockets,
+                               [](Ref<Rocket> rocket) { return rocket->litButDontUpdate && !rocket->exploded; });
+}
+
+/// One lies in the room, burning.
+bool OneIsLit() {
+    const auto rockets = World::FindAll<Rocket>();
+    return std::ranges::any_of(rockets, [](Ref<Rocket> rocket) { return rocket->lit && !rocket->exploded; });
+}
+
+bool IsFull() {
+    return RM::holeContents->GetWater();
+}
+
+/// A pool that would fill the hole, if there is one.
+Ref<SceneObject> APool() {
+    for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>())
+        if (pool->fillHole)
+            return pool->Owner();
+    return {};
+}
+
+/// Swallows the machine's lit firework as it comes, and waits under the target for it to fly out, until `done`.
+void FireUnder(Robot& robot, const char* target, const Robot::Condition& done) {
+    while (!done()) {
+        robot.SweepUntil([&] { return done() || OneIsLit() || OneIsOnItsWay(); });
+        if (!OneIsOnItsWay() && OneIsLit())
+            robot.Swallow(FIREWORK);
+        if (!OneIsOnItsWay())
+            continue;
+        const float swallowed = Time::Now();
+        robot.RestUnder(target, [&] { return done() || Time::Now() > swallowed + LONGEST_FLIGHT; });
+    }
+}
+
+/// Jets the hole's water out, which would put a firework out.
+void EmptyTheHole(Robot& robot) {
+    while (IsFull()) {
+        robot.Launch();
+        robot.WaitUntil([start = Time::Now()] { return !IsFull() || Time::Now() > start + JET_SECONDS; });
+    }
+}
+
+// The machine on the turntable pops out a lit firework, which flies up out of the hole two seconds after it goes in:
+// up the vent first, which sets the alarm off. The gallery and the showroom go down meanwhile. Once the hall is in, the
+// hole fills at a sprinkler's pool and sits on the plate until the turntable turns, jets the water out, which would
+// put a firework out, and sends the fireworks that the machine pops out up into the Baron's monitor.
+const Route ROUTE("scn_anthropology_lab", [](Robot& robot) {
+    const HQAnthropologyManager& lab = Lab();
+    FireUnder(robot, "Gallery/Vent", [&] { return lab.GetAlarmSet(); });
+    robot.SweepUntilShot(2);
+    robot.SweepUntil([] { return World::Find("MonitorTarget") != nullptr; });
+    while (!lab.GetHasDestroyedMonitor()) {
+        if (!lab.GetLabRotationOn()) {
+            if (!IsFull())
+                robot.Visit(APool()->Path(), [] { return IsFull(); });
+            robot.Visit("Plate/Floor", [&] { return lab.GetLabRotationOn(); });
+        }
+        EmptyTheHole(robot);
+        FireUnder(robot, "Monitor/Whole/Screen",
+                  [&] { return lab.GetHasDestroyedMonitor() || (!lab.GetLabRotationOn() && !OneIsLit()); });
+    }
+});
+
+} // namespace
