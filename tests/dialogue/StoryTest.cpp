@@ -6,6 +6,7 @@
 #include "dialogue/phone/TextingManager.h"
 #include "dialogue/script/NuvDialogActor.h"
 #include "interface/pause/NuvOptionsMenu.h"
+#include "platform/content/ContentStore.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"
@@ -83,7 +84,10 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
         PauseAndResume();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
         for (int i = 1; i < deliveries - 1; ++i) {
-            const std::string& customer = DataManager::GetDeliveryData(i)->actor->name;
+            // The figure goes by the actor's key, which need not be its name: Sprat's is "Commodore Sprat".
+            const std::string customer = ContentStore::LastName(DataManager::GetDeliveryData(i)->actor->AssetName());
+            if (customer == "Nell")
+                continue; // The raid on the Baron's tower is her own order, and she never leaves the cavern.
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
         }
         EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(next)->scene));

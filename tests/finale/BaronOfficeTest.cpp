@@ -144,14 +144,17 @@ TEST_P(BaronOffice, ABeamOrScreenThatIsMissingIsReportedAndPassedOver) {
           BaronOfficeManager:
             spotlights: [{frittle: Sunk}, {spotlight: Beams/A}, {spotlight: Beams/B, frittle: Sunk}]
             monitors: [{mainMonitor: Desk/Glow, extraMonitors: [Desk/Left, Desk/Screen, Desk/Right]}]
+            lightDesk: none
         - {name: Sunk, at: [0, -5, 6]}
         )");
     BaronOfficeMonitor& desk = Office().monitors[0];
     desk.extraMonitors[1] = {}; // as though that screen were gone
     desk.Setup();
+    Office().SetLightDesk(true);
     EXPECT_THAT(TakeWarnings(),
                 testing::IsSupersetOf({testing::HasSubstr("no light"), testing::HasSubstr("no frittle"),
-                                       testing::HasSubstr("no second material"), testing::HasSubstr("missing")}));
+                                       testing::HasSubstr("no second material"), testing::HasSubstr("missing"),
+                                       testing::HasSubstr("no desk lamp")}));
     Office().StartLightSequence();
     ASSERT_TRUE(RunUntil([] { return Lit("Beams/B"); }, 4)) << "the broken beams hold nothing up";
     ASSERT_TRUE(RunUntil([] { return Named<GameCutscene>("Reveal").GetIsPlaying(); }, 3));
@@ -160,4 +163,29 @@ TEST_P(BaronOffice, ABeamOrScreenThatIsMissingIsReportedAndPassedOver) {
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(Amount("Desk/Left"), 1);
     EXPECT_FLOAT_EQ(Amount("Desk/Right"), 1) << "the screens after the missing one still light";
+}
+
+// The jail stops the hole and the reveal freezes it too; the reveal's end gives it back, and then the bars alone hold
+// it.
+TEST_P(BaronOffice, OnceTheRevealIsOverTheHoleMovesAgainButOnlyInsideTheCage) {
+    LoadLevel(R"(
+        - use: Office/Room
+          BaronOfficeManager: {spotlights: [{spotlight: Beams/A, frittle: Sunk}], holeJail: Cell}
+        - {name: Cell, use: BaronOffice/Cage}
+        - {name: Sunk, at: [0, -5, 6]}
+        )");
+    SteerTo({6.5f, 0, 0});
+    EXPECT_GT(HoleDistanceTo({}), 6) << "nothing in the way while the cage waits below";
+    SteerTo({});
+
+    Office().StartLightSequence();
+    ASSERT_TRUE(RunUntil([] { return IsOn("Cell"); }, 2));
+    EXPECT_TRUE(RM::holeMovement->GetDisableMovement());
+    ASSERT_TRUE(RunUntil([] { return Named<GameCutscene>("Reveal").GetIsPlaying(); }, 2.5f));
+    ASSERT_TRUE(RunUntil([] { return !Named<GameCutscene>("Reveal").GetIsPlaying(); }, 3.5f));
+    EXPECT_FALSE(RM::holeMovement->GetDisableMovement()) << "the reveal's end gives the hole back";
+
+    SteerTo({6.5f, 0, 0});
+    EXPECT_GT(HoleDistanceTo({}), 3) << "it moves";
+    EXPECT_LT(HoleDistanceTo({}), 5.4f) << "but not through the bars";
 }

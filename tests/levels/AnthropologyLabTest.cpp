@@ -4,6 +4,7 @@
 #include "finale/headquarters/FireworkDispenser.h"
 #include "finale/headquarters/HQAlarm.h"
 #include "finale/headquarters/HQAnthropologyManager.h"
+#include "finale/headquarters/HQSecurityTV.h"
 #include "hole/HoleContents.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
@@ -117,7 +118,7 @@ TEST_P(AnthropologyLab, AWetHoleOnThePlateTurnsTheTableOnceAndItsMachineThrowsLi
     EXPECT_NEAR(Named("Turntable").LocalEulerAngles().y, 0, 1) << "back at rest";
 }
 
-TEST_P(AnthropologyLab, AFireworkIntoTheMonitorBreaksItAndTheBaronTalksOnThroughTheLoudspeakersUntilTheEnding) {
+TEST_P(AnthropologyLab, AFireworkIntoTheMonitorBreaksItAndTheBaronTalksOnThroughTheLoudspeakersUntilTheSignOff) {
     Open();
     Named("MonitorTarget").SetActive(true); // As the hall, once it is all in, does.
     FireFrom(WithY(At("MonitorTarget"), 0));
@@ -127,12 +128,14 @@ TEST_P(AnthropologyLab, AFireworkIntoTheMonitorBreaksItAndTheBaronTalksOnThrough
     ASSERT_TRUE(RM::nuvDialogSystem->GetIsDialogSystemRunning());
     EXPECT_TRUE(RunUntil([] { return Audio::IsPlaying("Police Scanner Loop"); }, 3)) << "he speaks through them";
 
-    const Ref<GameCutscene> ending = Named<GameCutscene>("Ending");
+    const Ref<GameCutscene> signOff = Named<HQSecurityTV>("Security").cutscene;
+    ASSERT_TRUE(signOff);
     EXPECT_TRUE(RunUntil(
         [&] {
             RM::nuvDialogSystem->OnNextInput();
-            return ending->GetIsPlaying();
+            return signOff->GetIsPlaying();
         },
-        30));
+        30))
+        << "the security desk signs off";
     EXPECT_FALSE(Audio::IsPlaying("Police Scanner Loop")) << "and falls silent when he is done";
 }

@@ -10,6 +10,7 @@
 #include "presentation/effects/InvisibleCollider.h"
 #include "presentation/effects/SmokeTrail.h"
 #include "presentation/light/IndicatorLight.h"
+#include "presentation/light/LightBeam.h"
 #include "presentation/light/LightManager.h"
 
 using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Lt;
@@ -209,4 +210,29 @@ TEST_F(Effects, LampsGlareGlideFlickerAndFade) {
     RunFrames();
     EXPECT_LT(glare(), 0.01f);
     EXPECT_THAT(Named("Glare").Forward(), IsAt(Vec3::LEFT));
+}
+
+// The office switches only its lamps; each lamp's shaft of light must come and go with it.
+TEST_F(Effects, ALampsShaftShowsOnlyWhileTheLampShines) {
+    Load(R"(
+- {name: Lamp, Light: {type: Spot}, children: [{name: Shaft, model: test_plank, LightBeam: {}}]}
+- {name: Far, Light: {type: Spot}}
+- {name: Glint, model: test_plank, LightBeam: {light: Far}}
+- {name: Loose, model: test_plank, LightBeam: {}}
+)");
+    RunFrames();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Loose")));
+    Light& lamp = Named<Light>("Lamp");
+    const Renderer& shaft = Named<Renderer>("Lamp/Shaft");
+    for (const auto& [enabled, intensity, shown] :
+         {std::tuple{false, 1.0f, false}, {true, 0.0f, false}, {true, 2.0f, true}, {true, 1.0f, true}}) {
+        lamp.SetEnabled(enabled);
+        lamp.intensity = intensity;
+        RunFrames();
+        EXPECT_EQ(shaft.IsEnabled(), shown) << enabled << " " << intensity;
+    }
+    EXPECT_TRUE(Named<Renderer>("Glint").IsEnabled());
+    Named("Far").SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(Named<Renderer>("Glint").IsEnabled()) << "a light on an object switched off shines no more";
 }

@@ -132,9 +132,11 @@ void BaronOfficeManager::OnStart() {
         monitor.Setup();
 }
 
-void BaronOfficeManager::Switch(const Ref<Light>& light, bool on) {
+void BaronOfficeManager::Switch(const Ref<Light>& light, std::string_view which, bool on) {
     if (light)
         light->SetEnabled(on);
+    else
+        Log::Warning("The office has no {} lamp to switch {}.", which, on ? "on" : "off");
 }
 
 void BaronOfficeManager::StartLightSequence() {

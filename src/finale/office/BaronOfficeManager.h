@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <string_view>
 #include <vector>
 
 class ButtonToCam;
@@ -76,16 +77,17 @@ public:
     void SetHoleJail(bool on, bool animate);
     void SetBlinds(bool open, bool animate);
 
-    void SetLightDesk(bool on) { Switch(lightDesk, on); }
-    void SetLightSecretDoor(bool on) { Switch(lightSecretDoor, on); }
-    void SetLightTrashPile(bool on) { Switch(lightTrashPile, on); }
-    void SetLightRaccoonConvo(bool on) { Switch(lightRaccoonConvo, on); }
-    void SetLightHoleJail(bool on) { Switch(lightHoleJail, on); }
+    void SetLightDesk(bool on) { Switch(lightDesk, "desk", on); }
+    void SetLightSecretDoor(bool on) { Switch(lightSecretDoor, "secret door", on); }
+    void SetLightTrashPile(bool on) { Switch(lightTrashPile, "trash pile", on); }
+    void SetLightRaccoonConvo(bool on) { Switch(lightRaccoonConvo, "raccoon", on); }
+    void SetLightHoleJail(bool on) { Switch(lightHoleJail, "cage", on); }
 
 private:
     void OnStart() override;
 
-    static void Switch(const Ref<Light>& light, bool on);
+    /// A lamp that is missing is reported, and the scene goes on without it.
+    static void Switch(const Ref<Light>& light, std::string_view which, bool on);
     Routine LightSequenceRoutine();
     Routine PlaySpotlightRoutine(BaronOfficeSpotlight& spotlight, bool finalSpotlight);
     Routine HoleJailRoutine();

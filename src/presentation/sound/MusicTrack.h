@@ -60,6 +60,7 @@ enum class MusicTrack {
     midnight,
     frost,
     takeoff_intro,
+    penthouse,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -86,6 +87,7 @@ enum class AmbientTrack {
     bakehouse,
     lido,
     labhum,
+    penthouse,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

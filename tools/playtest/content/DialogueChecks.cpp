@@ -10,10 +10,12 @@ namespace {
 
 constexpr std::string_view CAST = "Cast/";
 
-/// Whether one of the actor's figures, "Cast/Otis" or "Cast/OtisAsleep", has the clip.
+/// Whether one of the actor's figures, "Cast/Otis" or "Cast/OtisAsleep", has the clip. Figures go by the actor's key
+/// in actors.set.yaml, which need not be its name: the Baron's is "The Baron".
 bool CanPlay(const NuvDialogActor& actor, std::string_view gesture) {
+    const std::string figure = fmt::format("{}{}", CAST, ContentStore::LastName(actor.AssetName()));
     for (const std::string& name : Content::List(ContentStore::TEMPLATES)) {
-        if (!name.starts_with(fmt::format("{}{}", CAST, actor.name)))
+        if (!name.starts_with(figure))
             continue;
         const Ref<SceneObject> figure = Content::Template(name);
         const Ref<Animator> animator = figure ? figure->GetInChildren<Animator>(Search::All) : nullptr;
