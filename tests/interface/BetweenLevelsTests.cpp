@@ -138,7 +138,7 @@ TEST_P(BetweenLevelsTest, AFinishedGameOpensTheWholeLedgerAndEveryDelivery) {
     EXPECT_FALSE(Named("Replays/Map").IsActive());
 }
 
-TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
+TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheVest) {
     Load(R"(
 - {use: _Setup}
 - {use: Camera/Rig}
@@ -153,11 +153,11 @@ TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
     };
     enter();
 
-    Press("Shelves/store/quadcopter UI");
+    Press("Shelves/store/catapult UI");
     EXPECT_FALSE(Named("Answers/Decline").IsActive());
     Press("Answers/Accept");
-    Press("Shelves/store/catapult UI");
-    EXPECT_THAT(TextOf("Box/Description"), testing::HasSubstr("$10."));
+    Press("Shelves/store/vest UI");
+    EXPECT_THAT(TextOf("Box/Description"), testing::HasSubstr("$15."));
     Press("Answers/Decline");
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
     Press("Shelves/store/sticker UI");
@@ -166,9 +166,9 @@ TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing()) << "it is owned";
     EXPECT_FALSE(canLeave());
 
-    Press("Shelves/store/catapult UI");
+    Press("Shelves/store/vest UI");
     Press("Answers/Accept");
-    EXPECT_TRUE(RunUntil([] { return TextOf("Balance") == "$7"; }));
+    EXPECT_TRUE(RunUntil([] { return TextOf("Balance") == "$12"; }));
     Press("Bottom/Leave");
     EXPECT_TRUE(Named("Street").IsActive());
     EXPECT_TRUE(RunUntil([] { return !Named("Store/Shop").IsActive(); }));
