@@ -112,8 +112,8 @@ TEST_P(BetweenLevelsTest, AFinishedGameOpensTheWholeLedgerAndEveryDelivery) {
 
     Press("Column/Encyclopedia");
     for (const auto& [key, entry] : {std::pair{"PlaceAfter", "Cone"},
+                                     {"PlaceAfter", "Hi-vis vest"},
                                      {"PlaceAfter", "Catapult"},
-                                     {"PlaceAfter", "Quadcopter"},
                                      {"PlaceBefore", "Gnome"}}) {
         Press(key);
         EXPECT_EQ(TextOf("EntryName"), entry);

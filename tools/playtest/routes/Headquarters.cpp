@@ -9,12 +9,15 @@
 #include "playtest/robot/Sight.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Button = ClawMachineManager::ButtonType;
 
 constexpr float RETRY_SECONDS = 1.5f; ///< A throw has left the hole by then.
+constexpr float PRESS_SECONDS = 1.5f; ///< After a press that the claw has not answered, a player presses again.
 
 ClawMachineManager& Machine() {
     return *World::Find("ClawMachine")->Get<ClawMachineManager>();
@@ -48,15 +51,36 @@ void PressAndWait(Robot& robot, const char* button) {
     robot.WaitUntil([] { return !Machine().GetIsBusy(); });
 }
 
-/// Steers the claw to the cell one button at a time, and grabs.
+/// Presses a button of the console, again if a press goes astray, until the claw has done what was asked.
+void PressUntil(Robot& robot, const char* button, const Robot::Condition& done) {
+    while (!done()) {
+        robot.Press(button);
+        robot.WaitUntil([&, pressed = Time::UnscaledNow()] {
+            return done() || (!Machine().GetIsBusy() && Time::UnscaledNow() > pressed + PRESS_SECONDS);
+        });
+    }
+}
+
+/// Steers the claw to the cell one button at a time, and grabs; a press that lands on the wrong button is put right.
 void Grab(Robot& robot, const Cell& cell) {
-    while (Machine().GetCurrentRow() != cell.row)
-        PressAndWait(robot, Machine().GetCurrentRow() < cell.row ? "UpButton" : "DownButton");
-    while (Machine().GetCurrentColumn() != cell.column)
-        PressAndWait(robot, Machine().GetCurrentColumn() < cell.column ? "RightButton" : "LeftButton");
-    const int round = Machine().GetRound();
-    robot.Press("GrabButton");
-    robot.WaitUntil([&] { return Machine().GetRound() > round && !Machine().GetIsBusy(); });
+    ClawMachineManager& machine = Machine();
+    const int round = machine.GetRound();
+    while (machine.GetRound() == round) {
+        while (machine.GetCurrentRow() != cell.row) {
+            const int row = machine.GetCurrentRow();
+            PressUntil(robot, row < cell.row ? "UpButton" : "DownButton",
+                       [&] { return machine.GetCurrentRow() != row && !machine.GetIsBusy(); });
+        }
+        while (machine.GetCurrentColumn() != cell.column) {
+            const int column = machine.GetCurrentColumn();
+            PressUntil(robot, column < cell.column ? "RightButton" : "LeftButton",
+                       [&] { return machine.GetCurrentColumn() != column && !machine.GetIsBusy(); });
+        }
+        robot.Press("GrabButton");
+        robot.WaitUntil([&, pressed = Time::UnscaledNow()] {
+            return !machine.GetIsBusy() && Time::UnscaledNow() > pressed + PRESS_SECONDS;
+        });
+    }
 }
 
 /// The code on the note stuck to the machine's corner, which some players try for the fun of it.
@@ -70,24 +94,39 @@ bool Holds(const char* name) {
     return object && RM::holeContents->Contains(object);
 }
 
-/// Throws the top of the hole up past the reader from the mark under the arch, until the gates open.
+/// Throws out whatever lies on top of the keycard, and moves on before it lands, leaving it be for now.
+void ThrowAway(Robot& robot, std::vector<std::string>& thrown) {
+    const Ref<SceneObject> top = RM::holeContents->GetTopObject();
+    robot.Launch();
+    if (top) {
+        thrown.push_back(top->Name());
+        robot.Avoid(top->Name());
+    }
+    robot.SweepFor(RETRY_SECONDS);
+}
+
+/// Throws the keycard up past the reader from the mark under the arch, until the gates open.
 void ShowTheCard(Robot& robot) {
     const auto open = [] { return Robot::Shot() >= 1; };
+    std::vector<std::string> thrown;
     while (!open()) {
+        const Ref<SceneObject> top = RM::holeContents->GetTopObject();
         if (!Holds("Keycard")) {
             robot.Swallow("Keycard");
-            continue;
+        } else if (!top || top->Name() != "Keycard") {
+            ThrowAway(robot, thrown);
+        } else {
+            robot.RestUnder("Gates/Mark", [&] {
+                const Ref<SceneObject> mark = World::Find("Gates/Mark");
+                return open() || Length(WithY(RM::holePos - mark->Position(), 0)) < 0.3f;
+            });
+            robot.Launch();
+            robot.WaitUntil(
+                [&, pressed = Time::UnscaledNow()] { return open() || Time::UnscaledNow() > pressed + RETRY_SECONDS; });
         }
-        robot.RestUnder("Gates/Mark", [&] {
-            const Ref<SceneObject> mark = World::Find("Gates/Mark");
-            return open() || Length(WithY(RM::holePos - mark->Position(), 0)) < 0.3f;
-        });
-        if (open())
-            return;
-        robot.Launch();
-        robot.WaitUntil(
-            [&, pressed = Time::UnscaledNow()] { return open() || Time::UnscaledNow() > pressed + RETRY_SECONDS; });
     }
+    for (const std::string& name : thrown)
+        robot.StopAvoiding(name);
 }
 
 // The terminal's mark wakes the claw machine. Each prize that the claw throws out is swallowed, and the last, the
