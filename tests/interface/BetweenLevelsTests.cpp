@@ -244,6 +244,22 @@ TEST_F(StoreTest, APurchaseAdvancesItsAchievementAndMayOverspend) {
     EXPECT_EQ(RM::nuvStore->pointsText->PlainText(), "$-2");
 }
 
+TEST_F(StoreTest, GoodsBeyondTheShelvesAreLeftOffAndSaidSo) {
+    Load(R"(
+- {use: _Setup}
+- {use: Camera/Rig}
+- {name: Stall, use: Hud/Store, NuvStore: {items: [store/fizz, store/sticker, store/vest, store/catapult, store/fizz]}}
+)");
+    RunFor(1);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& line) { return line.find("5 goods but 4 places") != std::string::npos; }));
+    Named<NuvStore>("Stall").PlayStoreRoutine({});
+    RunFor(4);
+    EXPECT_TRUE(Named("Stall/Shop/Shelves/store/catapult UI").IsActive());
+    EXPECT_EQ(Named("Stall/Shop/Shelves").ChildCount(), 6) << "the template, the slots and four goods";
+}
+
 using HubTest = InterfaceTest;
 
 TEST_F(HubTest, AnOverrideBeatsTheDebugBlockWhichBeatsTheDeliverysMessage) {
