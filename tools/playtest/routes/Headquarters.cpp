@@ -1,5 +1,6 @@
 #include "core/RM.h"
 #include "finale/headquarters/ClawMachineManager.h"
+#include "finale/headquarters/HQLeafblower.h"
 #include "hole/FallState.h"
 #include "hole/HoleContents.h"
 #include "hole/HoleScale.h"
@@ -146,6 +147,9 @@ const Route ROUTE("scn_headquarters", [](Robot& robot) {
         }
     }
     ShowTheCard(robot);
+    // The leaf blower in the planter, which a curious player sets roaring on the way past.
+    if (robot.Chance() < 0.5f)
+        robot.Visit("BlowerVolume/Mark", [] { return World::Find("Blower")->Get<HQLeafblower>()->GetIsBlowing(); });
 });
 
 } // namespace
