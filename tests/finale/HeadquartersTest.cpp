@@ -237,3 +237,41 @@ TEST_F(Headquarters, TheTowerShakesTheSheetOffTheStatueToItsOwnSounds) {
     EXPECT_FALSE(sheet.IsActiveSelf()) << "the meter stands unveiled";
     EXPECT_TRUE(Named("Statue/Meter").IsActive());
 }
+
+// The lobby's machine as the place builds it, turned to face the camera: its prize is thrown out of the front, onto
+// the floor where the hole can reach it, and the next round's slides in.
+TEST_F(Headquarters, TheLobbysMachineThrowsItsPrizeOutOfTheFrontToTheHole) {
+    LoadLevel(R"(
+        - name: Machine
+          use: Headquarters/ClawMachine
+          at: [0, 0, 5]
+          turn: 180
+          FallState: {freezeUntilCamera: 9}
+          ClawMachineManager:
+            rows:
+              - positions:
+                  - {door: Doors/Door00, position: Spots/Spot00, heldObject: Plush}
+                  - {door: Doors/Door01, position: Spots/Spot01, heldObject: Card, heldObjectAppearsOnRound: 1}
+                  - {door: Doors/Door02, position: Spots/Spot02}
+              - positions:
+                  - {door: Doors/Door10, position: Spots/Spot10}
+                  - {door: Doors/Door11, position: Spots/Spot11}
+                  - {door: Doors/Door12, position: Spots/Spot12}
+        - {name: Plush, use: Headquarters/Plush, at: [-0.713, 1.02, 5.15], turn: 180}
+        - {name: Card, use: Headquarters/Keycard, at: [0, 1.02, 5.15], active: false}
+        )");
+    ClawMachineManager& machine = Named<ClawMachineManager>("Machine");
+    SceneObject& plush = Named("Plush");
+    RunFrames(3);
+    EXPECT_NEAR(Named("Machine/Claw").Position().x, -0.713f, 1e-3f) << "column 0 is on the player's left";
+    EXPECT_NEAR(Named("Machine/Doors/Door00").LocalEulerAngles().x, 90, 1);
+
+    machine.OnPressButtonGrab();
+    ASSERT_TRUE(RunUntil([&] { return machine.GetRound() == 1; }, 4));
+    RunFor(2);
+    EXPECT_LT(plush.Position().y, 0.3f) << "on the floor";
+    EXPECT_LT(plush.Position().z, 5 - 0.9f) << "in front of the machine";
+    ASSERT_TRUE(RunUntil([&] { return !machine.GetIsBusy(); }, 4));
+    EXPECT_TRUE(Named("Card").IsActive());
+    EXPECT_TRUE(Swallow("Plush"));
+}
