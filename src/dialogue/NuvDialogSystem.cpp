@@ -5,6 +5,7 @@
 #include "core/level/LevelSettings.h"
 #include "dialogue/box/NuvDialogBox.h"
 #include "dialogue/script/NuvDialogBlock.h"
+#include "interface/store/NuvStore.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/StyledText.h"
@@ -129,6 +130,17 @@ void NuvDialogSystem::PrepareWait(NuvDialogItem& item) {
     }
 }
 
+// A scene event may have opened the shop; the conversation takes up again once the player has left it, and meanwhile
+// a press anywhere is the shop's, not the conversation's.
+Routine NuvDialogSystem::WaitForStore() {
+    if (!RM::nuvStore || !RM::nuvStore->GetIsOpen())
+        co_return;
+    nextButton->SetActive(false);
+    while (RM::nuvStore && RM::nuvStore->GetIsOpen())
+        co_await NextFrame();
+    nextButton->SetActive(true);
+}
+
 Routine NuvDialogSystem::PlayDialogBlock(Ref<NuvDialogBlock> block, std::function<void()> onComplete) {
     const int endedBefore = _endedBlocks;
     _currentOnCompleteAction = std::move(onComplete);
@@ -149,6 +161,8 @@ Routine NuvDialogSystem::PlayDialogBlock(Ref<NuvDialogBlock> block, std::functio
             _waitTimer -= Time::Delta();
             co_await NextFrame();
         }
+        if (item.type == Type::SceneEvent)
+            co_await WaitForStore();
         if (item.type == Type::CameraControl && item.endCamControlAutomatically)
             _manualCameraControl = false;
         _waitTimer = 0;

@@ -50,6 +50,7 @@ private:
     void Begin(Ref<NuvDialogBlock> block);
     void PrepareWait(NuvDialogItem& item);
     Routine PlayDialogBlock(Ref<NuvDialogBlock> block, std::function<void()> onComplete);
+    Routine WaitForStore();
 
     Ref<NuvDialogBlock> _activeBlock;
     Ref<NuvDialogBox> _currentDialogBox;

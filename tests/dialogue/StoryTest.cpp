@@ -7,6 +7,8 @@
 #include "dialogue/script/NuvDialogActor.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "platform/content/ContentStore.h"
+#include "interface/store/NuvStore.h"
+#include "interface/widgets/ButtonDeluxe.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"
@@ -34,6 +36,18 @@ protected:
         for (int clicks = 0; clicks < 2000 && !done(); ++clicks)
             Click();
         return done();
+    }
+
+    /// The conversation waits in the shop, however much the player clicks, until the vest is bought and they leave.
+    void ShopForTheRaid() {
+        const std::string line = Box().dialogText->PlainText();
+        EXPECT_FALSE(MashUntil([] { return !IsRunning(); }));
+        EXPECT_EQ(Box().dialogText->PlainText(), line);
+        Press("Shelves/store/vest UI");
+        Press("Answers/Accept");
+        ASSERT_TRUE(RunUntil([] { return Named<ButtonDeluxe>("Bottom/Leave").GetButtonIsActive(); }));
+        Press("Bottom/Leave");
+        ASSERT_TRUE(RunUntil([] { return !RM::nuvStore->GetIsOpen(); }));
     }
 
     void PauseAndResume() {
@@ -82,6 +96,9 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
         EnterHubBefore(next);
         ASSERT_TRUE(MashUntil(IsRunning));
         PauseAndResume();
+        ASSERT_TRUE(MashUntil([] { return !IsRunning() || RM::nuvStore->GetIsOpen(); }));
+        if (RM::nuvStore->GetIsOpen())
+            ShopForTheRaid();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
         for (int i = 1; i < deliveries - 1; ++i) {
             // The figure goes by the actor's key, which need not be its name: Sprat's is "Commodore Sprat".

@@ -1,9 +1,15 @@
 #include "finale/headquarters/ClawMachineManager.h"
 #include "finale/headquarters/HQVaultManager.h"
+#include "finale/headquarters/KeycardSwiper.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/light/IndicatorLight.h"
 #include "support/LevelTest.h"
+
+#include <algorithm>
 
 using Headquarters = LevelTest;
 using Button = ClawMachineManager::ButtonType;
@@ -141,4 +147,131 @@ TEST_F(Headquarters, FivePressesInTheRightOrderOpenTheVaultAtTheNextLoad) {
     LoadLevel(vault);
     RunFrames(2);
     EXPECT_EQ(Named<Animator>("Vault/Door").CurrentState(), "vaultDoorShut");
+}
+
+TEST_F(Headquarters, AMachineWhoseRoundsWouldNeverComeOrComeEarlySaysSoAtTheStart) {
+    struct Case {
+        const char* prizes;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"{heldObject: Prize0}, {heldObject: Prize1, heldObjectAppearsOnRound: 2}", "no prize for round 1"},
+        {"{heldObject: Prize0}, {heldObject: Shown, heldObjectAppearsOnRound: 1}", "of round 1 shows before its round"},
+    };
+    for (const Case& test : cases) {
+        LoadLevel(fmt::format(R"(
+            - name: Machine
+              ClawMachineManager:
+                claw: Claw
+                clawMagnetHolder: Claw/Holder
+                rows: [{{positions: [{}]}}]
+            - {{name: Claw, children: [{{name: Holder}}]}}
+            - {{use: Test/Cube, name: Prize0, at: [-1, 1, 3]}}
+            - {{use: Test/Cube, name: Prize1, at: [0, 1, 3], active: false}}
+            - {{use: Test/Cube, name: Shown, at: [1, 1, 3]}}
+            )",
+                              test.prizes));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& line) {
+            return line.find(test.complaint) != std::string::npos;
+        })) << test.complaint;
+    }
+}
+
+// The lobby's gates as the place has them, with the real hole: whatever else is thrown up past the reader is refused,
+// and the keycard opens them.
+TEST_F(Headquarters, TheKeycardThrownUpPastTheReaderOpensTheGatesAndAnythingElseIsRefused) {
+    LoadLevel(R"(
+        - name: Gates
+          use: Headquarters/Gates
+          at: [0, 0, 6]
+          change:
+            Slot:
+              PropTriggerEvent:
+                - {tags: [keycard], onlyOnce: true, triggerEnterEvent: [Reader.OnKeycardSuccess, Flaps.Play(Open)]}
+                - {tags: [""], triggerEnterEvent: Reader.OnKeycardFailure}
+        - {name: Keycard, use: Headquarters/Keycard, at: [-3, 0, 0]}
+        - {name: Cube, use: Test/Cube, at: [3, 0, 0], FallState: {detailObject: false}}
+        )",
+              1.2f);
+    const KeycardSwiper& reader = Named<KeycardSwiper>("Reader");
+    const SceneObject& flap = Named("Flaps/FlapL");
+    const Vector3 mark = Named("Gates/Mark").Position();
+    ASSERT_TRUE(Swallow("Keycard"));
+    ASSERT_TRUE(Swallow("Cube"));
+
+    // The cube is on top, so it goes first.
+    SteerTo(mark, 1.5f);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !reader.updateLightFlicker; }, 2));
+    EXPECT_EQ(Named<IndicatorLight>("Lamps/LampM").colorB, Color::WHITE);
+    SteerTo({4, 0, 0}, 2); // Out from under it, so that it does not land back in the hole.
+    EXPECT_TRUE(reader.updateLightFlicker) << "a bad card flickers again";
+    EXPECT_NEAR(flap.LocalEulerAngles().y, 0, 1);
+
+    SteerTo(mark, 1.5f);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return !reader.updateLightFlicker; }, 2));
+    RunFor(1);
+    EXPECT_FALSE(reader.updateLightFlicker) << "the keycard leaves it green";
+    EXPECT_NEAR(flap.LocalEulerAngles().y, 95, 2);
+}
+
+// The statue's shaking, from its animation's events: the hop, the tremor, the loop while it shakes, and the reveal.
+TEST_F(Headquarters, TheTowerShakesTheSheetOffTheStatueToItsOwnSounds) {
+    LoadLevel(R"(- {name: Statue, use: Headquarters/Statue, at: [0, 0, 6]})");
+    SceneObject& sheet = Named("Statue/Sheet");
+    Named<Animation>("Statue").Play("Shake");
+    RunFrames(2);
+    EXPECT_TRUE(Audio::IsPlaying("sfx_earthquake_jump"));
+    RunFor(0.6f);
+    EXPECT_TRUE(Audio::IsPlaying("sfx_earthquake_tremor"));
+    RunFor(0.6f);
+    EXPECT_TRUE(Audio::IsPlaying("sfx_earthquake_loop"));
+    RunFor(0.8f);
+    EXPECT_FALSE(Audio::IsPlaying("sfx_earthquake_loop"));
+    RunFor(0.3f);
+    EXPECT_TRUE(Audio::IsPlaying("Animal Reveal"));
+    EXPECT_TRUE(sheet.IsActiveSelf());
+    RunFor(1.5f);
+    EXPECT_FALSE(sheet.IsActiveSelf()) << "the meter stands unveiled";
+    EXPECT_TRUE(Named("Statue/Meter").IsActive());
+}
+
+// The lobby's machine as the place builds it, turned to face the camera: its prize is thrown out of the front, onto
+// the floor where the hole can reach it, and the next round's slides in.
+TEST_F(Headquarters, TheLobbysMachineThrowsItsPrizeOutOfTheFrontToTheHole) {
+    LoadLevel(R"(
+        - name: Machine
+          use: Headquarters/ClawMachine
+          at: [0, 0, 5]
+          turn: 180
+          FallState: {freezeUntilCamera: 9}
+          ClawMachineManager:
+            rows:
+              - positions:
+                  - {door: Doors/Door00, position: Spots/Spot00, heldObject: Plush}
+                  - {door: Doors/Door01, position: Spots/Spot01, heldObject: Card, heldObjectAppearsOnRound: 1}
+                  - {door: Doors/Door02, position: Spots/Spot02}
+              - positions:
+                  - {door: Doors/Door10, position: Spots/Spot10}
+                  - {door: Doors/Door11, position: Spots/Spot11}
+                  - {door: Doors/Door12, position: Spots/Spot12}
+        - {name: Plush, use: Headquarters/Plush, at: [-0.713, 1.02, 5.15], turn: 180}
+        - {name: Card, use: Headquarters/Keycard, at: [0, 1.02, 5.15], active: false}
+        )");
+    ClawMachineManager& machine = Named<ClawMachineManager>("Machine");
+    SceneObject& plush = Named("Plush");
+    RunFrames(3);
+    EXPECT_NEAR(Named("Machine/Claw").Position().x, -0.713f, 1e-3f) << "column 0 is on the player's left";
+    EXPECT_NEAR(Named("Machine/Doors/Door00").LocalEulerAngles().x, 90, 1);
+
+    machine.OnPressButtonGrab();
+    ASSERT_TRUE(RunUntil([&] { return machine.GetRound() == 1; }, 4));
+    RunFor(2);
+    EXPECT_LT(plush.Position().y, 0.3f) << "on the floor";
+    EXPECT_LT(plush.Position().z, 5 - 0.9f) << "in front of the machine";
+    ASSERT_TRUE(RunUntil([&] { return !machine.GetIsBusy(); }, 4));
+    EXPECT_TRUE(Named("Card").IsActive());
+    EXPECT_TRUE(Swallow("Plush"));
 }

@@ -112,8 +112,8 @@ TEST_P(BetweenLevelsTest, AFinishedGameOpensTheWholeLedgerAndEveryDelivery) {
 
     Press("Column/Encyclopedia");
     for (const auto& [key, entry] : {std::pair{"PlaceAfter", "Cone"},
+                                     {"PlaceAfter", "Hi-vis vest"},
                                      {"PlaceAfter", "Catapult"},
-                                     {"PlaceAfter", "Quadcopter"},
                                      {"PlaceBefore", "Gnome"}}) {
         Press(key);
         EXPECT_EQ(TextOf("EntryName"), entry);
@@ -138,7 +138,7 @@ TEST_P(BetweenLevelsTest, AFinishedGameOpensTheWholeLedgerAndEveryDelivery) {
     EXPECT_FALSE(Named("Replays/Map").IsActive());
 }
 
-TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
+TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheVest) {
     Load(R"(
 - {use: _Setup}
 - {use: Camera/Rig}
@@ -153,11 +153,11 @@ TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
     };
     enter();
 
-    Press("Shelves/store/quadcopter UI");
+    Press("Shelves/store/catapult UI");
     EXPECT_FALSE(Named("Answers/Decline").IsActive());
     Press("Answers/Accept");
-    Press("Shelves/store/catapult UI");
-    EXPECT_THAT(TextOf("Box/Description"), testing::HasSubstr("$10."));
+    Press("Shelves/store/vest UI");
+    EXPECT_THAT(TextOf("Box/Description"), testing::HasSubstr("$15."));
     Press("Answers/Decline");
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing());
     Press("Shelves/store/sticker UI");
@@ -166,9 +166,9 @@ TEST_P(BetweenLevelsTest, TheStoreLetsThePlayerGoOnlyWithTheCatapult) {
     EXPECT_FALSE(RM::nuvpopup->GetIsShowing()) << "it is owned";
     EXPECT_FALSE(canLeave());
 
-    Press("Shelves/store/catapult UI");
+    Press("Shelves/store/vest UI");
     Press("Answers/Accept");
-    EXPECT_TRUE(RunUntil([] { return TextOf("Balance") == "$7"; }));
+    EXPECT_TRUE(RunUntil([] { return TextOf("Balance") == "$12"; }));
     Press("Bottom/Leave");
     EXPECT_TRUE(Named("Street").IsActive());
     EXPECT_TRUE(RunUntil([] { return !Named("Store/Shop").IsActive(); }));
@@ -242,6 +242,22 @@ TEST_F(StoreTest, APurchaseAdvancesItsAchievementAndMayOverspend) {
     RunFor(1);
     EXPECT_THAT(unlocked, testing::ElementsAre("BUY_ENERGY_DRINK"));
     EXPECT_EQ(RM::nuvStore->pointsText->PlainText(), "$-2");
+}
+
+TEST_F(StoreTest, GoodsBeyondTheShelvesAreLeftOffAndSaidSo) {
+    Load(R"(
+- {use: _Setup}
+- {use: Camera/Rig}
+- {name: Stall, use: Hud/Store, NuvStore: {items: [store/fizz, store/sticker, store/vest, store/catapult, store/fizz]}}
+)");
+    RunFor(1);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& line) { return line.find("5 goods but 4 places") != std::string::npos; }));
+    Named<NuvStore>("Stall").PlayStoreRoutine({});
+    RunFor(4);
+    EXPECT_TRUE(Named("Stall/Shop/Shelves/store/catapult UI").IsActive());
+    EXPECT_EQ(Named("Stall/Shop/Shelves").ChildCount(), 6) << "the template, the slots and four goods";
 }
 
 using HubTest = InterfaceTest;

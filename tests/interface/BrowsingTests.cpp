@@ -63,7 +63,7 @@ TEST_F(LedgerTest, NeighboursQueueOnEitherSideAndTheRestWaitOutOfSight) {
     EXPECT_LT(place("test_a/mug").x, -2);
     EXPECT_NEAR(place("test_a/duck").x, 0, 0.01f);
     EXPECT_GT(place("test_a/boot").x, 2);
-    EXPECT_GT(place("store/catapult").y, -4);
+    EXPECT_GT(place("store/vest").y, -4);
     EXPECT_LT(place("store/fizz").y, -5.5f);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Register.h"
 
+#include <set>
+
 REGISTER_RECORD(ClawMachinePosition, FIELDS(door, position, heldObject, heldObjectAppearsOnRound));
 REGISTER_RECORD(ClawMachineRow, FIELDS(positions));
 REGISTER_COMPONENT(ClawMachineManager,
@@ -39,11 +41,35 @@ bool ClawMachinePosition::GetHeldObjectAvailable(int currentRound) const {
 }
 
 void ClawMachineManager::OnStart() {
+    CheckRounds();
     for (ClawMachineRow& row : rows)
         for (ClawMachinePosition& cell : row.positions)
             cell.Setup();
     SetClawPosition(startRow, startColumn, false);
     StartRoutine(SetupRoutine());
+}
+
+// A round with no prize to throw would leave the rounds after it waiting for ever, and a later prize that already
+// shows could be taken out of turn.
+void ClawMachineManager::CheckRounds() const {
+    std::set<int> rounds;
+    for (const ClawMachineRow& row : rows) {
+        if (row.positions.size() != rows[0].positions.size())
+            Log::Error("{}: a row of the claw machine has {} cells where the first has {}", Owner().Path(),
+                       row.positions.size(), rows[0].positions.size());
+        for (const ClawMachinePosition& cell : row.positions) {
+            if (!cell.heldObject)
+                continue;
+            rounds.insert(cell.heldObjectAppearsOnRound);
+            if (cell.heldObjectAppearsOnRound > 0 && cell.heldObject->Owner().IsActiveSelf())
+                Log::Error("{}: the prize {} of round {} shows before its round", Owner().Path(),
+                           cell.heldObject->Owner().Path(), cell.heldObjectAppearsOnRound);
+        }
+    }
+    for (int round = 0; !rounds.empty() && round < *rounds.rbegin(); ++round)
+        if (!rounds.contains(round))
+            Log::Error("{}: the claw machine has no prize for round {}, so the rounds after it never come",
+                       Owner().Path(), round);
 }
 
 Routine ClawMachineManager::SetupRoutine() {

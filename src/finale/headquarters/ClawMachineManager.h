@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
     /// The first press does not come again, so a wrong press never hides the start of a new try.
     static constexpr std::array<ButtonType, 5> SECRET_KEY{ButtonType::Left, ButtonType::Up, ButtonType::Up,
                                                           ButtonType::Right, ButtonType::Down};
+    static_assert(std::ranges::count(SECRET_KEY, SECRET_KEY[0]) == 1);
 
     Ref<SceneObject> claw;
     Ref<SceneObject> clawMagnetHolder; ///< Below the claw; pushes into a cell and holds what it grabs.
@@ -76,6 +78,7 @@ private:
 
     void OnStart() override;
     void OnUpdate() override;
+    void CheckRounds() const;
 
     /// The cell, or none (logged) when the grid does not have it.
     ClawMachinePosition* Cell(int row, int column);

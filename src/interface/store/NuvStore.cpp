@@ -58,13 +58,25 @@ void NuvStore::OnCreate() {
 }
 
 Routine NuvStore::SetupItems() {
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items.size() > itemPositions.size())
+        Log::Error("{}: the store has {} goods but {} places on its shelves; the rest are not shown", Owner().Path(),
+                   items.size(), itemPositions.size());
+    for (std::size_t i = 0; i < std::min(items.size(), itemPositions.size()); ++i) {
         co_await NextFrame();
+        if (!items[i] || !itemPositions[i]) {
+            Log::Error("{}: the store's goods or places have a gap at {}", Owner().Path(), i);
+            continue;
+        }
         const Ref<NuvItemUI> widget = World::Instantiate(itemTemplate, itemTemplate->Parent()).Get<NuvItemUI>();
+        if (!widget) {
+            Log::Error("{}: the store's item template has no NuvItemUI", Owner().Path());
+            break;
+        }
         widget->Owner().SetName(items[i]->itemName + " UI");
         widget->SetItem(items[i]);
-        widget->SetPosition(itemPositions.at(i)->LocalPosition(), false);
+        widget->SetPosition(itemPositions[i]->LocalPosition(), false);
         itemUI.push_back(widget);
+        _itemSlots.push_back(itemPositions[i]);
     }
     itemTemplate->SetActive(false);
 }
@@ -83,7 +95,8 @@ void NuvStore::OnUpdate() {
         return;
     BGMaterial()->SetFloat("_WiggleOffset", Time::Now() * WIGGLE_SPEED);
     for (std::size_t i = 0; i < itemUI.size(); ++i)
-        itemUI[i]->SetPosition(itemPositions[i]->LocalPosition(), true);
+        if (itemUI[i] && _itemSlots[i])
+            itemUI[i]->SetPosition(_itemSlots[i]->LocalPosition(), true);
 }
 
 Ref<Material> NuvStore::BGMaterial() const {
@@ -91,6 +104,10 @@ Ref<Material> NuvStore::BGMaterial() const {
 }
 
 // Opening and closing
+
+bool NuvStore::GetIsOpen() const {
+    return storeHolder && storeHolder->IsActive();
+}
 
 void NuvStore::PlayStoreRoutine(std::function<void()> onComplete) {
     _onCompleteStore = std::move(onComplete);

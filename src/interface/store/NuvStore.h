@@ -33,6 +33,8 @@ public:
     /// Opens the store. `onComplete` runs when the player leaves.
     void PlayStoreRoutine(std::function<void()> onComplete);
     void SetStore(bool state, bool animate);
+    /// Whether the player is in the shop: from the first frame of its opening to the last of its closing.
+    bool GetIsOpen() const;
     /// Closes it at once, and undoes every purchase.
     void ResetStore();
 
@@ -55,6 +57,7 @@ private:
     Routine BuyItem(Ref<NuvItemUI> widget);
 
     std::vector<Ref<NuvItemUI>> itemUI;
+    std::vector<Ref<SceneObject>> _itemSlots; ///< Each widget's place on the shelves.
     std::function<void()> _onCompleteStore;
     Vector3 storeLogoStartScale{}, mainScreenStartPos{};
     RoutineHandle _sequence, _purchase;

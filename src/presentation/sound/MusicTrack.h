@@ -61,6 +61,7 @@ enum class MusicTrack {
     frost,
     takeoff_intro,
     penthouse,
+    tower,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -88,6 +89,7 @@ enum class AmbientTrack {
     lido,
     labhum,
     penthouse,
+    atrium,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -9,8 +9,6 @@
 #include "interface/hud/NuvStatusBarsManager.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
-#include "interface/store/NuvStore.h"
-#include "interface/windows/NuvHackingWindow.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Collider.h"
@@ -46,10 +44,6 @@ bool IsShowing(const Ref<SceneObject>& object) {
 }
 
 const Unreachable NO_PATH_YET[] = {
-    {"the store", "no place opens it yet; the hub before the headquarters (delivery 16) will, for the raid's purchase",
-     [] { return RM::nuvStore && IsShowing(RM::nuvStore->storeHolder); }},
-    {"the hacking window", "no place has anything to hack yet; the headquarters (delivery 16) will",
-     [] { return RM::nuvHackingWindow && IsShowing(RM::nuvHackingWindow->hackingWindow); }},
     {"the level-up window",
      "it opens on the results of the last delivery that earns experience, and today that is the last delivery, "
      "which goes to the credits; once the water park (delivery 14), which earns none, follows it, delivery 13's "
@@ -124,6 +118,8 @@ const Screen SCREENS[] = {
     {"title-ledger", "the title offers once the credits have been seen"},
     {"credits", "follow the last delivery, and the title offers once they have been seen"},
     {"launch-hint", "the chicken barn's catapult lesson shows while its hatch shoots eggs: tour scn_chicken_barn"},
+    {"store", "the hub opens before the headquarters, for the raid's vest: playtest story buys its way out of it"},
+    {"hacking-window", "the headquarters' security terminal opens, in play: playtest level scn_headquarters"},
 };
 
 bool TitleIsUp() {

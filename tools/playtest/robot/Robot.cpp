@@ -5,6 +5,10 @@
 #include "core/flow/SceneManager.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
+#include "interface/encyclopedia/NuvInventoryItem.h"
+#include "interface/encyclopedia/NuvItemUI.h"
+#include "interface/store/NuvStore.h"
+#include "interface/windows/NuvPopup.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -24,11 +28,12 @@ constexpr const char* ONWARD_OPERATIONS[] = {
 /// Likewise for those that close whatever hides the way out.
 constexpr const char* BACK_OPERATIONS[] = {"OnPressNoButton", "OnPressCloseEncyclopediaButton", "OnPressCloseButton"};
 
-constexpr float PATIENCE = 90;         ///< Seconds with no progress that make a stall.
-constexpr float LOOK_INTERVAL = 0.4f;  ///< Seconds between looks for a button.
-constexpr float READING_SECONDS = 1;   ///< Between seeing a button and pressing it.
-constexpr float LEAD_SECONDS = 0.25f;  ///< How far ahead of a moving thing it aims.
-constexpr float JIGGLE_SECONDS = 0.9f; ///< For each position under a thing that has not fallen.
+constexpr float PATIENCE = 90;                ///< Seconds with no progress that make a stall.
+constexpr float LOOK_INTERVAL = 0.4f;         ///< Seconds between looks for a button.
+constexpr float READING_SECONDS = 1;          ///< Between seeing a button and pressing it.
+constexpr float POPUP_OPENING_SECONDS = 0.6f; ///< For a question's window to open, and its answers to part.
+constexpr float LEAD_SECONDS = 0.25f;         ///< How far ahead of a moving thing it aims.
+constexpr float JIGGLE_SECONDS = 0.9f;        ///< For each position under a thing that has not fallen.
 constexpr int JIGGLES = 5;
 constexpr float LONGEST_ATTEMPT = 10; ///< Seconds.
 
@@ -298,14 +303,46 @@ void Robot::KeepPatience(const std::string& doing) {
 }
 
 bool Robot::PressWhatIsWaiting() {
-    if (Time::UnscaledNow() < _nextLookAtScreen || IsLoading())
+    if (Time::UnscaledNow() < _nextLookAtScreen || IsLoading() || PopupIsOpening())
         return false;
     _nextLookAtScreen = Time::UnscaledNow() + LOOK_INTERVAL;
     // With no way on, a player backs out of whatever screen they are in.
     const auto press = [&](const char* operation) {
         return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
     };
-    return std::ranges::any_of(ONWARD_OPERATIONS, press) || std::ranges::any_of(BACK_OPERATIONS, press);
+    return std::ranges::any_of(ONWARD_OPERATIONS, press) || Shop() || std::ranges::any_of(BACK_OPERATIONS, press);
+}
+
+// A player reads a question once its window has opened: as it grows, its answers lie on top of one another.
+bool Robot::PopupIsOpening() {
+    const bool showing = RM::nuvpopup && RM::nuvpopup->GetIsShowing();
+    if (!showing)
+        _popupSince = INFINITE;
+    else if (_popupSince == INFINITE)
+        _popupSince = Time::UnscaledNow();
+    return showing && Time::UnscaledNow() < _popupSince + POPUP_OPENING_SECONDS;
+}
+
+// In the shop, with no way out yet, a player buys something: whatever takes their fancy of the goods that are on the
+// shelves, priced and not yet theirs. Those marked "--" are not for sale.
+bool Robot::Shop() {
+    if (!RM::nuvStore || !RM::nuvStore->GetIsOpen())
+        return false;
+    std::vector<Ref<NuvItemUI>> goods;
+    World::ForEachRunning<NuvItemUI>([&](NuvItemUI& widget) {
+        using State = NuvInventoryItem::StoreItemState;
+        if (widget.type == NuvItemUI::UIType::StoreItem && widget.item && widget.item->storeState == State::Available &&
+            widget.GetStoreItemStateOverride() != State::Owned && Sight::PressPoint(widget.Owner()))
+            goods.push_back(widget);
+    });
+    if (goods.empty())
+        return false;
+    const Ref<NuvItemUI> choice = goods[_random.RangeInt(0, static_cast<int>(goods.size()))];
+    return PressOnceSettled(choice->Owner().Name(), [&]() -> std::optional<Vector2> {
+        if (!choice)
+            return std::nullopt;
+        return Sight::PressPoint(choice->Owner());
+    });
 }
 
 void Robot::Idle() {

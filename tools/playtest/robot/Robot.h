@@ -88,6 +88,8 @@ private:
     /// That object, if it is in sight; meanwhile the stall's text says why it is not.
     Ref<SceneObject> Sought(const std::string& name);
     bool PressWhatIsWaiting();
+    bool Shop();
+    bool PopupIsOpening();
     void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     void PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
     bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);
@@ -105,5 +107,6 @@ private:
     float _holeScaleAtFailure = 0;
     float _nextLookAtScreen = 0;
     float _tookOver = 0;
-    std::string _unseen; ///< Why the thing that the step is after cannot be seen, as a sentence.
+    float _popupSince = INFINITE; ///< When the question that shows now was asked.
+    std::string _unseen;          ///< Why the thing that the step is after cannot be seen, as a sentence.
 };
