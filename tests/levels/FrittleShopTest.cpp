@@ -1,4 +1,5 @@
 #include "core/level/Game.h"
+#include "hole/FallState.h"
 #include "levels/frittleshop/Container.h"
 #include "levels/frittleshop/FrittletBox.h"
 #include "levels/frittleshop/MouseHole.h"
@@ -79,7 +80,12 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     RunFor(1);
     EXPECT_TRUE(bin.containsWinningObject) << "it does not leave from where it stood";
 
-    SwallowAndThrowBack("Bin");
+    ASSERT_TRUE(Swallow("Bin"));
+    RunFor(2);
+    EXPECT_GT(At("Bin").y, 100) << "filmed by the HUD's ring";
+    EXPECT_TRUE(bin.containsWinningObject) << "nor from the ring, high above the level";
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled());
+    Launch();
     ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
     EXPECT_TRUE(Named<Camera>("Space Camera").IsEnabled());
     const float startDistance = Distance(At("Bin"), At("Moon"));
@@ -162,6 +168,21 @@ TEST_P(FrittleShop, TheMouseComesOutOnceEveryTrapIsDownAndTheShelfSlidesTheFirst
     EXPECT_FALSE(Named<Rigidbody>("Squeak").isKinematic);
     EXPECT_FALSE(Named<Rigidbody>("Nibbles").isKinematic) << "let go at the end of the shelf";
     EXPECT_LT(At("Nibbles").y, 1.5f);
+}
+
+// Hidden things are not counted towards the win, so a mouse that hides from the start could be left behind for good.
+TEST_P(FrittleShop, InTheShopTheMouseHidesUntilTheTrapsAreDownAndTheShopIsNotDoneWithoutIt) {
+    LoadScene("scn_frittle_shop");
+    RunFrames();
+    EXPECT_FALSE(Named("Nibs").IsActive());
+    const int wanted = RM::game->GetNumCollectibles();
+    for (const char* trap : {"Step/TrapA", "Step/TrapB", "Step/TrapC"})
+        Named(trap).SetPosition({0, -3, 0});
+    RunFrames();
+    EXPECT_TRUE(Named("Nibs").IsActive());
+    EXPECT_EQ(RM::game->GetNumCollectibles(), wanted + 1) << "the shop is not done until the mouse is down the hole";
+    RunFor(1);
+    EXPECT_EQ(RM::game->GetNumCollectibles(), wanted + 1) << "counted once";
 }
 
 TEST_P(FrittleShop, HideoutsWithMissingPartsSayWhatIsMissingAndCarryOn) {

@@ -31,22 +31,24 @@ void Container::OnStart() {
 }
 
 void Container::OnUpdate() {
-    const float height = Owner().Position().y;
-    // Only after a trip down the hole: one that starts with it inside would leave the moment the level began.
-    if (containsWinningObject && hasBeenUnderground && height > 0) {
+    const Ref<FallState> fallState = Get<FallState>();
+    const bool inHole = fallState && fallState->GetInHole();
+    // Only after a trip down the hole: one that starts with it inside would leave the moment the level began. While it
+    // is still in the hole, the HUD's ring films it high above the level, which is no way out.
+    const bool backOut = hasBeenUnderground && !inHole && Owner().Position().y > 0;
+    if (containsWinningObject && backOut) {
         Log::Info("KICK OFF WIN");
         FlyToTheMoon();
         containsWinningObject = false;
     }
     if (travellingToTheMoon)
         TravelToTheMoon();
-    if (const Ref<Rigidbody> body = Get<Rigidbody>();
-        hasBeenUnderground && height > 0 && body && body->Velocity().y > 0)
+    if (const Ref<Rigidbody> body = Get<Rigidbody>(); backOut && body && body->Velocity().y > 0)
         _thrown = true;
     if (IsLanding())
         EjectContents();
     // Teetering at the mouth dips it below the ground too, and onto the rim, which is no landing.
-    if (const Ref<FallState> fallState = Get<FallState>(); fallState && fallState->GetInHole())
+    if (inHole)
         hasBeenUnderground = true;
 }
 
@@ -99,6 +101,8 @@ void Container::EjectContents() {
 
 Routine Container::Dump(Ref<SceneObject> p, float delay) {
     co_await Seconds(delay);
+    if (!p)
+        co_return; // Swallowed and gone while the ones before it came out.
     Log::Info("Container is popping out: {}", p->Name());
     if (const Ref<ParticleSystem> particles = p->Get<ParticleSystem>())
         particles->Play();
