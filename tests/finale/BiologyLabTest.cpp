@@ -24,8 +24,8 @@ protected:
                HoleSnake: {holeShrinkScale: 2.6, triggerSnakeDangerLevel: false, risenLayer: 18}}
             - {name: Habitat, use: BiologyLab/Habitat, at: [-4, 0, 3], 
                BunnyHabitat: {onHingeBreak: [Zoo.OnReleaseAnimal, Floor.HingeJoint.SetEnabled(false)]}}
-            - {name: Clover, use: BunnyMeadow/Bunny, at: [-4.25, 0.15, 2.9], AIBehavior: {wanderRadius: 0.2}}
-            - {name: Bramble, use: BunnyMeadow/Bunny, at: [-3.75, 0.15, 3.15], AIBehavior: {wanderRadius: 0.2}}
+            - {name: Clover, use: Creatures/Bunny, at: [-4.3, 0.15, 3], AIBehavior: {wanderRadius: 0.2}}
+            - {name: Bramble, use: Creatures/Bunny, at: [-3.7, 0.15, 3.1], AIBehavior: {wanderRadius: 0.2}}
             - {name: Cage, use: BiologyLab/Cage, at: [4, 0, 4]}
             - {name: Padlock, use: BiologyLab/Padlock, at: [4, 0, 2.95],
                FallState: {onCollected: [Cage.DisplayCage.BreakCage, Zoo.OnReleaseAnimal]}}
