@@ -22,7 +22,7 @@ protected:
             - {name: Counter, CheckForNumberOfBunnies: {behavior: HQ, numBunniesToStartSequence: 3}}
             - {use: Attachments/Snake, name: HoleSnake,
                HoleSnake: {holeShrinkScale: 2.6, triggerSnakeDangerLevel: false, risenLayer: 18}}
-            - {name: Habitat, use: BiologyLab/Habitat, at: [-4, 0, 3], 
+            - {name: Habitat, use: BiologyLab/Habitat, at: [-4, 0, 3],
                BunnyHabitat: {onHingeBreak: [Zoo.OnReleaseAnimal, Floor.HingeJoint.SetEnabled(false)]}}
             - {name: Clover, use: Creatures/Bunny, at: [-4.3, 0.15, 3], AIBehavior: {wanderRadius: 0.2}}
             - {name: Bramble, use: Creatures/Bunny, at: [-3.7, 0.15, 3.1], AIBehavior: {wanderRadius: 0.2}}
