@@ -100,6 +100,26 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled()) << "the picture of its flight closes once it has gone";
 }
 
+TEST_P(FrittleShop, ABinThatReachesTheMoonBeforeItHasShrunkAwayLandsThereAndIsGone) {
+    LoadLevel(R"(
+        - {use: FrittleShop/Bin, at: [3, 0, 2], Container: {startingContents: [Ring], winOnLaunchWithThisInside: Ring}}
+        - {use: Test/Ball, name: Ring, at: [-3, 0, 6]}
+        - {name: Moon, model: test_ball, at: [3, 4, 20], scale: 8}
+        - {name: Space Camera, Camera: {enabled: false}}
+        )");
+    const Container& bin = Named<Container>("Bin");
+    ASSERT_TRUE(Swallow("Bin"));
+    RunFor(2);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
+    // Some 18 units to go at 2.4 a second, with most of its scale left: it lands on the surface, 2 from the middle.
+    ASSERT_GT(Distance(At("Bin"), At("Moon")), 10);
+    ASSERT_TRUE(RunUntil([&] { return !bin.travellingToTheMoon; }, 10)) << "it does not circle the moon's middle";
+    EXPECT_EQ(Named("Bin").LocalScale(), Vec3::ZERO);
+    EXPECT_GT(Distance(At("Bin"), At("Moon") + Vector3(0, 2, 0)), 1.5f) << "stopped at the surface";
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled());
+}
+
 TEST_P(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCountTowardsTheWin) {
     struct Case {
         float holeScale;

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 
@@ -144,16 +145,28 @@ void Container::TravelToTheMoon() {
     }
     Owner().LookAt(moon->Position());
     Owner().Translate(Owner().Forward() * (MOON_SPEED * Time::Delta()));
-    // It vanishes on the way, and a scale below zero would turn it inside out.
+    // It vanishes on the way, and a scale below zero would turn it inside out. A big one lands on the moon first, and
+    // would otherwise circle its middle for ever.
     const Vector3 scale = glm::max(Owner().LocalScale() - Vector3(MOON_SHRINKING * Time::Delta()), Vec3::ZERO);
-    Owner().SetLocalScale(scale);
-    if (scale != Vec3::ZERO)
+    const bool landed = OnTheMoon(*moon);
+    Owner().SetLocalScale(landed ? Vec3::ZERO : scale);
+    if (!landed && scale != Vec3::ZERO)
         return;
     // Gone: the picture of its flight closes with it.
     travellingToTheMoon = false;
     if (const Ref<SceneObject> spaceCamera = World::Find("Space Camera"))
         if (const Ref<Camera> camera = spaceCamera->Get<Camera>())
             camera->SetEnabled(false);
+}
+
+bool Container::OnTheMoon(const SceneObject& moon) const {
+    const Ref<Renderer> renderer = moon.Get<Renderer>();
+    if (!renderer)
+        return false;
+    // Its smallest half-size is its radius, so that the stars around it are not taken for its surface.
+    const Bounds bounds = renderer->WorldBounds();
+    return Distance(Owner().Position(), bounds.center) <=
+           std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
 }
 
 Ref<SceneObject> Container::Moon() const {
