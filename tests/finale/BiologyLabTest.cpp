@@ -21,20 +21,20 @@ protected:
             - {name: Zoo, HQWildlifeManager: {}}
             - {name: Counter, CheckForNumberOfBunnies: {behavior: HQ, numBunniesToStartSequence: 3}}
             - {use: Attachments/Snake, name: HoleSnake,
-               HoleSnake: {holeShrinkScale: 2.6, triggerSnakeDangerLevel: false, risenLayer: 18}}
+               HoleSnake: {holeShrinkScale: 3, triggerSnakeDangerLevel: false, risenLayer: 18}}
             - {name: Habitat, use: BiologyLab/Habitat, at: [-4, 0, 3],
                BunnyHabitat: {onHingeBreak: [Zoo.OnReleaseAnimal, Floor.HingeJoint.SetEnabled(false)]}}
-            - {name: Clover, use: Creatures/Bunny, at: [-4.3, 0.15, 3], AIBehavior: {wanderRadius: 0.2}}
-            - {name: Bramble, use: Creatures/Bunny, at: [-3.7, 0.15, 3.1], AIBehavior: {wanderRadius: 0.2}}
+            - {name: Clover, use: Creatures/Bunny, at: [-4.25, 0.15, 3], AIBehavior: {wanderRadius: 0.2}}
+            - {name: Bramble, use: Creatures/Bunny, at: [-3.75, 0.15, 3.1], AIBehavior: {wanderRadius: 0.2}}
             - {name: Cage, use: BiologyLab/Cage, at: [4, 0, 4]}
             - {name: Padlock, use: BiologyLab/Padlock, at: [4, 0, 2.95],
                FallState: {onCollected: [Cage.DisplayCage.BreakCage, Zoo.OnReleaseAnimal]}}
             )",
-                  1.4f);
+                  1.9f);
         ownSize = RM::holeScale->GetTransformScale();
         Named<HoleSnake>("HoleSnake").SetSnakeHole(true);
         RunFor(2);
-        ASSERT_NEAR(RM::holeScale->GetTransformScale() / ownSize, 1.3f / 1.4f, 0.02f) << "the snake keeps it small";
+        ASSERT_NEAR(RM::holeScale->GetTransformScale() / ownSize, 1.5f / 1.9f, 0.02f) << "the snake keeps it small";
     }
 
     float ownSize = 0;
@@ -42,9 +42,9 @@ protected:
     static const BunnyHabitat& Habitat() { return Named<BunnyHabitat>("Habitat"); }
     static const HQWildlifeManager& Zoo() { return Named<HQWildlifeManager>("Zoo"); }
 
-    /// Under the middle of the habitat, where a player sees its floor.
-    [[nodiscard]] bool OpenTrapdoor() {
-        SteerTo({-4, 0, 3}, 2);
+    /// Under the middle of the habitat, where a player sees its floor, or as near as a hand gets it.
+    [[nodiscard]] bool OpenTrapdoor(Vector3 off = {}) {
+        SteerTo(Vector3{-4, 0, 3} + off, 2);
         return RunUntil([] { return Habitat().GetHingeBroken(); }, 3);
     }
 };
@@ -52,7 +52,7 @@ protected:
 TEST_F(BiologyLab, TheHoleUnderTheHabitatSwingsItsTrapdoorUntilItGivesAndTheFloorAndRabbitsDropIn) {
     LoadPens();
     const Ref<FallState> floor = Named<FallState>("Habitat/Floor");
-    ASSERT_TRUE(OpenTrapdoor());
+    ASSERT_TRUE(OpenTrapdoor({0.3f, 0, -0.25f}));
     EXPECT_EQ(Zoo().numReleasedAnimals, 1);
     EXPECT_TRUE(RunUntil([&] { return floor->GetInHole(); }, 3)) << "the hinge lets go of the floor, too";
     EXPECT_TRUE(
@@ -73,7 +73,7 @@ TEST_F(BiologyLab, SwallowingThePadlockBreaksTheCageAndTheSecondAnimalTakesTheSn
     LoadPens();
     SceneObject& tortoise = Named("Cage/Tortoise");
     const Vector3 displayed = tortoise.Position();
-    SteerTo(tortoise.Position());
+    SteerTo(tortoise.Position() + Vector3{0, 0, 0.6f}); // From behind, clear of the padlock.
     RunFor(1);
     EXPECT_LT(Distance(tortoise.Position(), displayed), 0.01f) << "held on display until the cage breaks";
 
