@@ -89,7 +89,8 @@ TEST_F(HeadquartersRooms, AHabitatFloorSwungPastItsLimitDropsAndABrokenCageFrees
     keepsInfo = true;
     LoadLevel(R"(
         - name: Habitat
-          BunnyHabitat: {floorHingeJoint: Floor}
+          BunnyHabitat: {floorHingeJoint: Floor, onHingeBreak: Out.SetActive(true)}
+        - {name: Out, active: false}
         - name: Floor
           at: [-4, 2, 4]
           BoxCollider: {size: [2, 0.1, 2]}
@@ -110,6 +111,7 @@ TEST_F(HeadquartersRooms, AHabitatFloorSwungPastItsLimitDropsAndABrokenCageFrees
     const HingeJoint& hinge = Named<HingeJoint>("Floor");
     EXPECT_FALSE(hinge.useLimits);
     EXPECT_FALSE(hinge.useSpring);
+    EXPECT_TRUE(World::Find("Out")) << "the scene hears of it";
     const std::vector<std::string> info = TakeInfo();
     const auto over = std::ranges::find_if(info, [](const std::string& line) { return line.starts_with("OVER!! "); });
     ASSERT_NE(over, info.end());

@@ -1,3 +1,4 @@
+#include "core/Layer.h"
 #include "core/level/Game.h"
 #include "hole/attachments/HoleSnake.h"
 #include "hole/launch/AbilitiesManager.h"
@@ -167,6 +168,20 @@ TEST_F(Reactions, TheSnakeRidesInAShrunkenHoleAndGivesItsSizeBack) {
     RunFor(2);
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1.5f);
     EXPECT_FALSE(Named("Tail").IsActive());
+}
+
+TEST_F(Reactions, ASnakeRisenOnItsOwnLayerRearsThroughWhatHangsOverTheHole) {
+    for (const auto& [layer, reachesAbove] : {std::pair{Layer::Fall, false}, {Layer::NoCollision, true}}) {
+        SCOPED_TRACE(layer);
+        LoadLevel(fmt::format(R"(
+            - {{use: Attachments/Snake, HoleSnake: {{triggerSnakeDangerLevel: false, risenLayer: {}}}}}
+            - {{name: Shelf, at: [0, 1.6, 0], BoxCollider: {{size: [3, 0.2, 3]}}}})",
+                              layer));
+        Named<HoleSnake>("Snake").SetSnakeHole(true);
+        RunFor(3);
+        EXPECT_EQ(Named("Tail").Layer(), layer);
+        EXPECT_EQ(Named("Tail").Position().y > 2, reachesAbove);
+    }
 }
 
 TEST_F(Reactions, InstrumentsBecomeABand) {

@@ -4,7 +4,8 @@
 #include "platform/physics/joints/HingeJoint.h"
 #include "platform/scene/Register.h"
 
-REGISTER_COMPONENT(BunnyHabitat, FIELDS(floorHingeJoint, floorHingeJointMaxRotBeforeBreak, foorHingeBreakDownForce));
+REGISTER_COMPONENT(BunnyHabitat,
+                   FIELDS(floorHingeJoint, floorHingeJointMaxRotBeforeBreak, foorHingeBreakDownForce, onHingeBreak));
 
 void BunnyHabitat::OnUpdate() {
     if (_hingeBroken || !floorHingeJoint)
@@ -19,4 +20,5 @@ void BunnyHabitat::OnUpdate() {
     Audio::Play("Metal Break");
     if (const Ref<Rigidbody> floor = floorHingeJoint->Get<Rigidbody>())
         floor->AddForce(Vec3::DOWN * foorHingeBreakDownForce, ForceMode::Impulse);
+    onHingeBreak.Invoke();
 }

@@ -10,6 +10,7 @@ public:
     Ref<HingeJoint> floorHingeJoint;
     float floorHingeJointMaxRotBeforeBreak = 45; ///< Degrees; only beyond it.
     float foorHingeBreakDownForce = 3;           ///< An impulse.
+    EventList onHingeBreak;                      ///< When the floor gives: the animals are out.
 
     bool GetHingeBroken() const { return _hingeBroken; }
 

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(HoleSnake,
                    FIELDS(snakeHolder, joints, jointTolerance, snakeBaseJoint, holePositionOffset,
                           hiddenHolePositionOffset, snakeTransitionTime, delayBeforeSnake, startOn,
                           triggerSnakeDangerLevel, triggerSnakeDangerLevelRatio, holeShrinkScale, changeCollisionLayer,
-                          snakeCollisionLayer, snakeRattle, vel),
+                          snakeCollisionLayer, risenLayer, snakeRattle, vel),
                    OPERATIONS(SetSnakeHole, ForceClamp, SetJointsLayer, SetCollisionLayer));
 
 namespace {
@@ -85,7 +85,7 @@ Routine HoleSnake::SnakeMoveRoutine(bool on) {
     if (on) {
         co_await Seconds(delayBeforeSnake);
         RM::holeScale->ChangeScale(HoleScale::ScaleAction::shrink, holeShrinkScale);
-        SetJointsLayer(Layer::Fall);
+        SetJointsLayer(risenLayer);
     } else {
         Log::Info("unshrinking");
         RM::holeScale->ChangeScale(HoleScale::ScaleAction::unshrink, holeShrinkScale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Layer.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ public:
     float holeShrinkScale = 1;                 ///< Twice the hole's size while the snake is out.
     Ref<SceneObject> changeCollisionLayer;     ///< On `snakeCollisionLayer` until the snake has come and gone.
     int snakeCollisionLayer = 0;               ///< A layer's number, as in content/layers.yaml.
+    int risenLayer = Layer::Fall; ///< The links' layer while it is out. NoCollision for one that knocks nothing over.
     Ref<HoleSnakeRattle> snakeRattle;
     float vel = 10; ///< How strongly the chain is carried along with the hole.
 

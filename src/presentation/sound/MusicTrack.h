@@ -62,6 +62,7 @@ enum class MusicTrack {
     takeoff_intro,
     penthouse,
     tower,
+    specimens,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -90,6 +91,7 @@ enum class AmbientTrack {
     labhum,
     penthouse,
     atrium,
+    vivarium,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
