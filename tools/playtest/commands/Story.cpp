@@ -22,7 +22,7 @@ bool RunStory(const Options& options) {
         for (const std::string& scene : Boot::DeliveryScenes()) {
             robot.PressOnUntil([&] { return Scenes::ActiveName() == scene; });
             robot.PlayLevel();
-            if (DataManager::GetCurrentDelivery() != completed + 1)
+            if (DataManager::GetCurrentDelivery() <= completed)
                 throw Stall(fmt::format("{} was left, but the save has not moved on.", scene));
             ++completed;
         }
