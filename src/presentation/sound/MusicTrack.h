@@ -60,6 +60,7 @@ enum class MusicTrack {
     midnight,
     frost,
     takeoff_intro,
+    boss,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -85,6 +86,7 @@ enum class AmbientTrack {
     bog,
     bakehouse,
     lido,
+    carpark,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -48,8 +48,6 @@ bool IsShowing(const Ref<SceneObject>& object) {
 const Unreachable NO_PATH_YET[] = {
     {"the store", "no place opens it yet; the hub before the headquarters (delivery 16) will, for the raid's purchase",
      [] { return RM::nuvStore && IsShowing(RM::nuvStore->storeHolder); }},
-    {"the hacking window", "no place has anything to hack yet; the headquarters (delivery 16) will",
-     [] { return RM::nuvHackingWindow && IsShowing(RM::nuvHackingWindow->hackingWindow); }},
     {"the level-up window",
      "it opens on the results of the last delivery that earns experience, and today that is the last delivery, "
      "which goes to the credits; once the water park (delivery 14), which earns none, follows it, delivery 13's "
@@ -63,24 +61,6 @@ const Unreachable NO_PATH_YET[] = {
          const Ref<Calendar> card = RM::calendar;
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
-     }},
-    {"the overlays (speed lines, drone frame, alarm and sunset tints)",
-     "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
-     "will",
-     [] {
-         using Type = NuvOverlayManager::OverlayType;
-         return RM::nuvOverlayManager &&
-                std::ranges::any_of(std::array{Type::ActionLines, Type::DroneCam, Type::Alarm, Type::Sunset,
-                                               Type::ActionLinesVertical, Type::ActionLinesHorizontal},
-                                    [](Type type) { return RM::nuvOverlayManager->GetOverlayProperty(type) > 0; });
-     }},
-    {"the boss's and the player's health bars", "the boss fight (delivery 20) will show them",
-     [] {
-         using Type = NuvStatusBarsManager::Type;
-         return RM::nuvStatusBars && std::ranges::any_of(std::array{Type::BossHP, Type::PlayerHP}, [](Type type) {
-                    const Ref<NuvStatusBars> bar = RM::nuvStatusBars->GetBar(type);
-                    return bar && IsShowing(bar->bossFightBarHolder);
-                });
      }},
     {"the drone's remote and its end-of-flight question", "the epilogue's flight (delivery 22) will hand it over",
      [] { return World::Find<NuvQuadcopterController>() != nullptr; }},
@@ -117,7 +97,7 @@ const Screen SCREENS[] = {
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_water_park, or titlescreen with a save that "
+    {"ledger-offer", "the first title after the credits makes: tour scn_boss_fight, or titlescreen with a save that "
                      "has just seen them"},
     {"offered-ledger", "the ledger's offer opens"},
     {"level-select", "the title offers once the credits have been seen"},
