@@ -83,18 +83,18 @@ void ThrowAtBoss(Robot& robot) {
     robot.WaitUntil([start = Time::Now()] { return Time::Now() > start + THROW_SECONDS; });
 }
 
-/// One step of the fight: dodge the cement, throw what the hole holds, hack once the laptop is there, or fetch a bomb.
+/// One step of the fight: dodge the cement, hack once the laptop is there, throw what the hole holds, or fetch a bomb.
 void PlayARound(Robot& robot) {
     const States state = State();
     if (state == States::Cement)
         return DodgeTheBeam(robot);
     if (WontTakeAHit())
         return robot.SweepUntil([state] { return State() != state || ABombLies(); });
+    // Once the drone is back with its bolts on, a hit only sends it round again: the laptop is the way on.
+    if (World::Find("Hacker") && (state == States::Charge || state == States::Attack))
+        return robot.Press("Hacker");
     if (HoldsABomb())
         return ThrowAtBoss(robot);
-    if (const Ref<SceneObject> laptop = World::Find("Hacker");
-        laptop && (state == States::Charge || state == States::Attack))
-        return robot.Press("Hacker");
     if (ABombLies())
         return robot.SwallowAny(IsABomb, [state] { return HoldsABomb() || State() != state; });
     robot.SweepUntil([state] { return State() != state || ABombLies() || HoldsABomb(); });
