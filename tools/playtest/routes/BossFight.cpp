@@ -6,6 +6,7 @@
 #include "finale/tornado/TornadoDestructable.h"
 #include "hole/FallState.h"
 #include "hole/HoleContents.h"
+#include "hole/HoleScale.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
@@ -20,6 +21,7 @@ constexpr float RING_RADIUS = 3.8f;    ///< Of the run round the roundel, where 
 constexpr float RING_SPEED = 3.3f;     ///< Radians a second: faster than the crosshair can follow.
 constexpr float UNDER_THE_BOSS = 0.6f; ///< How near below its middle a throw goes up into it.
 constexpr float THROW_SECONDS = 1.2f;  ///< For a thrown bomb to reach the drone.
+constexpr float ROUND_FIT = 0.7f; ///< Of a bomb's width, the hole's size at which it drops in, with a little to spare.
 
 /// The fight's director, while its scene is up.
 Ref<BossFight> Fight() {
@@ -44,14 +46,18 @@ bool HoldsABomb() {
     return top && top->Get<BossBomb>();
 }
 
+/// A bomb that the hole can have: a ball drops in once the hole's size is 0.63 of its width, and the big ones are
+/// left until it is.
 bool IsABomb(const FallState& thing) {
     const Ref<BossBomb> bomb = thing.Owner().Get<BossBomb>();
-    return bomb && !bomb->GetExploded() && !bomb->GetWasCollected();
+    return bomb && !bomb->GetExploded() && !bomb->GetWasCollected() &&
+           ROUND_FIT * thing.Owner().LocalScale().x < RM::holeScale->GetScale();
 }
 
 bool ABombLies() {
     return std::ranges::any_of(World::FindAll<BossBomb>(), [](const Ref<BossBomb>& bomb) {
-        return !bomb->GetExploded() && !bomb->GetWasCollected() && Sight::IsInPlay(*bomb->Owner().Get<FallState>());
+        const Ref<FallState> thing = bomb->Owner().Get<FallState>();
+        return thing && IsABomb(*thing) && Sight::IsInPlay(*thing);
     });
 }
 
