@@ -7,9 +7,10 @@ root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The green follows whatever delivery is last in the game's list, and its lead-in is the hub block named after that one.
+# The green follows whatever delivery of the story is last in the game's list, and its lead-in is the hub block named
+# after that one. An aside, which only another delivery leads to, is not in the story.
 list=$(sed -n 's/^    - //p' "$root/content/templates/DeliveryEditor.yaml")
-last=$(tail -n 1 <<<"$list")
+last=$(for name in $list; do grep -q '^aside: true' "$root/content/deliveries/$name.yaml" || echo "$name"; done | tail -n 1)
 position=$(wc -l <<<"$list")
 
 lay() {

@@ -108,6 +108,46 @@ TEST_F(SaveTest, CompletingAnUnlistedDeliveryLeavesProgressAlone) {
     EXPECT_EQ(StoredProgress(), Saved(2));
 }
 
+TEST_F(SaveTest, AnAsideLeadsBackWhereItCameFromAndTheStoryStepsOverIt) {
+    for (const bool asideIsLast : {false, true}) {
+        SCOPED_TRACE(asideIsLast);
+        const auto addFight = [&] {
+            Content::AddFile("deliveries/fight.set.yaml", R"(
+                fight: {scene: second_yard}
+                lost: {scene: lost_yard, aside: true, nextScene: second_yard}
+                after: {})");
+            Content::AddFile("templates/DeliveryEditor.yaml",
+                             asideIsLast ? "NuvDeliveryEditor: {deliveryList: [story/first, fight/fight, fight/lost]}"
+                                         : "NuvDeliveryEditor: {deliveryList: [story/first, fight/fight, fight/lost, "
+                                           "fight/after]}");
+            DataManager::Initialize();
+        };
+        addFight();
+        const Ref<NuvDelivery> fight = DataManager::GetDeliveryData(1), lost = DataManager::GetDeliveryData(2);
+        EXPECT_EQ(lost->nextScene, "second_yard");
+        EXPECT_FALSE(lost->completesGame);
+        EXPECT_EQ(fight->completesGame, asideIsLast);
+        EXPECT_EQ(fight->nextScene, asideIsLast ? "scn_credits" : "results");
+        EXPECT_EQ(DataManager::GetDeliveryListLevelSelect().size(), asideIsLast ? 2u : 3u);
+
+        // Lost: the aside is played, and then the fight again.
+        DataManager::SetCurrentDelivery(lost);
+        DataManager::OnCompletedDelivery(lost);
+        EXPECT_EQ(DataManager::GetCurrentDelivery(), 1);
+
+        // Won: on past the aside, and a finished game continues at the fight, not in the aside.
+        DataManager::OnCompletedDelivery(DataManager::GetDeliveryData(1));
+        EXPECT_EQ(DataManager::GetCurrentDelivery(), 3);
+        EXPECT_EQ(DataManager::GetGameComplete(), asideIsLast);
+        Relaunch();
+        addFight();
+        EXPECT_EQ(DataManager::GetCurrentDelivery(), asideIsLast ? 1 : 3);
+        TakeWarnings();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        Relaunch();
+    }
+}
+
 TEST_F(SaveTest, TheLevelSelectSkipsHiddenDeliveries) {
     DataManager::Initialize();
     EXPECT_EQ(DataManager::GetDeliveryDataLevelSelect(1), DataManager::GetDeliveryData(2));

@@ -1,3 +1,4 @@
+#include "core/boot/Boot.h"
 #include "core/deliveries/NuvDelivery.h"
 #include "core/flow/SceneManager.h"
 #include "core/save/DataManager.h"
@@ -90,7 +91,7 @@ TEST_F(Story, ANewGameOpensOnThePhoneWhichSurvivesQuittingPausingAndMashing) {
 
 TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
     // Every delivery of the story, so that a customer who has landed stays in the cavern for all those that follow.
-    const int deliveries = static_cast<int>(DataManager::GetDeliveryList().size());
+    const int deliveries = static_cast<int>(Boot::DeliveryScenes().size());
     for (int next = 1; next < deliveries; ++next) {
         SCOPED_TRACE(next);
         EnterHubBefore(next);

@@ -257,6 +257,10 @@ TEST_F(BossFightTest, TheChargeDrawsWindInAndRisesFourUnitsAndTheAttackBlowsItOu
     // A cemented hole sends it straight back to its bombs, without a second howl, and the next charge starts low.
     RM::substanceManager->SetSubstance(Substance::Cement);
     ASSERT_TRUE(RunUntilState(States::Bombs, 4));
+    // Blown out, the wind is gone altogether: a faint cylinder left standing would hide what lies behind it.
+    RunFor(1.5f);
+    for (const char* cylinder : {"WindOut", "WindMid", "WindIn"})
+        EXPECT_FALSE(Named(fmt::format("Arena/Boss/Body/{}", cylinder)).IsActive()) << cylinder;
     EXPECT_FALSE(RunUntil([] { return Named<GameCutscene>("Arena/Cutscenes/Howl").GetIsPlaying(); }, 1.5f));
     ASSERT_TRUE(RunUntilState(States::Charge, 30));
     EXPECT_THAT(passed, testing::ElementsAre(States::Intro, States::Cement, States::Bombs, States::Charge,

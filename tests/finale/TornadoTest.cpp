@@ -6,6 +6,7 @@
 #include "platform/physics/forces/ForceGenerator.h"
 #include "platform/physics/joints/HingeJoint.h"
 #include "platform/render/renderers/Renderer.h"
+#include "platform/render/renderers/SplineTube.h"
 #include "platform/system/AchievementService.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
@@ -199,8 +200,11 @@ TEST_F(TornadoFinale, AContainerThrowsItsPartsTopFirstWhileAnInstantOneKeepsThem
 TEST_F(TornadoFinale, TheTrailKeepsOneLoopAndFadesOut) {
     LoadLevel("- {use: TornadoHolder}");
     TornadoEffect& trail = Named<TornadoEffect>("TornadoHolder/Trail");
+    // Idle, no funnel stands over the hole.
+    EXPECT_FALSE(trail.GetTube()->IsEnabled());
     trail.SetTrail(true);
     RunFrames();
+    EXPECT_TRUE(trail.GetTube()->IsEnabled());
     const Sound first = trail.GetSound();
     ASSERT_TRUE(first.IsPlaying());
     trail.SetTrail(true);
@@ -217,6 +221,7 @@ TEST_F(TornadoFinale, TheTrailKeepsOneLoopAndFadesOut) {
     EXPECT_GT(trail.GetAmount(), 0.99f);
     RunFor(2.1f);
     EXPECT_FALSE(trail.GetTrailIsActive());
+    EXPECT_FALSE(trail.GetTube()->IsEnabled());
     EXPECT_EQ(trail.GetAmount(), 0);
     EXPECT_FALSE(trail.GetSound().IsPlaying());
 }

@@ -282,7 +282,8 @@ TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
 
 TEST_F(SaveAbuse, QuittingDuringTheEndingKeepsTheLastWin) {
     Launch();
-    const auto last = DataManager::GetDeliveryList().back();
+    const std::vector<std::string> story = Boot::DeliveryScenes();
+    const auto last = DataManager::GetDeliveryData(static_cast<int>(story.size()) - 1);
     DataManager::SetCurrentDelivery(last);
     RM::sceneManager->Play(last->scene);
     ASSERT_TRUE(Reaches(last->scene));

@@ -10,6 +10,7 @@ enum class InputKind { Mouse, Touch, Gamepad, Keyboard };
 /// The command line.
 struct Options {
     std::string subject; ///< The command's scene or folder.
+    std::string route;   ///< For `level`: a route of the level's own that leaves it otherwise than by winning.
     std::uint64_t seed = 1;
     InputKind input = InputKind::Mouse;
     float fps = 60;

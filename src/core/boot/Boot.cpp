@@ -23,6 +23,7 @@ bool Boot::StartAtScene(const std::string& scene) {
 std::vector<std::string> Boot::DeliveryScenes() {
     std::vector<std::string> scenes;
     for (const Ref<NuvDelivery> delivery : NuvDeliveryEditor::Load().deliveryList)
-        scenes.push_back(delivery->scene);
+        if (!delivery->aside)
+            scenes.push_back(delivery->scene);
     return scenes;
 }

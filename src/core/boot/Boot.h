@@ -13,7 +13,7 @@ void StartGame();
 /// False, with nothing changed, if there is no such scene.
 [[nodiscard]] bool StartAtScene(const std::string& scene);
 
-/// Each delivery's scene, in story order.
+/// Each delivery's scene, in story order, without the asides that only another delivery leads to.
 std::vector<std::string> DeliveryScenes();
 
 } // namespace Boot

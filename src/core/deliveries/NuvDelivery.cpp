@@ -9,9 +9,9 @@
 #include "platform/scene/Register.h"
 
 REGISTER_ASSET(NuvDelivery, "deliveries",
-               FIELDS(customerLocation, customerLocationID, levelSelectID, appearInLevelSelect, completesGame, actor,
-                      holeCharacter, permitsLaunch, deliveryColor, customerFallingPrefab, levelThumbnail, scene, index,
-                      inventory, messageBeforePlay, earnsRaccoonXP, nextScene, festivalOverride,
+               FIELDS(customerLocation, customerLocationID, levelSelectID, appearInLevelSelect, completesGame, aside,
+                      actor, holeCharacter, permitsLaunch, deliveryColor, customerFallingPrefab, levelThumbnail, scene,
+                      index, inventory, messageBeforePlay, earnsRaccoonXP, nextScene, festivalOverride,
                       nextSceneOnFestivalOverride, richPresenceSetting));
 
 namespace {

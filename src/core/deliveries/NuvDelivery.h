@@ -22,7 +22,11 @@ public:
     std::string levelSelectID;                 ///< Another term for the level select, if any.
     bool appearInLevelSelect = true;
     bool completesGame = false; ///< From the list: the last delivery.
-    Ref<NuvDialogActor> actor;  ///< The customer.
+    /// Reached from another delivery rather than by the story, as a lost fight leads to its game over. It keeps the
+    /// `nextScene` written in its file, stays out of the level select and has no lead-in; completing it puts the save
+    /// back on the delivery whose scene that is.
+    bool aside = false;
+    Ref<NuvDialogActor> actor; ///< The customer.
     NuvGameUI::Character holeCharacter = NuvGameUI::Character::Raccoon;
     bool permitsLaunch = false;
     Color deliveryColor = Color::WHITE;

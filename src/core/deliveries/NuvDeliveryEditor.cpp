@@ -6,6 +6,8 @@
 #include "platform/content/ContentStore.h"
 #include "platform/scene/Register.h"
 
+#include <ranges>
+
 REGISTER_COMPONENT(NuvDeliveryEditor, FIELDS(deliveryList));
 
 namespace {
@@ -54,6 +56,18 @@ void FillIn(NuvDelivery& delivery, int position, const NuvDelivery* previous, bo
                fmt::format("follows '{}'", previous->AssetName()));
 }
 
+/// An aside keeps its own way on, and is neither the last of the story nor led into from the hub.
+void FillInAside(NuvDelivery& delivery, int position) {
+    const Derivation derive(delivery);
+    derive.Set("index", delivery.index, position, fmt::format("is at position {}", position));
+    derive.Set("completesGame", delivery.completesGame, false, "is an aside");
+    derive.Set("appearInLevelSelect", delivery.appearInLevelSelect, false, "is an aside");
+    if (delivery.nextScene.empty())
+        Log::Error("{}: the aside '{}' must say in 'nextScene' where it leads back to",
+                   PerRun<ContentStore>().Entry(TypeOf<NuvDelivery>().folder, delivery.AssetName(), nullptr).Where(),
+                   delivery.AssetName());
+}
+
 } // namespace
 
 const NuvDeliveryEditor& NuvDeliveryEditor::Load() {
@@ -73,11 +87,32 @@ std::map<std::string, int> NuvDeliveryEditor::GetDict() const {
 
 void NuvDeliveryEditor::Read(const Node& node, Reader& reader) {
     reader.ReadFields(node, *this);
+    const auto last = std::ranges::find_if(deliveryList | std::views::reverse, [](const Ref<NuvDelivery>& delivery) {
+        return delivery && !delivery->aside;
+    });
     const NuvDelivery* previous = nullptr;
     for (std::size_t position = 0; position < deliveryList.size(); ++position) {
-        if (!deliveryList[position])
+        NuvDelivery* delivery = deliveryList[position].Get();
+        if (!delivery)
             continue;
-        FillIn(*deliveryList[position], static_cast<int>(position), previous, position + 1 == deliveryList.size());
-        previous = deliveryList[position].Get();
+        if (delivery->aside) {
+            FillInAside(*delivery, static_cast<int>(position));
+            continue;
+        }
+        FillIn(*delivery, static_cast<int>(position), previous, last != deliveryList.rend() && last->Get() == delivery);
+        previous = delivery;
     }
+}
+
+int NuvDeliveryEditor::GetIndexAfter(const NuvDelivery& delivery) const {
+    const auto isScene = [&](const Ref<NuvDelivery>& other) {
+        return other && !other->aside && other->scene == delivery.nextScene;
+    };
+    if (delivery.aside)
+        if (const auto back = std::ranges::find_if(deliveryList, isScene); back != deliveryList.end())
+            return (*back)->index;
+    int next = delivery.index + 1;
+    while (next < static_cast<int>(deliveryList.size()) && deliveryList[next] && deliveryList[next]->aside)
+        ++next;
+    return next;
 }

@@ -10,6 +10,7 @@ class Reader;
 
 /// Holds the game's progression, on the template "DeliveryEditor". The list is the one statement of the story's order:
 /// each delivery's `index`, `completesGame`, `nextScene` and `messageBeforePlay` are filled in from it as it is read.
+/// An aside (`NuvDelivery::aside`) stands in the list but not in the story's order: it keeps its own `nextScene`.
 class NuvDeliveryEditor final : public Component {
 public:
     static constexpr const char* BETWEEN_DELIVERIES = "results";
@@ -24,6 +25,10 @@ public:
 
     /// Each delivery's index, by its scene.
     std::map<std::string, int> GetDict() const;
+
+    /// Where the save goes once that delivery is complete: the next one of the story, past any asides, or, for an
+    /// aside, the delivery it leads back to. One past the end after the last.
+    int GetIndexAfter(const NuvDelivery& delivery) const;
 
     /// Reads the list, and fills in what follows from it. A value written by hand that disagrees is logged.
     void Read(const Node& node, Reader& reader);

@@ -232,7 +232,7 @@ void DataManager::OnCompletedDelivery(Ref<NuvDelivery> delivery) {
     ShowSavingIcon();
     if (delivery->completesGame)
         SetGameComplete(1);
-    SetProgress(&GameSaveData::deliveryIndex, static_cast<int>(found - list.begin()) + 1);
+    SetProgress(&GameSaveData::deliveryIndex, NuvDeliveryEditor::Load().GetIndexAfter(*delivery));
 }
 
 void DataManager::SetGameComplete(int complete) {

@@ -1,5 +1,6 @@
 #include "core/save/SaveData.h"
 
+#include "core/deliveries/NuvDelivery.h"
 #include "core/save/DataManager.h"
 #include "platform/base/Log.h"
 #include "platform/math/Math.h"
@@ -44,7 +45,11 @@ void GameSaveData::Validate() {
         return;
     if (!IsInRange())
         Log::Warning("The saved game is at delivery {}, which does not exist. Using the nearest one.", deliveryIndex);
+    const bool pastTheEnd = deliveryIndex >= deliveries;
     deliveryIndex = ClampInt(deliveryIndex, 0, deliveries - 1);
+    // A finished story goes on at its last delivery, not in an aside that follows it in the list.
+    while (pastTheEnd && deliveryIndex > 0 && DataManager::GetDeliveryData(deliveryIndex)->aside)
+        --deliveryIndex;
 }
 
 void GameSaveData::Log() const {

@@ -329,6 +329,8 @@ Routine BossQuadcopter::SetWindFXRoutine(bool on, bool intake) {
         SetWindEffects(VrinEasing::EaseOutExpo(from, to, timer / WIND_SECONDS), intake);
         co_await NextFrame();
     }
+    // The curve stops short of its end: off, the cylinders would stay up, too faint to see yet in the way.
+    SetWindEffects(to, intake);
 }
 
 // The light over the hole

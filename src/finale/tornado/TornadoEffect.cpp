@@ -83,6 +83,8 @@ void TornadoEffect::GenerateSpline() {
     }
     _trailIsActive = startActive;
     _splineMesh = &Owner().Add<SplineTube>();
+    // The funnel is drawn only while its trail runs: idle, it would stand over the hole at full width.
+    _splineMesh->SetEnabled(startActive);
     _splineMesh->piece = splineMeshPiece;
     _splineMesh->segments = splineMeshSegments;
     if (mat) {
@@ -143,6 +145,7 @@ void TornadoEffect::SetTrail(bool trailOn) {
 Routine TornadoEffect::TrailRoutine(bool trailOn) {
     if (trailOn) {
         _trailIsActive = true;
+        _splineMesh->SetEnabled(true);
         UpdateSplinePositions(true);
         // Switching on again must not leave the last loop running with nothing to stop it.
         _tornadoSound.Stop();
@@ -157,4 +160,5 @@ Routine TornadoEffect::TrailRoutine(bool trailOn) {
     SetAmount(0);
     _tornadoSound.Stop();
     _trailIsActive = false;
+    _splineMesh->SetEnabled(false);
 }

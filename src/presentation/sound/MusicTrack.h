@@ -63,6 +63,7 @@ enum class MusicTrack {
     penthouse,
     tower,
     specimens,
+    boss,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -92,6 +93,7 @@ enum class AmbientTrack {
     penthouse,
     atrium,
     vivarium,
+    carpark,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

@@ -16,6 +16,8 @@ bool RunLevel(const Options& options) {
     playthrough.timeLimit = options.seconds > 0 ? options.seconds : LEVEL_SECONDS_LIMIT;
     return playthrough.Judge([&] {
         playthrough.Begin(options.subject);
+        if (!options.route.empty())
+            return Robot(playthrough).PlayOtherWay(options.route);
         const int delivery = DataManager::GetCurrentDelivery();
         Robot(playthrough).PlayLevel();
         if (DataManager::GetCurrentDelivery() == delivery)

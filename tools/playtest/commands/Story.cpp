@@ -9,10 +9,13 @@
 
 bool RunStory(const Options& options) {
     constexpr float CREDITS_SECONDS = 10;
-    /// Of game time: about three times the slowest of the story's wins over six seeds and three inputs, 915 s.
-    constexpr float STORY_SECONDS_LIMIT = 2750;
+    /// Of game time, for each delivery: about twice the story's average, 140 s over twenty deliveries with the hub,
+    /// results and cutscenes between them, so that the limit grows with the story.
+    constexpr float STORY_SECONDS_PER_DELIVERY = 250;
     Playthrough playthrough(options);
-    playthrough.timeLimit = options.seconds > 0 ? options.seconds : STORY_SECONDS_LIMIT;
+    playthrough.timeLimit = options.seconds > 0
+                                ? options.seconds
+                                : STORY_SECONDS_PER_DELIVERY * static_cast<float>(Boot::DeliveryScenes().size());
     int completed = 0;
 
     const auto play = [&] {
@@ -22,7 +25,7 @@ bool RunStory(const Options& options) {
         for (const std::string& scene : Boot::DeliveryScenes()) {
             robot.PressOnUntil([&] { return Scenes::ActiveName() == scene; });
             robot.PlayLevel();
-            if (DataManager::GetCurrentDelivery() != completed + 1)
+            if (DataManager::GetCurrentDelivery() <= completed)
                 throw Stall(fmt::format("{} was left, but the save has not moved on.", scene));
             ++completed;
         }

@@ -58,24 +58,6 @@ const Unreachable NO_PATH_YET[] = {
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
      }},
-    {"the overlays (speed lines, drone frame, alarm and sunset tints)",
-     "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
-     "will",
-     [] {
-         using Type = NuvOverlayManager::OverlayType;
-         return RM::nuvOverlayManager &&
-                std::ranges::any_of(std::array{Type::ActionLines, Type::DroneCam, Type::Alarm, Type::Sunset,
-                                               Type::ActionLinesVertical, Type::ActionLinesHorizontal},
-                                    [](Type type) { return RM::nuvOverlayManager->GetOverlayProperty(type) > 0; });
-     }},
-    {"the boss's and the player's health bars", "the boss fight (delivery 20) will show them",
-     [] {
-         using Type = NuvStatusBarsManager::Type;
-         return RM::nuvStatusBars && std::ranges::any_of(std::array{Type::BossHP, Type::PlayerHP}, [](Type type) {
-                    const Ref<NuvStatusBars> bar = RM::nuvStatusBars->GetBar(type);
-                    return bar && IsShowing(bar->bossFightBarHolder);
-                });
-     }},
     {"the drone's remote and its end-of-flight question", "the epilogue's flight (delivery 22) will hand it over",
      [] { return World::Find<NuvQuadcopterController>() != nullptr; }},
     {"the credits that roll through the hub",
@@ -111,7 +93,7 @@ const Screen SCREENS[] = {
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_baron_office, or titlescreen with a save that "
+    {"ledger-offer", "the first title after the credits makes: tour scn_boss_fight, or titlescreen with a save that "
                      "has just seen them"},
     {"offered-ledger", "the ledger's offer opens"},
     {"level-select", "the title offers once the credits have been seen"},

@@ -35,6 +35,13 @@ public:
         for (const std::string& scene : {_delivery.scene, _delivery.nextScene})
             Require(Scenes::Exists(scene), fmt::format("names the scene '{}', which does not exist", scene));
         RequireTerm(_delivery.customerLocationID, "the name of its place on the location card");
+        Require(NuvRichPresence::Setting::None != _delivery.richPresenceSetting, "has no richPresenceSetting");
+        if (_delivery.richPresenceSetting != NuvRichPresence::Setting::None)
+            RequireTerm(NuvRichPresence::LocID(_delivery.richPresenceSetting), "what a friend's list says");
+        if (_delivery.aside) {
+            CheckLeadsBack();
+            return;
+        }
         if (!_delivery.levelSelectID.empty())
             RequireTerm(_delivery.levelSelectID, "its name in the level select");
         Require(_delivery.actor != nullptr, "has no actor, the customer that the location card names");
@@ -46,13 +53,21 @@ public:
         Require(!_delivery.customerFallingPrefab ||
                     !_delivery.customerFallingPrefab->GetInChildren<Rigidbody>(Search::All),
                 "has a falling figure that is more than a model");
-        Require(_delivery.richPresenceSetting != NuvRichPresence::Setting::None, "has no richPresenceSetting");
-        if (_delivery.richPresenceSetting != NuvRichPresence::Setting::None)
-            RequireTerm(NuvRichPresence::LocID(_delivery.richPresenceSetting), "what a friend's list says");
         CheckLeadIn();
     }
 
 private:
+    /// An aside has no customer, no picture in the level select and no lead-in: only a way back into the story.
+    void CheckLeadsBack() const {
+        const std::vector<Ref<NuvDelivery>>& list = NuvDeliveryEditor::Load().deliveryList;
+        Require(std::ranges::any_of(list,
+                                    [&](const Ref<NuvDelivery>& other) {
+                                        return !other->aside && other->scene == _delivery.nextScene;
+                                    }),
+                fmt::format("is an aside, so its nextScene '{}' must be the scene of a delivery of the story",
+                            _delivery.nextScene));
+    }
+
     void CheckLeadIn() const {
         if (!_previous)
             return;
@@ -119,6 +134,7 @@ void CheckDeliveries() {
     const NuvDelivery* previous = nullptr;
     for (const Ref<NuvDelivery> delivery : list) {
         DeliveryCheck(*delivery, previous).Check();
-        previous = delivery.Get();
+        if (!delivery->aside)
+            previous = delivery.Get();
     }
 }

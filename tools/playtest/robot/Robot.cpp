@@ -124,6 +124,17 @@ void Robot::PlayLevel() {
     _hand->LetGo();
 }
 
+void Robot::PlayOtherWay(const std::string& route) {
+    const std::string scene = Scenes::ActiveName();
+    const Route* steps = Route::For(scene, route);
+    if (!steps)
+        throw Stall(fmt::format("{} has no route '{}'.", scene, route));
+    _avoided.clear();
+    PressOnUntil(Sight::CanSteer);
+    steps->play(*this);
+    _hand->LetGo();
+}
+
 void Robot::PressOnUntil(const Condition& done) {
     Repeat("pressing on", done, [&] { Idle(); });
 }
@@ -183,6 +194,23 @@ void Robot::Swallow(const std::string& name) {
             Attempt(target, done);
         else
             Attempt(ChooseTarget(INFINITE), done);
+    });
+}
+
+void Robot::SwallowAny(const std::function<bool(const FallState&)>& wanted, const Condition& done) {
+    Repeat("going for what it is after", done, [&] {
+        Ref<FallState> nearest;
+        float distance = INFINITE;
+        if (Sight::CanSteer())
+            World::ForEachRunning<FallState>([&](FallState& thing) {
+                if (!Sight::IsInPlay(thing) || !wanted(thing))
+                    return;
+                if (const float away = HoleDistanceTo(Sight::MiddleOf(thing.Owner())); away < distance) {
+                    distance = away;
+                    nearest = thing;
+                }
+            });
+        Attempt(nearest, done);
     });
 }
 

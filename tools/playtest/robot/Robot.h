@@ -36,6 +36,8 @@ public:
 
     /// Follows the level's route, if it has one, then swallows what is left until the game moves on.
     void PlayLevel();
+    /// Follows the level's route of that name, which leaves the level otherwise than by winning.
+    void PlayOtherWay(const std::string& route);
     /// Presses on through menus, dialogue and results.
     void PressOnUntil(const Condition& done);
     /// Opens the pause menu, and leaves by it.
@@ -51,6 +53,8 @@ public:
     void SweepWhatFits();
     /// Goes after that thing, and after whatever fits while it does not.
     void Swallow(const std::string& name);
+    /// Goes after the nearest thing in play that `wanted` picks, and stands by while there is none, until `done`.
+    void SwallowAny(const std::function<bool(const FallState&)>& wanted, const Condition& done);
     /// Keeps the hole moving about under the object.
     void Visit(const std::string& name, const Condition& done);
     /// Keeps steering to wherever `goal` says of that object, while it is in sight, for a step that the others cannot

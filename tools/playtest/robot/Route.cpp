@@ -1,21 +1,26 @@
 #include "playtest/robot/Route.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
-std::map<std::string_view, const Route*>& Routes() {
-    static std::map<std::string_view, const Route*> routes;
+using Key = std::pair<std::string, std::string>;
+
+std::map<Key, const Route*>& Routes() {
+    static std::map<Key, const Route*> routes;
     return routes;
 }
 
 } // namespace
 
-Route::Route(std::string_view scene, Steps steps) : play(steps) {
-    Routes()[scene] = this;
+Route::Route(std::string_view scene, Steps steps) : Route(scene, "", steps) {}
+
+Route::Route(std::string_view scene, std::string_view name, Steps steps) : play(steps) {
+    Routes()[{std::string(scene), std::string(name)}] = this;
 }
 
-const Route* Route::For(std::string_view scene) {
-    const auto found = Routes().find(scene);
+const Route* Route::For(std::string_view scene, std::string_view name) {
+    const auto found = Routes().find({std::string(scene), std::string(name)});
     return found == Routes().end() ? nullptr : found->second;
 }

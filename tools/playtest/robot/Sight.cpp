@@ -8,6 +8,7 @@
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "hole/input/HolePositionRaycast.h"
+#include "interface/effects/NuvOverlayManager.h"
 #include "platform/base/PerRun.h"
 #include "platform/content/Codec.h"
 #include "platform/geometry/Mesh.h"
@@ -144,8 +145,11 @@ const std::vector<Cover>& InterfaceCovers() {
     const Ref<Camera> hud = RM::hudCamera;
     if (!hud)
         return covers;
+    // The overlays streak or tint the whole picture, and a player sees the world through them.
+    const SceneObject* overlays = RM::nuvOverlayManager ? &RM::nuvOverlayManager->Owner() : nullptr;
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (dynamic_cast<StyledText*>(&renderer) || !Films(*hud, renderer) || Opacity(renderer) < COVERING)
+        if (dynamic_cast<StyledText*>(&renderer) || !Films(*hud, renderer) || Opacity(renderer) < COVERING ||
+            (overlays && IsPartOf(renderer.Owner(), *overlays)))
             return;
         if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
             covers.push_back({*footprint, &renderer.Owner()});
