@@ -83,7 +83,9 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
         PauseAndResume();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
         for (int i = 1; i < deliveries - 1; ++i) {
-            const std::string& customer = DataManager::GetDeliveryData(i)->actor->name;
+            // The cast knows a customer by the actor's entry, "Sprat", not by "Commodore Sprat".
+            const std::string_view entry = DataManager::GetDeliveryData(i)->actor->AssetName();
+            const std::string_view customer = entry.substr(entry.rfind('/') + 1);
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
         }
         EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(next)->scene));

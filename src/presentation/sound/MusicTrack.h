@@ -60,6 +60,7 @@ enum class MusicTrack {
     midnight,
     frost,
     takeoff_intro,
+    jam,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.

@@ -64,14 +64,14 @@ const Unreachable NO_PATH_YET[] = {
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
      }},
-    {"the overlays (speed lines, drone frame, alarm and sunset tints)",
-     "no place or conversation calls for one yet; the water park's and the freeway's scripts (deliveries 14 and 15) "
-     "will",
+    {"the overlays (drone frame, alarm and sunset tints, sideways speed lines)",
+     "no place or conversation calls for one yet; the freeway's speed lines are the only overlay that plays, and the "
+     "headquarters' places (deliveries 16 to 19) will bring the rest",
      [] {
          using Type = NuvOverlayManager::OverlayType;
          return RM::nuvOverlayManager &&
-                std::ranges::any_of(std::array{Type::ActionLines, Type::DroneCam, Type::Alarm, Type::Sunset,
-                                               Type::ActionLinesVertical, Type::ActionLinesHorizontal},
+                std::ranges::any_of(std::array{Type::DroneCam, Type::Alarm, Type::Sunset, Type::ActionLinesVertical,
+                                               Type::ActionLinesHorizontal},
                                     [](Type type) { return RM::nuvOverlayManager->GetOverlayProperty(type) > 0; });
      }},
     {"the boss's and the player's health bars", "the boss fight (delivery 20) will show them",
@@ -117,7 +117,7 @@ const Screen SCREENS[] = {
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_water_park, or titlescreen with a save that "
+    {"ledger-offer", "the first title after the credits makes: tour scn_freeway, or titlescreen with a save that "
                      "has just seen them"},
     {"offered-ledger", "the ledger's offer opens"},
     {"level-select", "the title offers once the credits have been seen"},

@@ -10,10 +10,16 @@ namespace {
 
 constexpr std::string_view CAST = "Cast/";
 
+/// The actor's key in the cast, "Sprat" for "Commodore Sprat": its entry's name, or for one written in place its own.
+std::string_view CastKey(const NuvDialogActor& actor) {
+    const std::string_view entry = actor.AssetName();
+    return entry.empty() ? std::string_view(actor.name) : entry.substr(entry.rfind('/') + 1);
+}
+
 /// Whether one of the actor's figures, "Cast/Otis" or "Cast/OtisAsleep", has the clip.
 bool CanPlay(const NuvDialogActor& actor, std::string_view gesture) {
     for (const std::string& name : Content::List(ContentStore::TEMPLATES)) {
-        if (!name.starts_with(fmt::format("{}{}", CAST, actor.name)))
+        if (!name.starts_with(fmt::format("{}{}", CAST, CastKey(actor))))
             continue;
         const Ref<SceneObject> figure = Content::Template(name);
         const Ref<Animator> animator = figure ? figure->GetInChildren<Animator>(Search::All) : nullptr;
