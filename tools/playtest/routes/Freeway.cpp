@@ -18,10 +18,12 @@ namespace {
 using State = QuadcopterBigBoy::States;
 
 constexpr const char* COPS[] = {"Cop1", "Cop2", "Cop3"};
+constexpr const char* TETHER = "Tether"; ///< The balloon's peg, on the ground under its basket.
 constexpr const char* PRESS[] = {"Press/Camera", "Press/PrintA", "Press/PrintB", "Press/PrintC"};
 constexpr const char* UP_IN_THE_AIR[] = {"Balloon", "PoliceDrone/Body", "Gun", "Hook", "Prisoner"};
 constexpr float UNDER = 0.5f;          ///< Of the hole's middle from under what it throws at.
 constexpr float FLASH_FROM = 2.8f;     ///< To the side of the drone, within the flash's reach.
+constexpr float CAR_PARK_MIDDLE = 15;  ///< Along x.
 constexpr float NEAR_ENOUGH = 1;       ///< Of the hole's middle from where it throws at the moving drone.
 constexpr float PRINT_AFTER = 1.05f;   ///< Seconds into the stun: the print rises in about a quarter of one.
 constexpr float PRINT_TOO_LATE = 1.9f; ///< Seconds into the stun.
@@ -49,20 +51,22 @@ bool HoldsACop() {
     return top && top->Get<RaccoonCopGrabber>();
 }
 
-/// Throws the cop on top of the hole up past the balloon's basket, until it hangs there.
-void HangTheTopCop(Robot& robot) {
-    const Ref<RaccoonCopGrabber> cop = RM::holeContents->GetTopObject()->Get<RaccoonCopGrabber>();
-    while (!cop->isGrabbing) {
-        robot.RestUnder("Balloon", [&] {
-            return cop->isGrabbing || Flat(RM::holePos, Sight::MiddleOf(*World::Find("Balloon"))) < UNDER;
-        });
-        if (cop->isGrabbing)
-            return;
-        robot.Launch();
-        robot.WaitUntil([&, start = Time::Now()] {
-            return cop->isGrabbing || Time::Now() > start + FLIGHT_SECONDS || HoldsACop();
-        });
-    }
+/// Throws the cop on top of the hole up past the balloon's basket, from over its tether's peg: it hangs on if it passes
+/// a free point.
+void ThrowTheTopCop(Robot& robot) {
+    const Ref<SceneObject> top = RM::holeContents->GetTopObject();
+    const RaccoonCopGrabber& cop = *top->Get<RaccoonCopGrabber>();
+    const auto stillOnTop = [&] { return RM::holeContents->GetTopObject() == top; };
+    robot.RestUnder(TETHER, [&] {
+        return cop.isGrabbing || !stillOnTop() || Flat(RM::holePos, World::Find(TETHER)->Position()) < UNDER;
+    });
+    if (cop.isGrabbing || !stillOnTop())
+        return;
+    robot.Launch();
+    robot.WaitUntil([&, start = Time::Now()] {
+        return cop.isGrabbing || Time::Now() > start + FLIGHT_SECONDS ||
+               (Time::Now() > start + FLIGHT_SECONDS / 6 && HoldsACop());
+    });
 }
 
 bool InTheHole(std::string_view name) {
@@ -72,11 +76,11 @@ bool InTheHole(std::string_view name) {
 
 /// Throws what is on top of the hole up at one end of the car park, and is at the other before it comes down.
 void ThrowOff(Robot& robot) {
-    const Vector3 ends[] = {{11, 0, -2.5f}, {19.5f, 0, -2.5f}};
+    const Vector3 ends[] = {{11.6f, 0, -2}, {18, 0, -2}};
     const bool left = Flat(RM::holePos, ends[0]) < Flat(RM::holePos, ends[1]);
     const auto to = [&](Vector3 end, const Robot::Condition& done) {
         robot.SteerBy(
-            "Balloon", [=](const SceneObject&) { return end; }, done);
+            TETHER, [=](const SceneObject&) { return end; }, done);
     };
     const Vector3 from = ends[left ? 0 : 1], away = ends[left ? 1 : 0];
     to(from, [&] { return Flat(RM::holePos, from) < NEAR_ENOUGH; });
@@ -86,9 +90,9 @@ void ThrowOff(Robot& robot) {
 
 /// Hangs cops from the list on the balloon until every one of them hangs, whichever the hole takes first.
 void HangCops(Robot& robot, std::initializer_list<const char*> names) {
-    for (;;) {
+    while (!Balloon()._hasBeenPulledDown) {
         if (HoldsACop()) {
-            HangTheTopCop(robot);
+            ThrowTheTopCop(robot);
             continue;
         }
         if (std::ranges::any_of(names, InTheHole)) {
@@ -120,6 +124,12 @@ void LoadThePress(Robot& robot) {
     }
 }
 
+/// Beside the drone, on the side towards the middle of the car park, so that the camera comes down in it.
+Vector3 FlashFrom(const SceneObject& drone) {
+    const Vector3 under = WithY(drone.Position(), 0);
+    return under + (under.x < CAR_PARK_MIDDLE ? Vec3::RIGHT : Vec3::LEFT) * FLASH_FROM;
+}
+
 /// Flashes the drone from the side, then throws a print up at it while it still reels.
 void BringDownTheDrone(Robot& robot) {
     const QuadcopterBigBoy& drone = Drone();
@@ -129,11 +139,10 @@ void BringDownTheDrone(Robot& robot) {
         if (!daze.GetIsStunned()) {
             LoadThePress(robot);
             robot.SteerBy(
-                "PoliceDrone/Body",
-                [](const SceneObject& body) { return WithY(body.Position(), 0) + Vec3::LEFT * FLASH_FROM; },
+                "PoliceDrone/Body", [](const SceneObject& body) { return FlashFrom(body); },
                 [&] {
                     return daze.GetIsStunned() || !Holds("Camera") ||
-                           Flat(RM::holePos, drone.Owner().Position() + Vec3::LEFT * FLASH_FROM) < NEAR_ENOUGH;
+                           Flat(RM::holePos, FlashFrom(drone.Owner())) < NEAR_ENOUGH;
                 });
             if (!daze.GetIsStunned() && Holds("Camera"))
                 robot.Launch();
