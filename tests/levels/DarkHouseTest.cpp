@@ -274,6 +274,37 @@ TEST_P(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturn
     EXPECT_FALSE(nose.isSmelling);
 }
 
+TEST_P(DarkHouse, InTheHouseTheSmellByThePianoShowsAsTheHoleNearsAndOffersItsViewToADevelopersSniffAlone) {
+    LoadScene("scn_abandoned_house");
+    // The place's card waits for a press anywhere.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            Click(MouseButton::Left);
+            return RM::levelSettings->GetIsPlaying();
+        },
+        10));
+    AwaitOpenHole();
+    const Ref<SmellTrigger> whiff = Named<SmellTrigger>("Whiff");
+    const auto haze = [&] { return whiff->particleMat->GetColor().a; };
+    RunFrames();
+    EXPECT_EQ(haze(), 0) << "from where the hole opens";
+    SteerTo(WithY(At("Whiff"), 0));
+    EXPECT_GT(haze(), 0.2f) << "in every build";
+    Input::Send(InputEvent::Key(KeyCode::B, true));
+    RunFor(1);
+    EXPECT_TRUE(whiff->Owner().IsActive()) << "a shipping build does not sniff";
+    Input::Send(InputEvent::Key(KeyCode::B, false));
+    RunFrames();
+
+    World::Find<DebugControls>()->showDebugTxt = false;
+    Globals::shipping = false;
+    Globals::debugMode = true;
+    Input::Send(InputEvent::Key(KeyCode::B, true));
+    ASSERT_TRUE(RunUntil([&] { return !whiff->Owner().IsActive(); }, 1));
+    EXPECT_EQ(RM::hudCameraSwap->button->Get<ButtonCameraSwap>()->goalCam, Ref(Named<Camera>("PianoView")));
+    Input::Send(InputEvent::Key(KeyCode::B, false));
+}
+
 TEST_P(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance) {
     LoadLevel("- {use: DarkHouse/Whiff, SmellTrigger: {canExpire: false, smellTime: 10, radius: 1}}");
     SmellTrigger& whiff = Named<SmellTrigger>("Whiff");

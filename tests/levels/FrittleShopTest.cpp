@@ -1,4 +1,5 @@
 #include "core/level/Game.h"
+#include "hole/FallState.h"
 #include "levels/frittleshop/Container.h"
 #include "levels/frittleshop/FrittletBox.h"
 #include "levels/frittleshop/MouseHole.h"
@@ -79,7 +80,12 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     RunFor(1);
     EXPECT_TRUE(bin.containsWinningObject) << "it does not leave from where it stood";
 
-    SwallowAndThrowBack("Bin");
+    ASSERT_TRUE(Swallow("Bin"));
+    RunFor(2);
+    EXPECT_GT(At("Bin").y, 100) << "filmed by the HUD's ring";
+    EXPECT_TRUE(bin.containsWinningObject) << "nor from the ring, high above the level";
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled());
+    Launch();
     ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
     EXPECT_TRUE(Named<Camera>("Space Camera").IsEnabled());
     const float startDistance = Distance(At("Bin"), At("Moon"));
@@ -92,6 +98,26 @@ TEST_P(FrittleShop, ABinWithTheRingInsideFliesToTheMoonOnlyOnceItComesBackUpAndS
     EXPECT_EQ(Named("Bin").LocalScale(), Vec3::ZERO) << "no further";
     EXPECT_FALSE(bin.travellingToTheMoon);
     EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled()) << "the picture of its flight closes once it has gone";
+}
+
+TEST_P(FrittleShop, ABinThatReachesTheMoonBeforeItHasShrunkAwayLandsThereAndIsGone) {
+    LoadLevel(R"(
+        - {use: FrittleShop/Bin, at: [3, 0, 2], Container: {startingContents: [Ring], winOnLaunchWithThisInside: Ring}}
+        - {use: Test/Ball, name: Ring, at: [-3, 0, 6]}
+        - {name: Moon, model: test_ball, at: [3, 4, 20], scale: 8}
+        - {name: Space Camera, Camera: {enabled: false}}
+        )");
+    const Container& bin = Named<Container>("Bin");
+    ASSERT_TRUE(Swallow("Bin"));
+    RunFor(2);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return bin.travellingToTheMoon; }, 3));
+    // Some 18 units to go at 2.4 a second, with most of its scale left: it lands on the surface, 2 from the middle.
+    ASSERT_GT(Distance(At("Bin"), At("Moon")), 10);
+    ASSERT_TRUE(RunUntil([&] { return !bin.travellingToTheMoon; }, 10)) << "it does not circle the moon's middle";
+    EXPECT_EQ(Named("Bin").LocalScale(), Vec3::ZERO);
+    EXPECT_GT(Distance(At("Bin"), At("Moon") + Vector3(0, 2, 0)), 1.5f) << "stopped at the surface";
+    EXPECT_FALSE(Named<Camera>("Space Camera").IsEnabled());
 }
 
 TEST_P(FrittleShop, TheFrittletBoxBurstsOnceForABigEnoughHoleAndItsPastriesCountTowardsTheWin) {
@@ -162,6 +188,21 @@ TEST_P(FrittleShop, TheMouseComesOutOnceEveryTrapIsDownAndTheShelfSlidesTheFirst
     EXPECT_FALSE(Named<Rigidbody>("Squeak").isKinematic);
     EXPECT_FALSE(Named<Rigidbody>("Nibbles").isKinematic) << "let go at the end of the shelf";
     EXPECT_LT(At("Nibbles").y, 1.5f);
+}
+
+// Hidden things are not counted towards the win, so a mouse that hides from the start could be left behind for good.
+TEST_P(FrittleShop, InTheShopTheMouseHidesUntilTheTrapsAreDownAndTheShopIsNotDoneWithoutIt) {
+    LoadScene("scn_frittle_shop");
+    RunFrames();
+    EXPECT_FALSE(Named("Nibs").IsActive());
+    const int wanted = RM::game->GetNumCollectibles();
+    for (const char* trap : {"Step/TrapA", "Step/TrapB", "Step/TrapC"})
+        Named(trap).SetPosition({0, -3, 0});
+    RunFrames();
+    EXPECT_TRUE(Named("Nibs").IsActive());
+    EXPECT_EQ(RM::game->GetNumCollectibles(), wanted + 1) << "the shop is not done until the mouse is down the hole";
+    RunFor(1);
+    EXPECT_EQ(RM::game->GetNumCollectibles(), wanted + 1) << "counted once";
 }
 
 TEST_P(FrittleShop, HideoutsWithMissingPartsSayWhatIsMissingAndCarryOn) {

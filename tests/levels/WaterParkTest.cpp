@@ -140,15 +140,33 @@ TEST_P(WaterWheels, TheJetFillsTheWindowEmptiesTheChimneyAndBurstsTheDoor) {
     EXPECT_LT(Named("WaterHouse/Window").LocalScale().y, 0.1f) << "drained";
 }
 
+// So light a wheel is done within the first step that counts, whatever the frame rate.
 TEST_P(WaterWheels, AWheelThatCompletesAtOneGoStillEmptiesItsChimney) {
-    LoadWetLevel(std::string(HOUSE) +
-                 "\n- {use: Test/WaterHouse, name: Quick, at: [-3, 0, 3], WaterWheel: "
-                 "{maxRotation: 0.0001, chimneyObjects: [Pin, Cup]}}\n- {use: Test/Cube, name: Pin}"
-                 "\n- {use: Test/Cube, name: Cup}");
+    LoadWetLevel(
+        std::string(HOUSE) +
+        "\n- {use: Test/WaterHouse, name: Quick, at: [-3, 0, 3], WaterWheel: "
+        "{maxRotation: 0.0001, wheelRotTorque: 5000, chimneyObjects: [Pin, Cup]}}\n- {use: Test/Cube, name: Pin}"
+        "\n- {use: Test/Cube, name: Cup}");
     SquirtAt({-3, 0, 3});
     ASSERT_TRUE(Named<WaterWheel>("Quick").GetComplete());
     EXPECT_TRUE(IsOn("Pin"));
     EXPECT_TRUE(IsOn("Cup"));
+}
+
+TEST_P(WaterWheels, AHouseWithoutItsWheelSaysSoAndOneWithoutItsLaunchPointsThrowsFromItself) {
+    LoadWetLevel(std::string(HOUSE) +
+                 "\n- {use: Test/WaterHouse, name: Wheelless, at: [-3, 0, -3], WaterWheel: {wheel: none}}"
+                 "\n- {use: Test/WaterHouse, name: Bare, at: [-3, 0, 3], WaterWheel: "
+                 "{maxRotation: 0.0001, chimneyObjects: [Pin], doorObjects: [Cup], "
+                 "chimneyLaunchPoint: none, doorLaunchPoint: none}}"
+                 "\n- {use: Test/Cube, name: Pin}\n- {use: Test/Cube, name: Cup}");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("needs its wheel"),
+                                                     testing::HasSubstr("throws what it keeps from where it stands")}));
+    SquirtAt({-3, 0, 3});
+    ASSERT_TRUE(Named<WaterWheel>("Bare").GetComplete());
+    EXPECT_TRUE(IsOn("Pin"));
+    ASSERT_TRUE(RunUntil([] { return IsOn("Cup"); }, 3));
+    EXPECT_LT(Distance(WithY(At("Cup"), 0), Vector3(-3, 0, 3)), 3) << "out of the house itself";
 }
 
 using BalloonDispenser = LevelTest;
@@ -205,6 +223,20 @@ TEST_F(BalloonDispenser, TheHopperSendsOutBalloonsUpToFiveAndTheFreedMachineBrea
     const int before = machine.GetBalloonCount();
     machine.SpinCrank();
     EXPECT_EQ(machine.GetBalloonCount(), before) << "a broken machine sends out no more";
+}
+
+TEST_F(BalloonDispenser, PiecesWithMissingPartsSayWhatIsMissingAndCarryOn) {
+    LoadLevel(R"(
+        - {use: Water/Effects}
+        - {use: Test/BalloonDispenser, change: {Hopper: {WaterBalloonDispenser: {dispenserFallState: none}}}}
+        - {name: Piece, LogFlumeTrackPiece: {}}
+        - {use: Water/Balloon, name: Dry, at: [2, 12, 4], WaterBalloon: {waterPrefab: none}})");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("needs its own fall state"),
+                                                     testing::HasSubstr("needs a body for the jet to lift")}));
+    Named<LogFlumeTrackPiece>("Piece").BlastStay();
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Dry"); }, 3)) << "it bursts all the same";
+    EXPECT_EQ(Puddles(), 0);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("bursts into no pool")));
 }
 
 } // namespace

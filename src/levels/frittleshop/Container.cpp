@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 
@@ -31,22 +32,24 @@ void Container::OnStart() {
 }
 
 void Container::OnUpdate() {
-    const float height = Owner().Position().y;
-    // Only after a trip down the hole: one that starts with it inside would leave the moment the level began.
-    if (containsWinningObject && hasBeenUnderground && height > 0) {
+    const Ref<FallState> fallState = Get<FallState>();
+    const bool inHole = fallState && fallState->GetInHole();
+    // Only after a trip down the hole: one that starts with it inside would leave the moment the level began. While it
+    // is still in the hole, the HUD's ring films it high above the level, which is no way out.
+    const bool backOut = hasBeenUnderground && !inHole && Owner().Position().y > 0;
+    if (containsWinningObject && backOut) {
         Log::Info("KICK OFF WIN");
         FlyToTheMoon();
         containsWinningObject = false;
     }
     if (travellingToTheMoon)
         TravelToTheMoon();
-    if (const Ref<Rigidbody> body = Get<Rigidbody>();
-        hasBeenUnderground && height > 0 && body && body->Velocity().y > 0)
+    if (const Ref<Rigidbody> body = Get<Rigidbody>(); backOut && body && body->Velocity().y > 0)
         _thrown = true;
     if (IsLanding())
         EjectContents();
     // Teetering at the mouth dips it below the ground too, and onto the rim, which is no landing.
-    if (const Ref<FallState> fallState = Get<FallState>(); fallState && fallState->GetInHole())
+    if (inHole)
         hasBeenUnderground = true;
 }
 
@@ -99,6 +102,8 @@ void Container::EjectContents() {
 
 Routine Container::Dump(Ref<SceneObject> p, float delay) {
     co_await Seconds(delay);
+    if (!p)
+        co_return; // Swallowed and gone while the ones before it came out.
     Log::Info("Container is popping out: {}", p->Name());
     if (const Ref<ParticleSystem> particles = p->Get<ParticleSystem>())
         particles->Play();
@@ -140,16 +145,28 @@ void Container::TravelToTheMoon() {
     }
     Owner().LookAt(moon->Position());
     Owner().Translate(Owner().Forward() * (MOON_SPEED * Time::Delta()));
-    // It vanishes on the way, and a scale below zero would turn it inside out.
+    // It vanishes on the way, and a scale below zero would turn it inside out. A big one lands on the moon first, and
+    // would otherwise circle its middle for ever.
     const Vector3 scale = glm::max(Owner().LocalScale() - Vector3(MOON_SHRINKING * Time::Delta()), Vec3::ZERO);
-    Owner().SetLocalScale(scale);
-    if (scale != Vec3::ZERO)
+    const bool landed = OnTheMoon(*moon);
+    Owner().SetLocalScale(landed ? Vec3::ZERO : scale);
+    if (!landed && scale != Vec3::ZERO)
         return;
     // Gone: the picture of its flight closes with it.
     travellingToTheMoon = false;
     if (const Ref<SceneObject> spaceCamera = World::Find("Space Camera"))
         if (const Ref<Camera> camera = spaceCamera->Get<Camera>())
             camera->SetEnabled(false);
+}
+
+bool Container::OnTheMoon(const SceneObject& moon) const {
+    const Ref<Renderer> renderer = moon.Get<Renderer>();
+    if (!renderer)
+        return false;
+    // Its smallest half-size is its radius, so that the stars around it are not taken for its surface.
+    const Bounds bounds = renderer->WorldBounds();
+    return Distance(Owner().Position(), bounds.center) <=
+           std::min({bounds.extents.x, bounds.extents.y, bounds.extents.z});
 }
 
 Ref<SceneObject> Container::Moon() const {

@@ -31,6 +31,7 @@ private:
     bool IsLanding() const;
     void EjectContents();
     Ref<SceneObject> Moon() const;
+    bool OnTheMoon(const SceneObject& moon) const;
 
     bool _thrown = false;  ///< On its way up, since it came out of the hole.
     bool _leaving = false; ///< On its way to the moon, from the moment it set off.

@@ -1,6 +1,9 @@
 #include "levels/frittleshop/MouseHole.h"
 
+#include "core/RM.h"
+#include "core/level/Game.h"
 #include "core/util/Extensions.h"
+#include "hole/FallState.h"
 #include "platform/animation/Tween.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,8 +40,13 @@ bool MouseHole::TestTraps() {
 
 void MouseHole::OnTrapsGone() {
     Log::Info("Traps gone");
-    if (mouse)
-        mouse->SetActive(true);
+    if (!mouse)
+        return;
+    mouse->SetActive(true);
+    // Hidden while the level counted what it must win, a wanted mouse counts from the moment it comes out.
+    const Ref<FallState> fallState = mouse->Get<FallState>();
+    if (fallState && RM::game && std::ranges::find(RM::game->collectibles, fallState) == RM::game->collectibles.end())
+        RM::game->AddCollectible(fallState);
 }
 
 void MouseOnShelf::OnTriggerEnter(Collider& other) {

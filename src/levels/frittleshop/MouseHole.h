@@ -7,7 +7,7 @@
 /// A hole in the skirting board whose mouse comes out once every trap has gone down the hole.
 class MouseHole final : public Component {
 public:
-    Ref<SceneObject> mouse; ///< Hidden until then.
+    Ref<SceneObject> mouse; ///< Hidden until then, and counted towards the win from then on if it is wanted.
     std::vector<Ref<SceneObject>> traps;
     bool trapsGone = false;
 

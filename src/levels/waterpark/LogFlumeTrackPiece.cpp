@@ -8,11 +8,16 @@ REGISTER_COMPONENT(LogFlumeTrackPiece, BASE(WaterReactiveBehavior),
                    FIELDS(trackPiece, waterForce, goalHeight, trackFixed), OPERATIONS(OnFixed));
 
 void LogFlumeTrackPiece::OnStart() {
-    _r = trackPiece->Get<Rigidbody>();
+    _r = trackPiece ? trackPiece->Get<Rigidbody>() : nullptr;
+    if (!_r) {
+        Log::Error("{}: a broken piece of track needs a body for the jet to lift", Owner().Path());
+        SetEnabled(false);
+    }
 }
 
 void LogFlumeTrackPiece::BlastStay() {
-    if (!trackFixed)
+    // A jet still reaches a piece that is switched off.
+    if (!trackFixed && _r)
         _r->AddForce(Vec3::UP * waterForce, ForceMode::Acceleration);
 }
 

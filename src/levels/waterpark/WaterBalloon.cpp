@@ -34,7 +34,10 @@ void WaterBalloon::BreakBalloon() {
         return;
     Audio::Play("Water Balloon Pop");
     const Vector3 position = Owner().Position();
-    World::Instantiate(waterPrefab, WithY(position, 0), Quaternion{});
+    if (waterPrefab)
+        World::Instantiate(waterPrefab, WithY(position, 0), Quaternion{});
+    else
+        Log::Warning("The water balloon {} bursts into no pool: it has none to leave", Owner().Name());
     if (const Ref<ParticleSystem> splash = WaterVolume::SharedSplash()) {
         splash->Owner().SetPosition(position);
         splash->Play();

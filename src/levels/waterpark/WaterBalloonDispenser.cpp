@@ -26,6 +26,12 @@ constexpr float RACK_TURN_TIME = 1.25f;
 } // namespace
 
 void WaterBalloonDispenser::OnStart() {
+    if (!dispenserFallState || !dispenserFallState->GetRigidbody()) {
+        Log::Error("{}: a balloon machine needs its own fall state, or it is never freed and never breaks",
+                   Owner().Path());
+        SetEnabled(false);
+        return;
+    }
     if (!balloonPrefab || !balloonLauncher)
         Log::Error("{}: without a balloon and a launcher, it only turns its crank", Owner().Path());
     dispenserStartPosition = dispenserFallState->Owner().Position();

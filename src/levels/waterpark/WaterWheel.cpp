@@ -32,7 +32,15 @@ constexpr float DRAIN_RATE = 2; ///< Share of the window's water lost a second, 
 void WaterWheel::OnStart() {
     Extensions::DropMissing(*this, chimneyObjects, "chimney objects");
     Extensions::DropMissing(*this, doorObjects, "door objects");
-    _r = wheel->Get<Rigidbody>();
+    _r = wheel ? wheel->Get<Rigidbody>() : nullptr;
+    if (!_r) {
+        Log::Error("{}: a water wheel needs its wheel, with a body, and stands still without one", Owner().Path());
+        SetEnabled(false);
+        return;
+    }
+    if (!chimneyLaunchPoint || !doorLaunchPoint)
+        Log::Error("{}: without its chimney and its door, the house throws what it keeps from where it stands",
+                   Owner().Path());
     lastRot = wheel->Rotation().y;
     wheel->SetParent(Owner());
     for (const Ref<SceneObject> obj : chimneyObjects)
@@ -89,14 +97,15 @@ void WaterWheel::ThrowDueChimneyObject() {
 
 void WaterWheel::SpawnChimneyObject(Ref<SceneObject> obj) {
     Audio::Play("Pop");
-    Throw(*obj, *chimneyLaunchPoint, Vec3::UP * launchForce);
+    Throw(*obj, chimneyLaunchPoint ? *chimneyLaunchPoint : Owner(), Vec3::UP * launchForce);
     if (const Ref<Rigidbody> body = obj->Get<Rigidbody>())
         body->AddForce(Vec3::LEFT * (launchForce / 2), ForceMode::Impulse);
 }
 
 void WaterWheel::SpawnDoorObject(Ref<SceneObject> obj) {
     Audio::Play("Pop");
-    Throw(*obj, *doorLaunchPoint, doorLaunchPoint->Forward() * launchForce);
+    const SceneObject& from = doorLaunchPoint ? *doorLaunchPoint : Owner();
+    Throw(*obj, from, from.Forward() * launchForce);
 }
 
 void WaterWheel::Throw(SceneObject& obj, const SceneObject& from, Vector3 impulse) {
