@@ -69,9 +69,10 @@ void ThrowTheTopCop(Robot& robot) {
     });
 }
 
+/// Whether the hole holds it, to throw out again.
 bool InTheHole(std::string_view name) {
     const Ref<SceneObject> object = World::Find(std::string(name));
-    return object && object->Get<FallState>()->GetInHole();
+    return object && RM::holeContents->Contains(object);
 }
 
 /// Throws what is on top of the hole up at one end of the car park, and is at the other before it comes down.
@@ -105,7 +106,7 @@ void HangCops(Robot& robot, std::initializer_list<const char*> names) {
             return;
         const RaccoonCopGrabber& cop = *World::Find(*free)->Get<RaccoonCopGrabber>();
         robot.StopAvoiding(*free);
-        robot.Visit(*free, [&] { return HoldsACop() || cop.isGrabbing; });
+        robot.Visit(*free, [&, name = *free] { return HoldsACop() || cop.isGrabbing || InTheHole(name); });
     }
 }
 
