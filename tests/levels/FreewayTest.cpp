@@ -1,6 +1,7 @@
 #include "core/Layer.h"
 #include "creatures/Stunnable.h"
 #include "hole/launch/AbilitiesManager.h"
+#include "interface/effects/NuvOverlayManager.h"
 #include "levels/freeway/CarJoints.h"
 #include "levels/freeway/LoadingTruck.h"
 #include "levels/freeway/QuadcopterBigBoy.h"
@@ -147,6 +148,9 @@ TEST_F(Freeway, SwallowingTheBalloonSendsEveryLaneCarOffTheEndOfItsLaneEvenOneAt
         EXPECT_GT(At(car).x, 6.1f) << car << " flew off the end of its lane";
     }
     EXPECT_FALSE(Audio::IsPlaying("sfx_cars_rush"));
+    RunFor(1.5f);
+    EXPECT_EQ(RM::nuvOverlayManager->GetOverlayProperty(NuvOverlayManager::OverlayType::ActionLines), 0)
+        << "the speed lines die away, though the rush was over before they had all come in";
 }
 
 TEST_F(Freeway, ACarPullsIntoFreeRoadAndIsShovedByTheHoleUntilItsLockIsDown) {

@@ -41,8 +41,8 @@ Routine TrafficCarManager::RushRoutine() {
     RM::musicManager->StartMusic();
     co_await Seconds(delay);
 
-    StartRoutine(RM::nuvOverlayManager->SetOverlayProperty(NuvOverlayManager::OverlayType::ActionLines, RUSH_LINES,
-                                                           RUSH_LINES_TIME, EaseType::EaseOutQuad));
+    _lines = StartRoutine(RM::nuvOverlayManager->SetOverlayProperty(
+        NuvOverlayManager::OverlayType::ActionLines, RUSH_LINES, RUSH_LINES_TIME, EaseType::EaseOutQuad));
     Audio::Play(SFX_RUSH);
     for (const Ref<TrafficCarSimple> car : trafficCars) {
         if (car)
@@ -54,6 +54,7 @@ Routine TrafficCarManager::RushRoutine() {
         co_await NextFrame();
 
     Audio::Stop(SFX_RUSH);
+    _lines.Stop(); // A short rush is over before its lines have finished coming in.
     StartRoutine(RM::nuvOverlayManager->SetOverlayProperty(NuvOverlayManager::OverlayType::ActionLines, 0, CALM_TIME,
                                                            EaseType::EaseOutQuad));
     RM::musicManager->StopMusic();

@@ -20,4 +20,6 @@ public:
 
 private:
     Routine RushRoutine();
+
+    RoutineHandle _lines;
 };

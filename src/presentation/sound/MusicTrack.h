@@ -64,6 +64,7 @@ enum class MusicTrack {
     tower,
     specimens,
     boss,
+    jam,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
