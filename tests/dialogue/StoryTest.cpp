@@ -51,6 +51,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !RM::nuvStore->GetIsOpen(); }));
     }
 
+    /// The figure goes by the actor's key, which need not be its name: Sprat's is "Commodore Sprat".
+    static std::string CustomerOf(int delivery) {
+        return ContentStore::LastName(DataManager::GetDeliveryData(delivery)->actor->AssetName());
+    }
+
     void PauseAndResume() {
         PressKey(KeyCode::Escape);
         ASSERT_TRUE(RM::pauseMenu->GetIsPaused());
@@ -96,14 +101,17 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
         SCOPED_TRACE(next);
         EnterHubBefore(next);
         ASSERT_TRUE(MashUntil(IsRunning));
+        // The customer just swallowed is only a voice from the heap until their first line lands them.
+        if (const std::string newcomer = CustomerOf(next - 1); newcomer != "Nell") {
+            EXPECT_FALSE(Named(fmt::format("Cast/{}/Figure", newcomer)).IsActive()) << newcomer;
+        }
         PauseAndResume();
         ASSERT_TRUE(MashUntil([] { return !IsRunning() || RM::nuvStore->GetIsOpen(); }));
         if (RM::nuvStore->GetIsOpen())
             ShopForTheRaid();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
         for (int i = 1; i < deliveries - 1; ++i) {
-            // The figure goes by the actor's key, which need not be its name: Sprat's is "Commodore Sprat".
-            const std::string customer = ContentStore::LastName(DataManager::GetDeliveryData(i)->actor->AssetName());
+            const std::string customer = CustomerOf(i);
             if (customer == "Nell")
                 continue; // The raid on the Baron's tower is her own order, and she never leaves the cavern.
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
