@@ -25,6 +25,14 @@ class DarkHouse : public TwoRateLevelTest {
 protected:
     static Flashlight& Light() { return *RM::flashlight; }
     static bool Shines() { return Named<Renderer>("Cone").IsEnabled(); }
+    /// The sniff's key, held or let go.
+    static void HoldSniff(bool held) { Input::Send(InputEvent::Key(KeyCode::B, held)); }
+    /// From here on the build is a developer's, in which the sniff works, without the debug text over the picture.
+    static void BecomeADeveloper() {
+        World::Find<DebugControls>()->showDebugTxt = false;
+        Globals::shipping = false;
+        Globals::debugMode = true;
+    }
 };
 AT_BOTH_RATES(DarkHouse);
 
@@ -243,17 +251,15 @@ TEST_P(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturn
     RunFrames();
     EXPECT_NEAR(haze(), (5 - Distance(At("Whiff"), RM::holePos)) / 4, 0.001f) << "in every build";
     EXPECT_GT(haze(), 0.1f);
-    Input::Send(InputEvent::Key(KeyCode::B, true));
+    HoldSniff(true);
     RunFor(1);
     EXPECT_FALSE(nose.isSmelling) << "a shipping build does not sniff";
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1);
-    Input::Send(InputEvent::Key(KeyCode::B, false));
+    HoldSniff(false);
     RunFrames();
 
-    World::Find<DebugControls>()->showDebugTxt = false;
-    Globals::shipping = false;
-    Globals::debugMode = true;
-    Input::Send(InputEvent::Key(KeyCode::B, true));
+    BecomeADeveloper();
+    HoldSniff(true);
     RunFrames();
     EXPECT_TRUE(nose.isSmelling);
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 0.5f);
@@ -268,7 +274,7 @@ TEST_P(DarkHouse, ADevelopersLongSniffBelowASmellOffersItsCameraAndTheHoleReturn
     EXPECT_FALSE(Named<ParticleSystem>("Sniff").IsPlaying()) << "2 s is the longest sniff";
     EXPECT_FALSE(Named("Breeze").IsActive());
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 0.5f) << "still small while the key is held";
-    Input::Send(InputEvent::Key(KeyCode::B, false));
+    HoldSniff(false);
     RunFrames();
     EXPECT_FLOAT_EQ(RM::holeScale->GetScale(), 1);
     EXPECT_FALSE(nose.isSmelling);
@@ -290,19 +296,17 @@ TEST_P(DarkHouse, InTheHouseTheSmellByThePianoShowsAsTheHoleNearsAndOffersItsVie
     EXPECT_EQ(haze(), 0) << "from where the hole opens";
     SteerTo(WithY(At("Whiff"), 0));
     EXPECT_GT(haze(), 0.2f) << "in every build";
-    Input::Send(InputEvent::Key(KeyCode::B, true));
+    HoldSniff(true);
     RunFor(1);
     EXPECT_TRUE(whiff->Owner().IsActive()) << "a shipping build does not sniff";
-    Input::Send(InputEvent::Key(KeyCode::B, false));
+    HoldSniff(false);
     RunFrames();
 
-    World::Find<DebugControls>()->showDebugTxt = false;
-    Globals::shipping = false;
-    Globals::debugMode = true;
-    Input::Send(InputEvent::Key(KeyCode::B, true));
+    BecomeADeveloper();
+    HoldSniff(true);
     ASSERT_TRUE(RunUntil([&] { return !whiff->Owner().IsActive(); }, 1));
     EXPECT_EQ(RM::hudCameraSwap->button->Get<ButtonCameraSwap>()->goalCam, Ref(Named<Camera>("PianoView")));
-    Input::Send(InputEvent::Key(KeyCode::B, false));
+    HoldSniff(false);
 }
 
 TEST_P(DarkHouse, ASniffThatBreaksForAFrameStartsAgainAndASmellFadesWithDistance) {

@@ -5,6 +5,7 @@
 #include "core/buttons/Button.h"
 #include "core/level/LevelSettings.h"
 #include "hole/FallState.h"
+#include "hole/HoleContents.h"
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "hole/input/HolePositionRaycast.h"
@@ -21,6 +22,7 @@
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/text/StyledText.h"
+#include "props/water/WaterVolume.h"
 
 namespace Sight {
 namespace {
@@ -368,6 +370,17 @@ std::string_view Describe(Sighting sighting) {
 bool CanSteer() {
     return RM::hole && RM::mainCamera && RM::levelSettings && RM::levelSettings->GetIsPlaying() &&
            !RM::holeScale->GetIsHidden() && !RM::holeMovement->GetDisableMovement();
+}
+
+bool HoleHasWater() {
+    return RM::holeContents && RM::holeContents->GetWater();
+}
+
+Ref<SceneObject> PoolThatFillsTheHole() {
+    for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>())
+        if (pool->fillHole)
+            return pool->Owner();
+    return {};
 }
 
 bool IsInPlay(const FallState& thing) {

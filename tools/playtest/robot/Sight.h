@@ -35,6 +35,10 @@ std::string_view Describe(Sighting sighting);
 
 /// The hole is open and answers the hand.
 bool CanSteer();
+/// The hole holds water, as its fill shows.
+bool HoleHasWater();
+/// A pool that would fill the hole, if there is one.
+Ref<SceneObject> PoolThatFillsTheHole();
 
 /// Above ground, seen, and free to fall.
 bool IsInPlay(const FallState& thing);

@@ -1,11 +1,9 @@
-#include "core/RM.h"
 #include "finale/headquarters/HQAnthropologyManager.h"
-#include "hole/HoleContents.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
+#include "playtest/robot/Sight.h"
 #include "props/rockets/Rocket.h"
-#include "props/water/WaterVolume.h"
 
 namespace {
 
@@ -30,18 +28,6 @@ bool OneIsLit() {
     return std::ranges::any_of(rockets, [](Ref<Rocket> rocket) { return rocket->lit && !rocket->exploded; });
 }
 
-bool IsFull() {
-    return RM::holeContents->GetWater();
-}
-
-/// A pool that would fill the hole, if there is one.
-Ref<SceneObject> APool() {
-    for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>())
-        if (pool->fillHole)
-            return pool->Owner();
-    return {};
-}
-
 /// Swallows the machine's lit firework as it comes, and waits under the target for it to fly out, until `done`.
 void FireUnder(Robot& robot, const char* target, const Robot::Condition& done) {
     while (!done()) {
@@ -57,9 +43,9 @@ void FireUnder(Robot& robot, const char* target, const Robot::Condition& done) {
 
 /// Jets the hole's water out, which would put a firework out.
 void EmptyTheHole(Robot& robot) {
-    while (IsFull()) {
+    while (Sight::HoleHasWater()) {
         robot.Launch();
-        robot.WaitUntil([start = Time::Now()] { return !IsFull() || Time::Now() > start + JET_SECONDS; });
+        robot.WaitUntil([start = Time::Now()] { return !Sight::HoleHasWater() || Time::Now() > start + JET_SECONDS; });
     }
 }
 
@@ -74,8 +60,8 @@ const Route ROUTE("scn_anthropology_lab", [](Robot& robot) {
     robot.SweepUntil([] { return World::Find("MonitorTarget") != nullptr; });
     while (!lab.GetHasDestroyedMonitor()) {
         if (!lab.GetLabRotationOn()) {
-            if (!IsFull())
-                robot.Visit(APool()->Path(), [] { return IsFull(); });
+            if (!Sight::HoleHasWater())
+                robot.Visit(Sight::PoolThatFillsTheHole()->Path(), [] { return Sight::HoleHasWater(); });
             robot.Visit("Plate/Floor", [&] { return lab.GetLabRotationOn(); });
         }
         EmptyTheHole(robot);

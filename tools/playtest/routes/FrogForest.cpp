@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
+#include "playtest/robot/Sight.h"
 #include "presentation/camera/CameraManager.h"
 #include "props/water/WaterVolume.h"
 
@@ -59,14 +60,14 @@ void MakeItRain(Robot& robot) {
 /// Visits a puddle until the hole has drunk it.
 void Drink(Robot& robot) {
     const Ref<SceneObject> puddle = World::FindAll<WaterVolume>().front()->Owner();
-    robot.Visit(puddle->Name(), [puddle] { return !puddle || RM::holeContents->GetWater(); });
+    robot.Visit(puddle->Name(), [puddle] { return !puddle || Sight::HoleHasWater(); });
 }
 
 /// Drinks a puddle, and jets it at the tethered cloud, until the cloud breaks loose.
 void SprayTheCloud(Robot& robot) {
     while (!CloudIsFree()) {
         const std::vector<Ref<WaterVolume>> puddles = World::FindAll<WaterVolume>();
-        if (!RM::holeContents->GetWater()) {
+        if (!Sight::HoleHasWater()) {
             if (puddles.empty())
                 MakeItRain(robot);
             Drink(robot);
@@ -74,7 +75,7 @@ void SprayTheCloud(Robot& robot) {
         }
         robot.SteerBy("Glade/TetheredCloud", Below, [] { return IsUnder("Glade/TetheredCloud"); });
         LaunchUntil(
-            robot, [] { return CloudIsFree() || !RM::holeContents->GetWater(); }, 3);
+            robot, [] { return CloudIsFree() || !Sight::HoleHasWater(); }, 3);
         const float jetted = Time::Now();
         robot.WaitUntil([jetted] { return CloudIsFree() || Time::Now() > jetted + 1.2f; });
     }
@@ -83,9 +84,9 @@ void SprayTheCloud(Robot& robot) {
 /// Each puddle still lying about holds something that the win waits for.
 void DrinkWhatIsLeft(Robot& robot) {
     while (!World::FindAll<WaterVolume>().empty()) {
-        if (RM::holeContents->GetWater())
+        if (Sight::HoleHasWater())
             LaunchUntil(
-                robot, [] { return !RM::holeContents->GetWater(); }, 3);
+                robot, [] { return !Sight::HoleHasWater(); }, 3);
         Drink(robot);
     }
 }

@@ -1,21 +1,16 @@
-#include "core/RM.h"
-#include "hole/HoleContents.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
+#include "playtest/robot/Sight.h"
 
 namespace {
-
-bool IsFull() {
-    return RM::holeContents->GetWater();
-}
 
 /// Carries the pool to the bird, a holeful at a time.
 void Drain(Robot& robot, const char* pool) {
     const auto isGone = [pool] { return !World::Find(pool); };
     while (!isGone()) {
-        robot.Visit("Painted Saucer", [] { return !IsFull(); });
-        robot.Visit(pool, [&] { return IsFull() || isGone(); });
+        robot.Visit("Painted Saucer", [] { return !Sight::HoleHasWater(); });
+        robot.Visit(pool, [&] { return Sight::HoleHasWater() || isGone(); });
     }
 }
 

@@ -1,16 +1,11 @@
-#include "core/RM.h"
-#include "hole/HoleContents.h"
 #include "levels/soup/SoupTrigger.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
+#include "playtest/robot/Sight.h"
 
 namespace {
-
-bool IsFull() {
-    return RM::holeContents->GetWater();
-}
 
 /// The bird has liked a soup, maybe while the robot was already at the next.
 bool IsServed() {
@@ -29,7 +24,7 @@ bool IsPouring(const std::string& shaker) {
 
 /// Under the shaker until it pours, as its stream shows.
 void Season(Robot& robot, const std::string& shaker) {
-    robot.Visit(shaker + " Spot", [shaker] { return !IsFull() || IsServed() || IsPouring(shaker); });
+    robot.Visit(shaker + " Spot", [shaker] { return !Sight::HoleHasWater() || IsServed() || IsPouring(shaker); });
 }
 
 /// Out from under the shaker towards the yard, passing under no other, until it has stopped.
@@ -45,10 +40,10 @@ void StepBack(Robot& robot, const std::string& shaker) {
 void CookAndServe(Robot& robot) {
     if (robot.Chance() < 0.5f)
         robot.SweepWhatFits();
-    if (!PotIsFull() && !IsFull())
-        robot.Visit("Handle", [] { return PotIsFull() || IsFull() || IsServed(); });
-    if (!IsFull())
-        robot.Visit("Pot Spot", [] { return IsFull() || IsServed(); });
+    if (!PotIsFull() && !Sight::HoleHasWater())
+        robot.Visit("Handle", [] { return PotIsFull() || Sight::HoleHasWater() || IsServed(); });
+    if (!Sight::HoleHasWater())
+        robot.Visit("Pot Spot", [] { return Sight::HoleHasWater() || IsServed(); });
 
     Season(robot, "Salt");
     Season(robot, "Pepper");
@@ -58,8 +53,8 @@ void CookAndServe(Robot& robot) {
         StepBack(robot, "Pepper");
         Season(robot, "Pepper");
     }
-    if (IsFull())
-        robot.Visit("Painted Saucer", [] { return !IsFull(); });
+    if (Sight::HoleHasWater())
+        robot.Visit("Painted Saucer", [] { return !Sight::HoleHasWater(); });
     // The bird judges as she straightens up, and spits or moves the camera on.
     robot.SweepFor(4);
 }

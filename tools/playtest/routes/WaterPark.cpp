@@ -7,7 +7,6 @@
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
 #include "playtest/robot/Sight.h"
-#include "props/water/WaterVolume.h"
 
 namespace {
 
@@ -22,18 +21,6 @@ bool Under(const std::string& name, float nearEnough) {
     return object && Length(WithY(RM::holePos - Sight::MiddleOf(*object), 0)) < nearEnough;
 }
 
-bool IsFull() {
-    return RM::holeContents->GetWater();
-}
-
-/// The nearest pool that would fill the hole, if there is one.
-Ref<SceneObject> APool() {
-    for (const Ref<WaterVolume> pool : World::FindAll<WaterVolume>())
-        if (pool->fillHole)
-            return pool->Owner();
-    return {};
-}
-
 /// Throws whatever is on top of the hole up into the pump's funnel, for a balloon.
 void FeedThePump(Robot& robot) {
     if (!RM::holeContents->GetTopObject())
@@ -46,9 +33,9 @@ void FeedThePump(Robot& robot) {
 /// Fills up, wherever there is water, and jets from under `target` until `done`.
 void JetUntil(Robot& robot, const char* target, const Robot::Condition& done) {
     while (!done()) {
-        if (!IsFull()) {
-            if (const Ref<SceneObject> pool = APool())
-                robot.Visit(pool->Path(), [&] { return IsFull() || done(); });
+        if (!Sight::HoleHasWater()) {
+            if (const Ref<SceneObject> pool = Sight::PoolThatFillsTheHole())
+                robot.Visit(pool->Path(), [&] { return Sight::HoleHasWater() || done(); });
             else
                 FeedThePump(robot);
             continue;
