@@ -96,3 +96,22 @@ TEST_P(ReturnShaftLevel, TheLevelIsWonOnceEveryWinningShaftHasTakenAllOfItsThing
     EXPECT_FALSE(IsOn("Stray"));
     EXPECT_TRUE(RM::game->win);
 }
+
+TEST_P(ReturnShaftLevel, AHouseThrownFromTheDaylightOfAWideShaftReachesItsMouth) {
+    LoadLevel(R"(
+        - name: Hole
+          use: Catapult/Shaft
+          at: [0, 0, 2]
+          scale: [1.6, 1, 1.6]
+          change: {Mouth: {ReturnShaft: {returns: [House], goToCamera: 1}}}
+        - {name: House, use: FirstHouse/House, at: [0, 0, 7]}
+        )",
+              5);
+    ASSERT_TRUE(Swallow("House"));
+    SteerTo({0, 0, 2});
+    ASSERT_TRUE(RunUntil([] { return !RM::cameraManager->GetMoving(); }, 3));
+    Launch();
+    EXPECT_TRUE(RunUntil([] { return !IsOn("House"); }, 4)) << "up and home";
+    EXPECT_EQ(Named<StyledText>("Hole/Board/Tally").text, "1/1");
+    EXPECT_TRUE(RunUntil([] { return RM::cameraManager->GetIndex() == 1; }, 0.1f));
+}

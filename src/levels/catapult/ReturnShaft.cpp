@@ -35,7 +35,7 @@ bool ReturnShaft::Takes(const FallState& thing) const {
     return std::ranges::any_of(returns, listed) && std::ranges::none_of(_returned, listed);
 }
 
-void ReturnShaft::Consider(Collider& other) {
+void ReturnShaft::OnTriggerEnter(Collider& other) {
     const Ref<Rigidbody> body = other.AttachedBody();
     const Ref<FallState> thing = body ? body->Get<FallState>() : nullptr;
     // Only on its way up from a throw: one that falls past the mouth, or lies in the hole, is not going home.

@@ -32,11 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnTriggerEnter(Collider& other) override { Consider(other); }
-    /// A big thing is put into the mouth by the throw, before it moves.
-    void OnTriggerStay(Collider& other) override { Consider(other); }
-
-    void Consider(Collider& other);
+    void OnTriggerEnter(Collider& other) override;
 
     void TakeHome(FallState& thing);
     void Complete();
