@@ -1,5 +1,6 @@
 #include "core/level/Game.h"
 #include "levels/catapult/ReturnShaft.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/text/StyledText.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/TwoRateLevelTest.h"
@@ -111,6 +112,8 @@ TEST_P(ReturnShaftLevel, AHouseThrownFromTheDaylightOfAWideShaftReachesItsMouth)
     SteerTo({0, 0, 2});
     ASSERT_TRUE(RunUntil([] { return !RM::cameraManager->GetMoving(); }, 3));
     Launch();
+    ASSERT_TRUE(RunUntil([] { return Named<ReturnShaft>("Hole/Mouth").GetReturned() == 1; }, 2));
+    EXPECT_TRUE(Named<ParticleSystem>("Hole/Glint").IsPlaying()) << "a twinkle where it goes";
     EXPECT_TRUE(RunUntil([] { return !IsOn("House"); }, 4)) << "up and home";
     EXPECT_EQ(Named<StyledText>("Hole/Board/Tally").text, "1/1");
     EXPECT_TRUE(RunUntil([] { return RM::cameraManager->GetIndex() == 1; }, 0.1f));
