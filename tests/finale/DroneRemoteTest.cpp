@@ -134,6 +134,41 @@ TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) 
     EXPECT_LT(Distance(DroneAt(), waiting), 0.3f);
 }
 
+TEST_F(DroneRemote, TheKeysPressItsOwnButtonsAndWaitBehindThePopup) {
+    LoadFlight();
+    const auto key = [this](KeyCode code, bool down) {
+        Input::Send(InputEvent::Key(code, down));
+        RunFrames(2);
+    };
+    key(KeyCode::W, true);
+    key(KeyCode::UpArrow, true);
+    EXPECT_TRUE(Named<ButtonDeluxe>("Phone/forward").GetIsHeld()) << "the key shows on the remote";
+    EXPECT_EQ(Remote()._controlAxis, Vector3(0, 1, 1)) << "W flies on, and the arrow climbs";
+    const Vector3 start = DroneAt();
+    RunFor(1);
+    key(KeyCode::W, false);
+    key(KeyCode::UpArrow, false);
+    EXPECT_EQ(Remote()._controlAxis, Vec3::ZERO);
+    EXPECT_FALSE(Named<ButtonDeluxe>("Phone/forward").GetIsHeld());
+    EXPECT_GT(DroneAt().y, start.y + 0.3f);
+
+    key(KeyCode::D, true);
+    key(KeyCode::RightArrow, true);
+    EXPECT_EQ(Remote()._controlAxis.x, 1);
+    EXPECT_EQ(Remote()._rotationAxis, 1);
+    key(KeyCode::D, false);
+    key(KeyCode::RightArrow, false);
+    EXPECT_EQ(Remote()._rotationAxis, 0);
+
+    key(KeyCode::C, true);
+    key(KeyCode::C, false);
+    RunFor(0.5f);
+    ASSERT_TRUE(RM::nuvpopup->GetIsShowing()) << "C asks to land";
+    key(KeyCode::S, true);
+    EXPECT_EQ(Remote()._controlAxis, Vec3::ZERO) << "behind the question the keys fly nothing";
+    key(KeyCode::S, false);
+}
+
 TEST_F(DroneRemote, QuitAsksAndLeavesForTheCreditsWithTheMotorStopped) {
     LoadFlight();
     HoldKey("quit", 0.1f);
@@ -150,6 +185,7 @@ TEST_F(DroneRemote, QuitAsksAndLeavesForTheCreditsWithTheMotorStopped) {
     Input::Send(InputEvent::MouseMove(RM::hudCamera->WorldToScreenPoint(RM::nuvpopup->buttonYes->Owner().Position())));
     RunFrames(2);
     Click();
+    EXPECT_TRUE(RM::levelSettings->GetIsCompletionSaved()) << "landing finishes the level before it is left";
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("scn_credits"); }, 5));
     RunFor(0.5f); // The loop fades out.
     EXPECT_FALSE(Audio::IsPlaying("Quadcopter Loop"));
