@@ -95,6 +95,17 @@ TEST_F(DroneRemote, TheKeysFlyTheDroneInWholeStepsAndEitherKeyOfAPairStopsIt) {
 
     HoldKey("honk", 0.1f);
     EXPECT_TRUE(Audio::IsPlaying("Quadcopter Honk"));
+
+    // However long a key is held, the flight stays within the place's box.
+    QuadcopterBehavior& drone = Named<QuadcopterBehavior>("Body");
+    drone.directAreaMin = {-4, 1, -4};
+    drone.directAreaMax = {4, 6, 4};
+    Remote().OnHoldUIButton("down");
+    Remote().OnHoldUIButton("backward");
+    RunFor(2);
+    const Vector3 held = Named("Target").Position();
+    EXPECT_GE(held.y, 1);
+    EXPECT_LE(Length(Vector2(held.x, held.z)), 4 * 1.42f);
 }
 
 TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) {
