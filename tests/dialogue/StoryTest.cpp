@@ -96,13 +96,17 @@ TEST_F(Story, ANewGameOpensOnThePhoneWhichSurvivesQuittingPausingAndMashing) {
 
 TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
     // Every delivery of the story, so that a customer who has landed stays in the cavern for all those that follow.
-    const int deliveries = static_cast<int>(Boot::DeliveryScenes().size());
-    for (int next = 1; next < deliveries; ++next) {
+    // Asides are not led into from the hub, and nobody lands from them.
+    std::vector<int> story;
+    for (int index = 0; index < static_cast<int>(DataManager::GetDeliveryList().size()); ++index)
+        if (!DataManager::GetDeliveryData(index)->aside)
+            story.push_back(index);
+    for (std::size_t next = 1; next < story.size(); ++next) {
         SCOPED_TRACE(next);
-        EnterHubBefore(next);
+        EnterHubBefore(story[next]);
         ASSERT_TRUE(MashUntil(IsRunning));
         // The customer just swallowed is only a voice from the heap until their first line lands them.
-        if (const std::string newcomer = CustomerOf(next - 1); newcomer != "Nell") {
+        if (const std::string newcomer = CustomerOf(story[next - 1]); newcomer != "Nell") {
             EXPECT_FALSE(Named(fmt::format("Cast/{}/Figure", newcomer)).IsActive()) << newcomer;
         }
         PauseAndResume();
@@ -110,13 +114,13 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
         if (RM::nuvStore->GetIsOpen())
             ShopForTheRaid();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
-        for (int i = 1; i < deliveries - 1; ++i) {
-            const std::string customer = CustomerOf(i);
+        for (std::size_t i = 1; i + 1 < story.size(); ++i) {
+            const std::string customer = CustomerOf(story[i]);
             if (customer == "Nell")
                 continue; // The raid on the Baron's tower is her own order, and she never leaves the cavern.
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
         }
-        EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(next)->scene));
+        EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(story[next])->scene));
     }
 }
 

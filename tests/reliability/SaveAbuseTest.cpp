@@ -234,11 +234,18 @@ TEST_F(SaveAbuse, ProgressMadeByAPlayerNewToTheCloudIsTheirsEvenIfItsUploadIsLos
     EXPECT_EQ(DataManager::GetCurrentDelivery(), 3);
 }
 
+/// Where the story's delivery of that scene stands in the list, which holds the asides too.
+int ListIndexOf(const std::string& scene) {
+    const auto& list = DataManager::GetDeliveryList();
+    return static_cast<int>(std::ranges::find_if(list, [&](const auto& delivery) { return delivery->scene == scene; }) -
+                            list.begin());
+}
+
 TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     const std::vector<std::string> levels = Boot::DeliveryScenes();
     const auto quitAndContinue = [&](int expected) {
         Launch();
-        ASSERT_EQ(DataManager::GetCurrentDelivery(), expected);
+        ASSERT_EQ(DataManager::GetCurrentDelivery(), ListIndexOf(levels[expected]));
         if (DataManager::GetGameComplete())
             Press("Answers/Decline");
         Press("Main/Continue");
@@ -277,13 +284,12 @@ TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     RM::sceneManager->Play("scn_credits");
     ASSERT_TRUE(Reaches("scn_credits"));
     Launch();
-    EXPECT_EQ(DataManager::GetCurrentDelivery(), last);
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), ListIndexOf(levels[last]));
 }
 
 TEST_F(SaveAbuse, QuittingDuringTheEndingKeepsTheLastWin) {
     Launch();
-    const std::vector<std::string> story = Boot::DeliveryScenes();
-    const auto last = DataManager::GetDeliveryData(static_cast<int>(story.size()) - 1);
+    const auto last = DataManager::GetDeliveryData(ListIndexOf(Boot::DeliveryScenes().back()));
     DataManager::SetCurrentDelivery(last);
     RM::sceneManager->Play(last->scene);
     ASSERT_TRUE(Reaches(last->scene));

@@ -215,6 +215,14 @@ int DataManager::GetCurrentDelivery() {
     return gameData().deliveryIndex;
 }
 
+int DataManager::GetLastCompletedDelivery() {
+    // Winning the delivery before an aside moves the save past the aside too.
+    int index = GetCurrentDelivery() - 1;
+    while (index > 0 && GetDeliveryData(index) && GetDeliveryData(index)->aside)
+        --index;
+    return std::max(0, index);
+}
+
 Ref<NuvDelivery> DataManager::GetCurrentDeliveryData() {
     const int index = ClampInt(GetCurrentDelivery(), 0, static_cast<int>(GetDeliveryList().size()) - 1);
     if (index != GetCurrentDelivery())

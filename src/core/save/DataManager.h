@@ -50,6 +50,9 @@ public:
     static int GetCurrentDelivery();
     /// The last delivery when the index is past the list.
     static Ref<NuvDelivery> GetCurrentDeliveryData();
+    /// The story's delivery before the current one, stepping back over asides: the one just finished, as the results
+    /// show it.
+    static int GetLastCompletedDelivery();
     /// Moves on to the delivery after this one.
     static void OnCompletedDelivery(Ref<NuvDelivery> delivery);
 

@@ -42,7 +42,7 @@ constexpr int FIRST_DELIVERY_WITH_JUMPS = 3;
 constexpr int BACK = 1, FORWARD = -1;
 
 int LastCompletedDelivery() {
-    return std::max(0, DataManager::GetCurrentDelivery() - 1);
+    return DataManager::GetLastCompletedDelivery();
 }
 
 int IndexOf(const std::vector<Ref<NuvItemUI>>& widgets, Ref<NuvItemUI> widget) {

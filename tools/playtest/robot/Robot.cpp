@@ -4,12 +4,12 @@
 #include "core/buttons/Button.h"
 #include "core/flow/SceneManager.h"
 #include "finale/drone/NuvQuadcopterController.h"
-#include "interface/widgets/ButtonDeluxe.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "interface/encyclopedia/NuvItemUI.h"
 #include "interface/store/NuvStore.h"
+#include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scenes.h"
@@ -118,8 +118,10 @@ std::optional<Vector2> RemoteKey(std::string_view id) {
 
 /// How a player flies at a point: turns to face it, climbs or sinks to its height, and flies on until it is there. They
 /// judge by where the drone is going, a moment ahead, as it trails the remote.
-Flight FlightTowards(const QuadcopterBehavior& drone, Vector3 goal) {
-    constexpr float LOOK_AHEAD_SECONDS = 0.35f, TURN_SLACK_DEGREES = 8, FLY_ON_DEGREES = 35;
+/// `whim`, from 0 to 1, is how fussy this player is about their aim.
+Flight FlightTowards(const QuadcopterBehavior& drone, Vector3 goal, float whim) {
+    constexpr float LOOK_AHEAD_SECONDS = 0.35f, FLY_ON_DEGREES = 35;
+    const float TURN_SLACK_DEGREES = Lerp(5, 12, whim);
     constexpr float HEIGHT_SLACK = 0.3f, THERE = 1.5f;
     const SceneObject& body = drone.Owner();
     const Ref<Rigidbody> rigidbody = body.Get<Rigidbody>();
@@ -344,14 +346,22 @@ void Robot::Launch() {
 
 void Robot::FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
                   const Condition& done) {
+    constexpr float NEARER = 1; ///< Units closer than ever before in this step, which count as getting somewhere.
     std::optional<Vector3> lastSeen;
+    float nearest = INFINITE;
+    const float whim = Chance();
     Repeat(fmt::format("flying by '{}'", name), done, [&] {
         const Ref<QuadcopterBehavior> drone = FlownDrone();
         if (const Ref<SceneObject> object = Sought(name))
             lastSeen = goal(*object);
         if (!drone || !lastSeen)
             return Idle();
-        _hand->Fly(FlightTowards(*drone, *lastSeen), RemoteKey);
+        // A flight swallows nothing, so patience lasts while the drone gets nearer.
+        if (const float distance = Distance(drone->Owner().Position(), *lastSeen); distance < nearest - NEARER) {
+            nearest = distance;
+            TakeOver();
+        }
+        _hand->Fly(FlightTowards(*drone, *lastSeen, whim), RemoteKey);
     });
     _hand->Fly({}, RemoteKey);
 }

@@ -12,9 +12,14 @@ Vector3 DroneAt() {
 }
 
 // Up the high street and through the frittle's hole, past every block of the credits to the town hall, then over it to
-// the airship that Otis gave away, and down.
+// the airship that Otis gave away, which is watched as it drifts off; and down.
 const Route ROUTE("scn_epilogue", [](Robot& robot) {
     const auto hole = [] { return World::Find("Frittle/Hole")->Position(); };
+    // Low along the street first, where the credits are read, and up for the hole once its ring is near.
+    robot.FlyBy(
+        "Frittle",
+        [&](const SceneObject& frittle) { return WithY(hole() - Vector3(0, 0, 14), frittle.Position().y + 6); },
+        [&] { return DroneAt().z > hole().z - 16; });
     robot.FlyBy(
         "Frittle", [&](const SceneObject&) { return hole() + Vector3(0, 0, 14); },
         [&] { return DroneAt().z > hole().z + 11; });
@@ -24,6 +29,8 @@ const Route ROUTE("scn_epilogue", [](Robot& robot) {
     robot.FlyBy(
         "TownHall", [](const SceneObject& hall) { return hall.Position() + Vector3(0, 12, 4); },
         [] { return World::Find<BigCityBalloonController>()->_moving; });
+    // It is watched as it goes.
+    robot.WaitUntil([] { return !World::Find<BigCityBalloonController>()->_moving; });
     robot.Land();
 });
 
