@@ -55,7 +55,6 @@ cases=(
     "sed -i '/^customerFallingPrefab:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no customerFallingPrefab"
     "rm dialogue/hub/$last.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' follows '$last', but the hub has no block"
     "sed -i 's|village_green/cake, ||' deliveries/village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: a 'green_cake' can be swallowed here, but no entry"
-    "echo '- {use: Flying/Drone, at: [5, 0, 5]}' >>scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: a 'machine_drone[a-z_]*' can be swallowed here, but no entry"
     "sed -i '/music: field/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* plays no music"
     "sed -i '/ambient: bees/d' scenes/levels/scn_village_green.yaml => scenes/levels/scn_village_green.yaml:[0-9]+: .* has no ambience"
     "sed -i '/^richPresenceSetting:/d' deliveries/village_green.yaml => deliveries/village_green.yaml:[0-9]+: 'village_green' has no richPresenceSetting"
@@ -79,13 +78,6 @@ for entry in "${cases[@]}"; do
     verdict "$change" "$(grep -Eq "$expected" <<<"$out" && ! grep -q '"ok": true' <<<"$out" && echo true || echo false)" \
         "expected: $expected"$'\n'"$out"
 done
-
-# The drone that the player flies with the remote is theirs, as the hole is: it needs no entry.
-lay
-echo '- {use: Flying/Drone, at: [5, 0, 5], change: {Body: {QuadcopterBehavior: {moveType: Direct}}}}' \
-    >>"$work/place/scenes/levels/scn_village_green.yaml"
-out=$(run content)
-verdict "a flown drone needs no entry" "$(grep -q '"ok": true' <<<"$out" && echo true || echo false)" "$out"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

@@ -20,7 +20,6 @@
 #include "presentation/camera/ButtonToCam.h"
 #include "presentation/sound/MusicManager.h"
 #include "presentation/sound/MusicTrack.h"
-#include "props/drones/QuadcopterBehavior.h"
 
 #include <map>
 #include <set>
@@ -195,7 +194,7 @@ private:
         std::set<const Node*> filedPlaces;
         for (SceneObject* object : _objects) {
             const Ref<FallState> fallState = object->Get<FallState>();
-            if (!fallState || fallState->ignoreCollection || IsCustomer(*object, delivery) || IsFlown(*object))
+            if (!fallState || fallState->ignoreCollection || IsCustomer(*object, delivery))
                 continue;
             const Node* place = PlaceOf(*object);
             std::vector<std::string> kinds = ModelsAround(*object);
@@ -237,15 +236,6 @@ private:
     static bool IsCustomer(const SceneObject& object, const NuvDelivery& delivery) {
         for (const SceneObject* above = &object; above; above = above->Parent().Get())
             if (delivery.actor && above->Name() == delivery.actor->name)
-                return true;
-        return false;
-    }
-
-    /// The drone that the player flies with the remote, and its parts: it is the player's, as the hole is.
-    static bool IsFlown(const SceneObject& object) {
-        for (const SceneObject* above = &object; above; above = above->Parent().Get())
-            if (const Ref<QuadcopterBehavior> drone = above->Get<QuadcopterBehavior>();
-                drone && drone->moveType == QuadcopterBehavior::MovementType::Direct)
                 return true;
         return false;
     }
