@@ -200,6 +200,7 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
         for (std::size_t batch = 0; batch < batches.size(); ++batch)
             if (_still.Holds(batch))
                 DrawBatch(batches[batch], view, _still.Picture());
+        DrawSunShadows(_list, still, true);
     }
     if (still == StillLayer::Use::None) {
         Clear(camera, view, target);
@@ -221,7 +222,7 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
     if (camera.clear == Camera::Clear::Sky)
         DrawSky(camera, view);
     drawQueuesBelow(RenderQueue::TRANSPARENT);
-    DrawSunShadows(_list);
+    DrawSunShadows(_list, still, false);
     drawQueuesBelow(std::numeric_limits<int>::max());
 
     if (const Ref<DepthOfField> lens = camera.Get<DepthOfField>(); lens && lens->IsEnabled() && !camera.orthographic)
@@ -333,7 +334,8 @@ void Painter::DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUnif
 }
 
 // Shadows show only where the stencil says that ground is in sight, and each wipes the mark so that none darkens twice.
-void Painter::DrawSunShadows(const DrawList& list) {
+// So those kept in a still picture and those drawn over it may come in either order. `kept` picks which are drawn.
+void Painter::DrawSunShadows(const DrawList& list, StillLayer::Use still, bool kept) {
     if (list.ShadowBatches().empty() || !list.GroundColor())
         return;
     Program& program = _cache.MaterialProgram(Shader::Named(GpuCache::SUN_SHADOW_SHADER), {});
@@ -345,8 +347,9 @@ void Painter::DrawSunShadows(const DrawList& list) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, SUNLIT_GROUND, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-    for (const DrawList::Batch& batch : list.ShadowBatches())
-        DrawInstances(batch);
+    for (std::size_t batch = 0; batch < list.ShadowBatches().size(); ++batch)
+        if ((still != StillLayer::Use::None && _still.HoldsShadow(batch)) == kept)
+            DrawInstances(list.ShadowBatches()[batch]);
 }
 
 void Painter::DrawInstances(const DrawList::Batch& batch) {

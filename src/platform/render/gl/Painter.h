@@ -29,7 +29,7 @@ private:
     void DrawSky(const Camera& camera, const ViewUniforms& view);
     void DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target);
     void DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUniforms& view, const RenderTarget& target);
-    void DrawSunShadows(const DrawList& list);
+    void DrawSunShadows(const DrawList& list, StillLayer::Use still, bool kept);
     void DrawInstances(const DrawList::Batch& batch);
     void Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target);
     void DrawOverlay();

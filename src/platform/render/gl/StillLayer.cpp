@@ -72,6 +72,17 @@ std::uint64_t Signature(const DrawList::Batch& batch, std::span<const DrawList::
     return digest.value == NEVER_STILL ? 1 : digest.value;
 }
 
+std::uint64_t ShadowSignature(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
+    constexpr std::uint64_t SHADOW = 0x5348414457;
+    Digest digest;
+    for (const std::uint64_t value :
+         {SHADOW, std::uint64_t(batch.section), std::uint64_t(batch.mirrored), std::uint64_t(batch.mesh->Revision())})
+        digest.Add(value);
+    digest.Add(batch.mesh->Id());
+    digest.Add(instances.data(), instances.size_bytes());
+    return digest.value == NEVER_STILL ? 1 : digest.value;
+}
+
 /// All of the view but the clock and the camera's turn, which `IsAimedAlike` compares.
 std::uint64_t ViewSignature(const ViewUniforms& view, std::uint64_t camera, int width, int height, int samples) {
     ViewUniforms timeless = view;
@@ -103,18 +114,32 @@ bool IsAimedAlike(const StillLayer::Aim& a, const StillLayer::Aim& b, int width,
 StillLayer::Use StillLayer::Plan(const DrawList& list, const ViewUniforms& view, std::uint64_t camera, int frame,
                                  int width, int height, int samples) {
     const std::vector<DrawList::Batch>& batches = list.Batches();
-    std::vector<std::uint64_t> current(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i)
-        current[i] = Signature(batches[i],
-                               std::span(list.Instances()).subspan(batches[i].firstInstance, batches[i].instanceCount));
+    const std::vector<DrawList::Batch>& shadows = list.ShadowBatches();
+    const auto instancesOf = [&](const DrawList::Batch& batch) {
+        return std::span(list.Instances()).subspan(batch.firstInstance, batch.instanceCount);
+    };
+    // Shadows fall after the decals, so they are kept only where there are none.
+    const bool decals = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
+        return batch.queue >= RenderQueue::DECAL && batch.queue < RenderQueue::TRANSPARENT;
+    });
+    _shadowsFrom = batches.size();
+    std::vector<std::uint64_t> current(batches.size() + shadows.size(), NEVER_STILL);
+    std::vector<std::size_t> grounds;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        current[i] = Signature(batches[i], instancesOf(batches[i]));
+        if (batches[i].material->receiveShadows && batches[i].queue < RenderQueue::DECAL)
+            grounds.push_back(i);
+    }
+    for (std::size_t i = 0; i < shadows.size() && !decals; ++i)
+        current[_shadowsFrom + i] = ShadowSignature(shadows[i], instancesOf(shadows[i]));
     const std::uint64_t viewSignature = ViewSignature(view, camera, width, height, samples);
     const Aim aim{view.viewProjection, view.cameraForward};
 
     // Marks what `kept` holds of this picture's batches, each kept one at most once; false if some kept one is gone.
     const auto mark = [&](const std::vector<std::uint64_t>& kept) {
         std::vector<std::uint64_t> unused = kept;
-        _held.assign(batches.size(), false);
-        for (std::size_t i = 0; i < batches.size(); ++i) {
+        _held.assign(current.size(), false);
+        for (std::size_t i = 0; i < current.size(); ++i) {
             const auto found = std::ranges::lower_bound(unused, current[i]);
             if (current[i] != NEVER_STILL && found != unused.end() && *found == current[i]) {
                 _held[i] = true;
@@ -124,15 +149,27 @@ StillLayer::Use StillLayer::Plan(const DrawList& list, const ViewUniforms& view,
         return unused.empty();
     };
 
+    // Kept shadows lie on kept ground alone: ground drawn afresh would be marked as sunlit under them.
+    const auto shadowsLieRight = [&] {
+        return std::ranges::none_of(_held.begin() + static_cast<std::ptrdiff_t>(_shadowsFrom), _held.end(),
+                                    [](bool held) { return held; }) ||
+               std::ranges::all_of(grounds, [&](std::size_t i) { return _held[i]; });
+    };
+
     Use use = Use::None;
-    if (!_kept.empty() && viewSignature == _keptView && IsAimedAlike(aim, _keptAim, width, height) && mark(_kept)) {
+    if (!_kept.empty() && viewSignature == _keptView && IsAimedAlike(aim, _keptAim, width, height) && mark(_kept) &&
+        shadowsLieRight()) {
         use = Use::Reuse;
     } else if (frame != _previousFrame && viewSignature == _previousView &&
                IsAimedAlike(aim, _previousAim, width, height)) {
+        const auto isStill = [&](std::uint64_t signature) {
+            return signature != NEVER_STILL && std::ranges::binary_search(_previous, signature);
+        };
+        const bool groundStill = std::ranges::all_of(grounds, [&](std::size_t i) { return isStill(current[i]); });
         std::vector<std::uint64_t> still;
-        for (const std::uint64_t signature : current)
-            if (signature != NEVER_STILL && std::ranges::binary_search(_previous, signature))
-                still.push_back(signature);
+        for (std::size_t i = 0; i < current.size(); ++i)
+            if (isStill(current[i]) && (i < _shadowsFrom || groundStill))
+                still.push_back(current[i]);
         std::ranges::sort(still);
         if (!still.empty()) {
             _kept = std::move(still);

@@ -16,7 +16,8 @@ struct ViewUniforms;
 ///
 /// A batch stands still when its mesh, material, property values, textures and instances are as they were, its shader
 /// does not read the clock, and the view (camera, lights, sun, fog, opening, size) is unchanged. The kept picture
-/// holds those batches alone, drawn in their usual order; the rest are drawn over a copy of it.
+/// holds those batches alone, drawn in their usual order, and the shadows of still things on still ground where no
+/// decal lies under them; the rest are drawn over a copy of it.
 class StillLayer {
 public:
     /// Where the camera looks, which may drift by a hair without spoiling what is kept.
@@ -36,7 +37,11 @@ public:
     Use Plan(const DrawList& list, const ViewUniforms& view, std::uint64_t camera, int frame, int width, int height,
              int samples);
     /// Whether the kept picture holds the batch, by its place in `DrawList::Batches()`, this picture.
-    bool Holds(std::size_t batch) const { return batch < _held.size() && _held[batch]; }
+    bool Holds(std::size_t batch) const { return batch < _shadowsFrom && batch < _held.size() && _held[batch]; }
+    /// The same, by place in `DrawList::ShadowBatches()`.
+    bool HoldsShadow(std::size_t batch) const {
+        return _shadowsFrom + batch < _held.size() && _held[_shadowsFrom + batch];
+    }
     const RenderTarget& Picture() const { return *_picture; }
 
 private:
@@ -49,5 +54,6 @@ private:
     std::uint64_t _keptView = 0;
     Aim _keptAim{};
     std::optional<RenderTarget> _picture;
-    std::vector<bool> _held;
+    std::vector<bool> _held;      ///< The batches, then the shadows.
+    std::size_t _shadowsFrom = 0; ///< In `_held`.
 };
