@@ -2,6 +2,7 @@
 #include "core/save/DataManager.h"
 #include "platform/scene/Scenes.h"
 #include "playtest/Playthrough.h"
+#include "playtest/SavedAchievements.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
 
@@ -31,6 +32,8 @@ bool RunStory(const Options& options) {
         }
         robot.PressOnUntil([] { return Scenes::ActiveName() == "scn_credits"; });
         playthrough.RunFor(CREDITS_SECONDS);
+        SavedAchievements::Read().Expect(options.earns);
     };
-    return playthrough.Judge(play, [&] { return fmt::format(R"("deliveries": {})", completed); });
+    return playthrough.Judge(
+        play, [&] { return fmt::format(R"("deliveries": {}, {})", completed, SavedAchievements::Read().Report()); });
 }
