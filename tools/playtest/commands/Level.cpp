@@ -3,6 +3,7 @@
 #include "playtest/SavedAchievements.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
 
 namespace {
 
@@ -17,14 +18,15 @@ bool RunLevel(const Options& options) {
     playthrough.timeLimit = options.seconds > 0 ? options.seconds : LEVEL_SECONDS_LIMIT;
     const auto play = [&] {
         playthrough.Begin(options.subject);
-        if (!options.route.empty()) {
-            Robot(playthrough).PlayOtherWay(options.route);
-        } else {
-            const int delivery = DataManager::GetCurrentDelivery();
+        const Route* route = options.route.empty() ? nullptr : Route::For(options.subject, options.route);
+        const int delivery = DataManager::GetCurrentDelivery();
+        if (options.route.empty())
             Robot(playthrough).PlayLevel();
-            if (DataManager::GetCurrentDelivery() == delivery)
-                throw Stall("The level was left, but the save has not moved on.");
-        }
+        else
+            Robot(playthrough).PlayOtherWay(options.route);
+        const bool wins = !route || route->ending == Route::Ending::Won;
+        if (wins && DataManager::GetCurrentDelivery() == delivery)
+            throw Stall("The level was left, but the save has not moved on.");
         SavedAchievements::Read().Expect(options.earns);
     };
     return playthrough.Judge(play, [] { return SavedAchievements::Read().Report(); });

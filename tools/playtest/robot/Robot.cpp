@@ -36,6 +36,7 @@ constexpr float LEAD_SECONDS = 0.25f;         ///< How far ahead of a moving thi
 constexpr float JIGGLE_SECONDS = 0.9f;        ///< For each position under a thing that has not fallen.
 constexpr int JIGGLES = 5;
 constexpr float LONGEST_ATTEMPT = 10; ///< Seconds.
+constexpr float SHUN_MARGIN = 0.6f;   ///< Between the hole's rim and a thing that it keeps clear of.
 
 // What makes a target less inviting, as extra distance.
 constexpr float MISFIT_COST = 60, FAILURE_COST = 12, OPTIONAL_COST = 2, WHIM_COST = 2;
@@ -130,8 +131,15 @@ void Robot::PlayOtherWay(const std::string& route) {
     if (!steps)
         throw Stall(fmt::format("{} has no route '{}'.", scene, route));
     _avoided.clear();
-    PressOnUntil(Sight::CanSteer);
+    _shunned.clear();
+    if (steps->start == Route::Start::Steering)
+        PressOnUntil(Sight::CanSteer);
     steps->play(*this);
+    if (steps->ending == Route::Ending::Won) {
+        _avoided.clear();
+        _shunned.clear();
+        SweepUntil([&] { return IsLoading() || Scenes::ActiveName() != scene; });
+    }
     _hand->LetGo();
 }
 
@@ -253,6 +261,13 @@ Ref<SceneObject> Robot::Sought(const std::string& name) {
 
 void Robot::WaitUntil(const Condition& done) {
     Repeat("waiting", done, [&] { Idle(); });
+}
+
+void Robot::WaitOnlyUntil(const Condition& done) {
+    while (!done()) {
+        KeepPatience("waiting");
+        Idle();
+    }
 }
 
 void Robot::Press(const std::string& buttonName) {
@@ -386,7 +401,8 @@ Ref<FallState> Robot::ChooseTarget(float largestFit) {
     Ref<FallState> best;
     float lowestCost = INFINITE;
     World::ForEachRunning<FallState>([&](FallState& thing) {
-        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()))
+        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()) ||
+            NearShunned(Sight::MiddleOf(thing.Owner())))
             return;
         const float fit = Fit(thing.Owner());
         const float cost = HoleDistanceTo(Sight::MiddleOf(thing.Owner())) + MISFIT_COST * std::max(fit - 0.9f, 0.0f) +
@@ -421,11 +437,42 @@ void Robot::Attempt(Ref<FallState> target, const Condition& done) {
             timeUnder = 0;
             offset = Jiggle(target->Owner(), ++jiggles);
         }
-        _hand->Steer(middle + offset + (under ? Vec3::ZERO : body.Velocity() * LEAD_SECONDS));
+        _hand->Steer(ClearOfShunned(middle + offset + (under ? Vec3::ZERO : body.Velocity() * LEAD_SECONDS)));
         if (Time::Scale() == 0)
             return;
     }
     _playthrough.RunFrame();
+}
+
+bool Robot::NearShunned(Vector3 point) const {
+    const Ref<SceneObject> shunned = _shunned.empty() ? nullptr : World::Find(_shunned);
+    if (!shunned || !shunned->Get<FallState>() || shunned->Get<FallState>()->GetInHole())
+        return false;
+    const float clearance = HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
+    return Length(WithY(point - shunned->Position(), 0)) < clearance;
+}
+
+// The hole keeps its rim off the shunned thing: it goes round it, and backs away when it has come too near.
+Vector3 Robot::ClearOfShunned(Vector3 goal) const {
+    const Ref<SceneObject> shunned = _shunned.empty() ? nullptr : World::Find(_shunned);
+    if (!shunned || !shunned->Get<FallState>() || shunned->Get<FallState>()->GetInHole())
+        return goal;
+    const Vector3 hole = WithY(RM::holePos, 0), thing = WithY(shunned->Position(), 0);
+    const float clearance = HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
+    const Vector3 away = hole - thing;
+    if (Length(away) < clearance)
+        return thing + (Length(away) > 0.01f ? Normalized(away) : Vec3::RIGHT) * (clearance + SHUN_MARGIN);
+    // Passing it: a point beside it, on the side of the path, until the way on is clear.
+    const Vector3 path = WithY(goal, 0) - hole;
+    const float along = Length(path) > 0.01f ? Dot(thing - hole, Normalized(path)) : 0;
+    if (along <= 0 || along >= Length(path))
+        return goal;
+    const Vector3 nearest = hole + Normalized(path) * along;
+    const Vector3 aside = nearest - thing;
+    if (Length(aside) >= clearance)
+        return goal;
+    const Vector3 side = Length(aside) > 0.01f ? Normalized(aside) : Normalized(Cross(path, Vec3::UP));
+    return thing + side * (clearance + SHUN_MARGIN);
 }
 
 Vector3 Robot::Jiggle(const SceneObject& target, int count) {
