@@ -135,11 +135,9 @@ void Robot::PlayOtherWay(const std::string& route) {
     if (steps->start == Route::Start::Steering)
         PressOnUntil(Sight::CanSteer);
     steps->play(*this);
-    if (steps->ending == Route::Ending::Won) {
-        _avoided.clear();
-        _shunned.clear();
+    // What the route still avoids, it means to leave to the end.
+    if (steps->ending == Route::Ending::Won)
         SweepUntil([&] { return IsLoading() || Scenes::ActiveName() != scene; });
-    }
     _hand->LetGo();
 }
 
@@ -401,8 +399,7 @@ Ref<FallState> Robot::ChooseTarget(float largestFit) {
     Ref<FallState> best;
     float lowestCost = INFINITE;
     World::ForEachRunning<FallState>([&](FallState& thing) {
-        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()) ||
-            NearShunned(Sight::MiddleOf(thing.Owner())))
+        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()) || Inseparable(thing.Owner()))
             return;
         const float fit = Fit(thing.Owner());
         const float cost = HoleDistanceTo(Sight::MiddleOf(thing.Owner())) + MISFIT_COST * std::max(fit - 0.9f, 0.0f) +
@@ -444,35 +441,49 @@ void Robot::Attempt(Ref<FallState> target, const Condition& done) {
     _playthrough.RunFrame();
 }
 
-bool Robot::NearShunned(Vector3 point) const {
+Ref<SceneObject> Robot::Shunned() const {
     const Ref<SceneObject> shunned = _shunned.empty() ? nullptr : World::Find(_shunned);
-    if (!shunned || !shunned->Get<FallState>() || shunned->Get<FallState>()->GetInHole())
-        return false;
-    const float clearance = HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
-    return Length(WithY(point - shunned->Position(), 0)) < clearance;
+    const Ref<FallState> thing = shunned ? shunned->Get<FallState>() : nullptr;
+    const Ref<Rigidbody> body = thing ? thing->GetRigidbody() : nullptr;
+    // Once seen, a player remembers where it is, also when it is out of sight.
+    return thing && thing->IsRunning() && !thing->GetInHole() && body && !body->isKinematic ? shunned : nullptr;
 }
 
-// The hole keeps its rim off the shunned thing: it goes round it, and backs away when it has come too near.
+bool Robot::Inseparable(const SceneObject& target) const {
+    const Ref<SceneObject> shunned = Shunned();
+    if (!shunned)
+        return false;
+    const float apart = Sight::SizeOf(target).radius + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
+    return Length(WithY(Sight::MiddleOf(target) - shunned->Position(), 0)) < apart;
+}
+
+// The hole keeps its rim off the shunned thing: it takes what lies near it from the far side, goes round it, and backs
+// away when it has come too near.
 Vector3 Robot::ClearOfShunned(Vector3 goal) const {
-    const Ref<SceneObject> shunned = _shunned.empty() ? nullptr : World::Find(_shunned);
-    if (!shunned || !shunned->Get<FallState>() || shunned->Get<FallState>()->GetInHole())
+    const Ref<SceneObject> shunned = Shunned();
+    if (!shunned)
         return goal;
-    const Vector3 hole = WithY(RM::holePos, 0), thing = WithY(shunned->Position(), 0);
     const float clearance = HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
-    const Vector3 away = hole - thing;
-    if (Length(away) < clearance)
-        return thing + (Length(away) > 0.01f ? Normalized(away) : Vec3::RIGHT) * (clearance + SHUN_MARGIN);
+    const Vector3 hole = WithY(RM::holePos, 0), thing = WithY(shunned->Position(), 0);
+    const auto outside = [&](Vector3 point, float distance) {
+        const Vector3 away = WithY(point, 0) - thing;
+        return thing + (Length(away) > 0.01f ? Normalized(away) : Vec3::RIGHT) * distance;
+    };
+    if (Length(WithY(goal, 0) - thing) < clearance)
+        goal = outside(goal, clearance);
+    if (Length(hole - thing) < clearance)
+        return outside(hole, clearance + SHUN_MARGIN);
     // Passing it: a point beside it, on the side of the path, until the way on is clear.
     const Vector3 path = WithY(goal, 0) - hole;
-    const float along = Length(path) > 0.01f ? Dot(thing - hole, Normalized(path)) : 0;
+    if (Length(path) < 0.01f)
+        return goal;
+    const float along = Dot(thing - hole, Normalized(path));
     if (along <= 0 || along >= Length(path))
         return goal;
     const Vector3 nearest = hole + Normalized(path) * along;
-    const Vector3 aside = nearest - thing;
-    if (Length(aside) >= clearance)
+    if (Length(nearest - thing) >= clearance)
         return goal;
-    const Vector3 side = Length(aside) > 0.01f ? Normalized(aside) : Normalized(Cross(path, Vec3::UP));
-    return thing + side * (clearance + SHUN_MARGIN);
+    return outside(Length(nearest - thing) > 0.01f ? nearest : thing + Cross(path, Vec3::UP), clearance + SHUN_MARGIN);
 }
 
 Vector3 Robot::Jiggle(const SceneObject& target, int count) {

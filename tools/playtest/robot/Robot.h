@@ -110,9 +110,12 @@ private:
     Ref<FallState> ChooseTarget(float largestFit);
     void Attempt(Ref<FallState> target, const Condition& done);
     Vector3 Jiggle(const SceneObject& target, int count);
+    /// The thing that sweeps keep clear of, while it is in play.
+    Ref<SceneObject> Shunned() const;
+    /// So near the shunned thing that the hole cannot take one without the other.
+    bool Inseparable(const SceneObject& target) const;
     /// Where the hole is steered instead, when `goal` would take it over the shunned thing.
     Vector3 ClearOfShunned(Vector3 goal) const;
-    bool NearShunned(Vector3 point) const;
 
     Playthrough& _playthrough;
     std::unique_ptr<Hand> _hand;

@@ -17,7 +17,8 @@ public:
     /// How a route of another name ends.
     enum class Ending {
         Elsewhere, ///< Once it has seen where its way leads, as by losing on purpose; it throws `Stall` if not there.
-        Won,       ///< Like the level's own route, after a detour that some players take, such as a secret.
+        Won, ///< By swallowing what is left, as the level's own, after a detour that some players take; what the route
+             ///< still avoids then, it means to leave till the end.
     };
     /// When its steps begin.
     enum class Start {
