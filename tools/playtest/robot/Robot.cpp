@@ -10,6 +10,7 @@
 #include "interface/store/NuvStore.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "playtest/Playthrough.h"
@@ -319,6 +320,23 @@ void Robot::Launch() {
     _hand->Launch();
 }
 
+void Robot::StepAside(float seconds) {
+    constexpr float WIDTHS = 1.5f;
+    const Ray view = RM::mainCamera->ViewportPointToRay({0.5f, 0.5f});
+    const float toGround = view.direction.y < -0.01f ? -view.origin.y / view.direction.y : 0;
+    const Vector3 middle = WithY(view.origin + view.direction * toGround, 0), hole = WithY(RM::holePos, 0);
+    const Vector2 wobble = _random.InsideUnitCircle();
+    const Vector3 way = Length(middle - hole) > HoleRadius() ? Normalized(middle - hole)
+                                                             : Normalized(Vector3(wobble.x, 0, wobble.y) + Vec3::RIGHT);
+    const Vector3 goal = hole + way * (WIDTHS * 2 * HoleRadius());
+    for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+        KeepPatience("stepping aside");
+        _hand->Steer(goal);
+        _playthrough.RunFrame();
+    }
+    _hand->LetGo();
+}
+
 void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {
     _unseen.clear();
     while (!done()) {
@@ -364,8 +382,8 @@ bool Robot::PopupIsOpening() {
     return showing && Time::UnscaledNow() < _popupSince + POPUP_OPENING_SECONDS;
 }
 
-// In the shop, with no way out yet, a player buys something: whatever takes their fancy of the goods that are on the
-// shelves, priced and not yet theirs. Those marked "--" are not for sale.
+// In the shop, with no way out yet, a player buys something of the goods that are on the shelves, priced and not yet
+// theirs: the cheapest first, so that the budget goes furthest. Those marked "--" are not for sale.
 bool Robot::Shop() {
     if (!RM::nuvStore || !RM::nuvStore->GetIsOpen())
         return false;
@@ -378,7 +396,8 @@ bool Robot::Shop() {
     });
     if (goods.empty())
         return false;
-    const Ref<NuvItemUI> choice = goods[_random.RangeInt(0, static_cast<int>(goods.size()))];
+    const Ref<NuvItemUI> choice =
+        *std::ranges::min_element(goods, {}, [](const Ref<NuvItemUI>& widget) { return widget->item->storeItemPrice; });
     return PressOnceSettled(choice->Owner().Name(), [&]() -> std::optional<Vector2> {
         if (!choice)
             return std::nullopt;

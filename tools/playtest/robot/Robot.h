@@ -75,6 +75,9 @@ public:
     /// Presses the button of that name, pressing nothing else while it waits for it to show.
     void PressOnly(const std::string& buttonName);
     void Launch();
+    /// Moves the hole off by a few of its widths, towards the middle of the view, so that what it threw straight up
+    /// does not fall back in.
+    void StepAside(float seconds);
     /// Sweeps do not go for things of that name, until `StopAvoiding`.
     void Avoid(const std::string& name) { _avoided.insert(name); }
     void StopAvoiding(const std::string& name) {
