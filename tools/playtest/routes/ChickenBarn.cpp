@@ -87,11 +87,14 @@ void SmashEggs(Robot& robot, int eggs) {
     for (int smashed = 0; smashed < eggs;) {
         robot.SwallowAny([](const FallState& thing) { return thing.Owner().HasTag("egg"); }, HoldsAnEgg);
         const Ref<SceneObject> egg = TopOfHole();
+        // A throw that something overhead holds back is tried again from a step further on.
         while (egg && RM::holeContents->Contains(egg)) {
             robot.Launch();
             robot.WaitUntil([&, pressed = Time::UnscaledNow()] {
                 return !RM::holeContents->Contains(egg) || Time::UnscaledNow() > pressed + RETRY_SECONDS;
             });
+            if (RM::holeContents->Contains(egg))
+                robot.StepAside(STEP_ASIDE_SECONDS);
         }
         robot.StepAside(STEP_ASIDE_SECONDS);
         // A broken egg goes back to the hatch; one that lands whole lies there to be taken again.
