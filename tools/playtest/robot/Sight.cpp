@@ -399,11 +399,19 @@ Vector3 MiddleOf(const SceneObject& object) {
     return drawn ? drawn->center : object.Position();
 }
 
+/// A thing of its own below that object that has already fallen in, like a picked tomato that its vine still holds.
+bool IsSwallowedPart(const SceneObject& part, const SceneObject& object) {
+    for (const SceneObject* at = &part; at && at != &object; at = at->Parent().Get())
+        if (const Ref<FallState> thing = at->Get<FallState>(); thing && thing->GetInHole())
+            return true;
+    return false;
+}
+
 Size SizeOf(const SceneObject& object) {
     const Matrix4 toObject = glm::inverse(PoseMatrix(object.Position(), object.Rotation(), Vec3::ONE));
     std::optional<Bounds> box;
     for (const Ref<MeshRenderer> renderer : object.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh)
+        if (!renderer->mesh || IsSwallowedPart(renderer->Owner(), object))
             continue;
         const Bounds part = renderer->mesh->LocalBounds().Transformed(toObject * renderer->Owner().WorldMatrix());
         if (!box)
