@@ -46,6 +46,44 @@ TEST_F(Headless, ARendererIsVisibleWhileAnyOfItIsInACamerasViewAndLayers) {
     }
 }
 
+TEST_F(Headless, WhatACameraSeesFollowsItsPoseItsSettingsAndTheScreen) {
+    Load(R"(
+- {name: Eye, Camera: {fieldOfView: 90}}
+- {name: Sign, at: [12, 0, 10], QuadRenderer: {size: 1}}
+)");
+    Camera& camera = Named<Camera>("Eye");
+    const Renderer& sign = Named<Renderer>("Sign");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"narrowed", [&] { camera.fieldOfView = 60; }},
+        {"widened again", [&] { camera.fieldOfView = 90; }},
+        {"turned away", [&] { Named("Eye").SetRotation(Euler(0, 180, 0)); }},
+        {"turned back", [&] { Named("Eye").SetRotation(Euler(0, 0, 0)); }},
+        {"moved past it",
+         [&] {
+             Named("Eye").SetPosition({0, 0, 11});
+         }},
+        {"moved back",
+         [&] {
+             Named("Eye").SetPosition({0, 0, 0});
+         }},
+        {"squeezed into the left half",
+         [&] {
+             camera.viewport = {0, 0, 0.5f, 1};
+         }},
+        {"given the screen again",
+         [&] {
+             camera.viewport = {0, 0, 1, 1};
+         }},
+        {"on a tall screen", [&] { Screen::SetResolution(600, 1200, false); }},
+    };
+    bool seen = true;
+    for (const auto& [change, make] : changes) {
+        make();
+        seen = !seen;
+        EXPECT_EQ(sign.IsVisible(), seen) << change;
+    }
+}
+
 TEST_F(Headless, TextATubeAndTheOpeningAreSeenExactlyWhileTheirShapesAreInView) {
     Load(R"(
 - {name: Eye, Camera: {fieldOfView: 90}}
