@@ -1,8 +1,11 @@
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/render/renderers/Renderer.h"
 #include "support/WorldTest.h"
+
+#include <fstream>
 
 namespace {
 
@@ -139,6 +142,26 @@ TEST_F(Headless, FaultyMaterialsAreReportedWithTheirPlace) {
         EXPECT_FALSE(Content::Load<Material>(name)) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST_F(Headless, APictureKnowsItsSizeAtOnceAndIsDecodedOnlyWhenItsPixelsAreAskedFor) {
+    Image{1, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(scratch / "two.png");
+    std::ifstream file(scratch / "two.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    Content::AddFile("textures/two.png", png);
+    Content::AddFile("textures/torn.png", png.substr(0, png.size() - 20));
+    for (const char* name : {"two", "torn"}) {
+        Content::AddFile(fmt::format("textures/{}.yaml", name), fmt::format("file: textures/{}.png", name));
+        Texture& texture = *Content::Load<Texture>(name);
+        EXPECT_EQ(std::pair(texture.image.width, texture.image.height), std::pair(1, 2)) << name;
+        EXPECT_TRUE(texture.image.bytes.empty()) << name;
+    }
+
+    const Image& two = Content::Load<Texture>("two")->Pixels();
+    EXPECT_EQ(two.At(0, 0), Color::RED);
+    EXPECT_EQ(two.At(0, 1), Color::GREEN);
+    EXPECT_TRUE(Content::Load<Texture>("torn")->Pixels().bytes.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("textures/torn.png is not a picture")));
 }
 
 TEST_F(Headless, AModeThatTheDisplayLacksLeavesTheLastGoodOne) {
