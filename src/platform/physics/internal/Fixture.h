@@ -33,6 +33,9 @@ public:
     btCollisionObject& Carrier();
 
     Filter WantedFilter() const;
+    /// Whether a component of its object, or of its body's, takes that callback. Kept until a component comes or goes,
+    /// since the report of each step asks it of every pair that touches.
+    bool IsListenedTo(Callback callback);
     bool MayMeet(const Fixture& other) const;
 
     /// Whether the collider's fields have been changed since `Reshape`.
@@ -62,7 +65,14 @@ public:
 private:
     ShapeSize WantedSize() const;
 
+    struct Listeners {
+        int revision = -1;
+        const Body* body = nullptr;
+        unsigned callbacks = 0;
+    };
+
     btCollisionObject _scenery;
+    Listeners _listeners;
     ShapeSize _size;
     Vector3 _center{};
     Vector3 _scale = Vec3::ONE;
