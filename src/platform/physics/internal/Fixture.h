@@ -71,9 +71,9 @@ private:
         unsigned callbacks = 0;
     };
 
-    btCollisionObject _scenery;
     Listeners _listeners;
     ShapeSize _size;
     Vector3 _center{};
     Vector3 _scale = Vec3::ONE;
+    btCollisionObject _scenery; ///< Last, as a body's fixtures never touch it: a step walks the rest of every one.
 };
