@@ -112,9 +112,14 @@ std::optional<Footprint> FootprintOf(const Bounds& bounds, const Camera& camera)
     return Footprint{{low.x, low.y, high.x - low.x, high.y - low.y}, depth};
 }
 
-bool Films(const Camera& camera, const Renderer& renderer) {
+/// With the camera's frustum fetched once, for a walk over every renderer.
+bool Films(const Camera& camera, const Frustum& view, const Renderer& renderer) {
     return camera.IsRunning() && camera.cullingMask.Has(renderer.Owner().Layer()) &&
-           camera.Sees(renderer.WorldBounds());
+           view.Intersects(renderer.WorldBounds());
+}
+
+bool Films(const Camera& camera, const Renderer& renderer) {
+    return Films(camera, camera.GetFrustum(), renderer);
 }
 
 /// What was gathered in one frame of this run. Nothing moves between two looks in one frame.
@@ -149,8 +154,9 @@ const std::vector<Cover>& InterfaceCovers() {
         return covers;
     // The overlays streak or tint the whole picture, and a player sees the world through them.
     const SceneObject* overlays = RM::nuvOverlayManager ? &RM::nuvOverlayManager->Owner() : nullptr;
+    const Frustum& view = hud->GetFrustum();
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (!Films(*hud, renderer) || dynamic_cast<StyledText*>(&renderer) || Opacity(renderer) < COVERING ||
+        if (!Films(*hud, view, renderer) || dynamic_cast<StyledText*>(&renderer) || Opacity(renderer) < COVERING ||
             (overlays && IsPartOf(renderer.Owner(), *overlays)))
             return;
         if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
@@ -185,9 +191,10 @@ const std::vector<Occluder>& SceneOccluders() {
     const Ref<Camera> camera = RM::mainCamera;
     if (!camera)
         return occluders;
+    const Frustum& view = camera->GetFrustum();
     World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
         const int layer = renderer.Owner().Layer();
-        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, renderer) ||
+        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, view, renderer) ||
             renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
             (RM::hole && IsPartOf(renderer.Owner(), *RM::hole)))
             return;
