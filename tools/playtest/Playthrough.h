@@ -48,7 +48,8 @@ private:
 
     Session _session;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
-    std::set<Ref<FallState>> _swallowed;
+    std::set<Ref<FallState>> _swallowed; ///< Those still there, so that a long run does not keep the rest.
+    int _swallowedCount = 0;
     std::string _scene;
     Ref<Camera> _shot;
     float _lastProgress = 0;

@@ -26,6 +26,11 @@ constexpr Command COMMANDS[] = {
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
     {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
     {"reference", nullptr, false, RunReference, "Write the page of every component's fields and operations, to --out"},
+    {"kills", "COUNT", false, RunKills,
+     "Kill stories at random moments, 200 or COUNT, and continue from what each left"},
+    {"resume", nullptr, false, RunResume, "Play the story, and from each scene of it start again and Continue"},
+    {"loads", "ROUNDS", false, RunLoads,
+     "Load every delivery in turn, 50 rounds or ROUNDS, and count what stays behind"},
 };
 
 void AddOptions(CLI::App& app, Options& options) {

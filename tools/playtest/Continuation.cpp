@@ -1,0 +1,68 @@
+#include "playtest/Continuation.h"
+
+#include "core/RM.h"
+#include "core/deliveries/NuvDelivery.h"
+#include "core/deliveries/NuvDeliveryEditor.h"
+#include "interface/title/NuvTitleScreen.h"
+#include "interface/widgets/ButtonDeluxe.h"
+#include "platform/base/TemporaryFolder.h"
+#include "platform/scene/Scenes.h"
+#include "playtest/Playthrough.h"
+#include "playtest/robot/Robot.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// Of game time, from the first title card to the delivery, and on through an aside.
+constexpr float CONTINUE_SECONDS = 300;
+
+Ref<NuvDelivery> DeliveryOf(const std::string& scene) {
+    for (const Ref<NuvDelivery> delivery : NuvDeliveryEditor::Load().deliveryList)
+        if (delivery->scene == scene)
+            return delivery;
+    return nullptr;
+}
+
+bool IsTitleShown() {
+    return RM::titleScreen && RM::titleScreen->titleScreenHolder->IsActive();
+}
+
+} // namespace
+
+Continuation Continuation::From(const Options& options, const std::filesystem::path& folder,
+                                const std::string& expected) {
+    const TemporaryFolder copy;
+    std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
+    Options again = options;
+    again.saveFolder = copy.Path();
+    Playthrough playthrough(again);
+    playthrough.timeLimit = CONTINUE_SECONDS;
+
+    Continuation continued;
+    try {
+        playthrough.Begin("");
+        Robot robot(playthrough);
+        const auto inDelivery = [] { return DeliveryOf(Scenes::ActiveName()) != nullptr; };
+        if (expected.empty()) {
+            robot.PressOnUntil(IsTitleShown);
+            if (RM::titleScreen->buttonContinue->Owner().IsActive())
+                continued.fault = "the title offers Continue, though the save has not begun";
+            return continued;
+        }
+        robot.PressFor("OnPressButtonContinue");
+        robot.PressOnUntil(inDelivery);
+        continued.scene = Scenes::ActiveName();
+        if (continued.scene != expected)
+            continued.fault = fmt::format("Continue led to {}, not {}", continued.scene, expected);
+        else if (const Ref<NuvDelivery> aside = DeliveryOf(expected); aside->aside) {
+            robot.PressOnUntil([&] { return inDelivery() && Scenes::ActiveName() != expected; });
+            if (Scenes::ActiveName() != aside->nextScene)
+                continued.fault =
+                    fmt::format("{} led on to {}, not {}", expected, Scenes::ActiveName(), aside->nextScene);
+        }
+    } catch (const std::exception& stall) {
+        continued.fault = fmt::format("Continue got nowhere: {}", stall.what());
+    }
+    return continued;
+}
