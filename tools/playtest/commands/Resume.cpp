@@ -131,7 +131,8 @@ bool RunResume(const Options& options) {
                 tracker.next = static_cast<int>(std::min(index + 1, story.size() - 1));
                 tracker.finished = index + 1 == story.size();
             }
-            robot.PressOnUntil(reaches(CREDITS));
+            // The credits, where the story ends in them, and the finished title.
+            robot.PressOnUntil([&] { return reaches(CREDITS)() || Scenes::ActiveName() == TITLE; });
             playthrough.RunFor(CREDITS_SECONDS);
             robot.PressOnUntil(reaches(TITLE));
             playthrough.RunFor(CREDITS_SECONDS);
