@@ -48,21 +48,23 @@ Continuation Continuation::From(const Options& options, const std::filesystem::p
             robot.PressOnUntil(IsTitleShown);
             if (RM::titleScreen->buttonContinue->Owner().IsActive())
                 continued.fault = "the title offers Continue, though the save has not begun";
-            return continued;
-        }
-        robot.PressFor("OnPressButtonContinue");
-        robot.PressOnUntil(inDelivery);
-        continued.scene = Scenes::ActiveName();
-        if (continued.scene != expected)
-            continued.fault = fmt::format("Continue led to {}, not {}", continued.scene, expected);
-        else if (const Ref<NuvDelivery> aside = DeliveryOf(expected); aside->aside) {
-            robot.PressOnUntil([&] { return inDelivery() && Scenes::ActiveName() != expected; });
-            if (Scenes::ActiveName() != aside->nextScene)
-                continued.fault =
-                    fmt::format("{} led on to {}, not {}", expected, Scenes::ActiveName(), aside->nextScene);
+        } else {
+            robot.PressFor("OnPressButtonContinue");
+            robot.PressOnUntil(inDelivery);
+            continued.scene = Scenes::ActiveName();
+            if (continued.scene != expected)
+                continued.fault = fmt::format("Continue led to {}, not {}", continued.scene, expected);
+            else if (const Ref<NuvDelivery> aside = DeliveryOf(expected); aside->aside) {
+                robot.PressOnUntil([&] { return inDelivery() && Scenes::ActiveName() != expected; });
+                if (Scenes::ActiveName() != aside->nextScene)
+                    continued.fault =
+                        fmt::format("{} led on to {}, not {}", expected, Scenes::ActiveName(), aside->nextScene);
+            }
         }
     } catch (const std::exception& stall) {
         continued.fault = fmt::format("Continue got nowhere: {}", stall.what());
     }
+    if (continued.fault.empty() && playthrough.Faults() > 0)
+        continued.fault = fmt::format("the game logged {} warnings or errors on the way", playthrough.Faults());
     return continued;
 }

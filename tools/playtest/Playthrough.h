@@ -25,6 +25,8 @@ public:
     /// When a thing was last swallowed, or the camera shot or the scene last changed, in unscaled game seconds.
     float LastProgress() const { return _lastProgress; }
     double WallSeconds() const;
+    /// Warning and error lines that the game has logged, but for those of normal play.
+    int Faults() const { return _session.Faults(); }
     static double PeakMiB();
 
     /// Does nothing without `--shots`. With them, it also prints each text of the interface that the screen's edge
