@@ -32,15 +32,16 @@ bool IsTitleShown() {
 
 Continuation Continuation::From(const Options& options, const std::filesystem::path& folder,
                                 const std::string& expected) {
-    const TemporaryFolder copy;
-    std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
-    Options again = options;
-    again.saveFolder = copy.Path();
-    Playthrough playthrough(again);
-    playthrough.timeLimit = CONTINUE_SECONDS;
-
     Continuation continued;
     try {
+        const TemporaryFolder copy;
+        // A run that was killed before its first save has not made its folder.
+        if (std::filesystem::exists(folder))
+            std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
+        Options again = options;
+        again.saveFolder = copy.Path();
+        Playthrough playthrough(again);
+        playthrough.timeLimit = CONTINUE_SECONDS;
         playthrough.Begin("");
         Robot robot(playthrough);
         const auto inDelivery = [] { return DeliveryOf(Scenes::ActiveName()) != nullptr; };
@@ -61,10 +62,10 @@ Continuation Continuation::From(const Options& options, const std::filesystem::p
                         fmt::format("{} led on to {}, not {}", expected, Scenes::ActiveName(), aside->nextScene);
             }
         }
+        if (continued.fault.empty() && playthrough.Faults() > 0)
+            continued.fault = fmt::format("the game logged {} warnings or errors on the way", playthrough.Faults());
     } catch (const std::exception& stall) {
         continued.fault = fmt::format("Continue got nowhere: {}", stall.what());
     }
-    if (continued.fault.empty() && playthrough.Faults() > 0)
-        continued.fault = fmt::format("the game logged {} warnings or errors on the way", playthrough.Faults());
     return continued;
 }
