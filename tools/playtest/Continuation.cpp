@@ -40,6 +40,8 @@ Continuation Continuation::From(const Options& options, const std::filesystem::p
             std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
         Options again = options;
         again.saveFolder = copy.Path();
+        if (std::filesystem::exists(copy.Path() / "cloud"))
+            again.cloudFolder = copy.Path() / "cloud";
         Playthrough playthrough(again);
         playthrough.timeLimit = CONTINUE_SECONDS;
         playthrough.Begin("");

@@ -58,6 +58,7 @@ void AddOptions(CLI::App& app, Options& options) {
                    "With level: play the level's route of that name, which leaves it otherwise than by winning");
     app.add_option("--language", options.language);
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
+    app.add_option("--cloud-dir", options.cloudFolder, "Share progress through this folder; default: signed out");
     app.add_option("--content", options.contentFolders, "Content folder; repeat it to lay one over another")
         ->allow_extra_args(false);
     app.add_option("--out", options.out, "The picture to write");

@@ -32,6 +32,7 @@ constexpr int DEFAULT_KILLS = 200;
 constexpr int JOBS = 3; ///< Stories at once: the machine is shared.
 constexpr std::string_view WRITING = "DATA TO SAVE ON CLOUD :: ", WRITTEN = "Saving Game Data Android";
 constexpr std::string_view RECORD_END = "</GameSaveData>";
+constexpr std::string_view CLOUD_FOLDER = "cloud", CLOUD_FILE = "savedata.save";
 
 using Progress = SerializerHelper<GameSaveData>;
 using Preferences = SerializerHelper<PreferenceSaveData>;
@@ -98,9 +99,12 @@ struct Child {
     bool IsRunning() const { return pid > 0; }
 };
 
-Child Spawn(const Options& options, const fs::path& folder) {
+/// A player who is signed in keeps the cloud's copy in the save's folder, so that both are continued together.
+Child Spawn(const Options& options, const fs::path& folder, bool signedIn) {
     std::vector<std::string> arguments = {fs::read_symlink("/proc/self/exe"), "story",      "-vv", "--seed",
                                           std::to_string(options.seed),       "--save-dir", folder};
+    if (signedIn)
+        arguments.insert(arguments.end(), {"--cloud-dir", folder / CLOUD_FOLDER});
     for (const fs::path& content : options.contentFolders)
         arguments.insert(arguments.end(), {"--content", content});
     std::vector<char*> argv;
@@ -186,6 +190,7 @@ void RunAll(std::vector<Child>& children, std::size_t jobs, const std::function<
 struct Leftover {
     bool whole = true; ///< The file read, and each record in it too.
     std::optional<std::string> progress;
+    std::optional<std::string> cloud; ///< The copy in the cloud, if the player was signed in and it was sent.
     bool hasPreferences = false;
 };
 
@@ -198,6 +203,10 @@ Leftover Read(const fs::path& folder) {
     if (KeyValueStore::HasKey(DataManager::GAME_SAVE_DATA_PREFS_KEY)) {
         left.progress = KeyValueStore::GetString(DataManager::GAME_SAVE_DATA_PREFS_KEY);
         left.whole = left.whole && Progress::TryXmlToObject(*left.progress);
+    }
+    if (const fs::path cloud = folder / CLOUD_FOLDER / CLOUD_FILE; fs::exists(cloud)) {
+        left.cloud = SaveFile::Read(cloud).value_or("");
+        left.whole = left.whole && Progress::TryXmlToObject(*left.cloud);
     }
     left.hasPreferences = KeyValueStore::HasKey(DataManager::PREFERENCE_SAVE_DATA_PREFS_KEY);
     if (left.hasPreferences)
@@ -212,6 +221,10 @@ std::string JudgeLeftover(const Child& child, const Leftover& left) {
         return "the save is torn or unreadable";
     if (child.journal.preferencesWritten && !left.hasPreferences)
         return "the settings, written at the start, are gone";
+    // The cloud's copy is sent after the local one is written, and so may be a record or two behind it.
+    const std::vector<std::string>& records = child.journal.records;
+    if (left.cloud && std::ranges::find(records, *left.cloud) == records.end())
+        return fmt::format("the cloud holds {}, which the story never wrote", *left.cloud);
     if (const auto allowed = child.journal.Allowed(); std::ranges::find(allowed, left.progress) != allowed.end())
         return "";
     return fmt::format("the save holds {}, but the story had written {} and was {}",
@@ -257,7 +270,7 @@ bool RunKills(const Options& options) {
     std::vector<Child> whole;
     int started = 0;
     RunAll(
-        whole, JOBS, [&] { return Spawn(options, root / fmt::format("whole-{}", started++)); }, JOBS);
+        whole, JOBS, [&] { return Spawn(options, root / fmt::format("whole-{}", started++), false); }, JOBS);
     double storySeconds = INFINITE;
     for (const Child& story : whole) {
         storySeconds = std::min(storySeconds, std::chrono::duration<double>(story.ended - story.began).count());
@@ -271,13 +284,14 @@ bool RunKills(const Options& options) {
     fmt::print("the whole story: {:.1f} s, {} saves\n", storySeconds, writes);
 
     // Half are killed at any moment, half in the millisecond after a save begins: its write and flush take that long.
+    // Half of each are signed in to the cloud.
     RandomGenerator random(options.seed);
     int index = 0;
     std::vector<Child> children;
     RunAll(
         children, JOBS,
         [&] {
-            Child child = Spawn(options, root / fmt::format("kill-{:03}", index));
+            Child child = Spawn(options, root / fmt::format("kill-{:03}", index), index % 4 >= 2);
             if (index++ % 2 == 0) {
                 child.killAt = child.began + std::chrono::duration_cast<Clock::duration>(
                                                  std::chrono::duration<double>(storySeconds * random.Value()));
@@ -292,7 +306,7 @@ bool RunKills(const Options& options) {
     // Each save that the kills left, read and continued as the game would on its next start. Saves of the same bytes
     // start the same game, so each is continued once.
     const std::vector<Delivery> deliveries = Deliveries(options);
-    int faults = 0, midWrite = 0, drafts = 0, ended = 0;
+    int faults = 0, midWrite = 0, drafts = 0, ended = 0, cloudBehind = 0;
     std::map<std::string, Continuation> continued;
     std::map<std::string, int> resumedAt;
     for (const Child& child : children) {
@@ -300,9 +314,11 @@ bool RunKills(const Options& options) {
         ended += !killed;
         midWrite += killed && child.journal.IsWriting();
         drafts += child.leftDraft;
-        const std::string bytes = SaveFile::Read(child.folder / "store.txt").value_or("");
+        const std::string bytes = SaveFile::Read(child.folder / "store.txt").value_or("") + '\0' +
+                                  SaveFile::Read(child.folder / CLOUD_FOLDER / CLOUD_FILE).value_or("");
         const Leftover left = Read(child.folder);
         std::string fault = JudgeLeftover(child, left);
+        cloudBehind += left.cloud && left.cloud != left.progress;
         if (fault.empty()) {
             const auto [entry, first] = continued.try_emplace(bytes);
             if (first)
@@ -318,8 +334,8 @@ bool RunKills(const Options& options) {
     for (const auto& [scene, count] : resumedAt)
         fmt::print("resumed at {}: {}\n", scene, count);
     fmt::print(R"({{"ok": {}, "kills": {}, "killedMidWrite": {}, "draftsLeft": {}, "endedFirst": {}, )"
-               R"("savesContinued": {}, "faults": {}}})"
+               R"("cloudBehind": {}, "savesContinued": {}, "faults": {}}})"
                "\n",
-               faults == 0, kills - ended, midWrite, drafts, ended, continued.size(), faults);
+               faults == 0, kills - ended, midWrite, drafts, ended, cloudBehind, continued.size(), faults);
     return faults == 0;
 }
