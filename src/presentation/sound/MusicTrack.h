@@ -65,6 +65,7 @@ enum class MusicTrack {
     specimens,
     boss,
     jam,
+    homeward,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -95,6 +96,7 @@ enum class AmbientTrack {
     atrium,
     vivarium,
     carpark,
+    returns,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

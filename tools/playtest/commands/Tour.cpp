@@ -93,7 +93,7 @@ const Screen SCREENS[] = {
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_boss_fight, or titlescreen with a save that "
+    {"ledger-offer", "the first title after the credits makes: tour scn_catapult, or titlescreen with a save that "
                      "has just seen them"},
     {"offered-ledger", "the ledger's offer opens"},
     {"level-select", "the title offers once the credits have been seen"},
