@@ -66,6 +66,7 @@ enum class MusicTrack {
     boss,
     jam,
     homeward,
+    flypast,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -97,6 +98,7 @@ enum class AmbientTrack {
     vivarium,
     carpark,
     returns,
+    rooftops,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.
