@@ -63,6 +63,9 @@ TEST_F(SaveTest, TheFormatIsStable) {
                                     "<encyclopediaIndex>4</encyclopediaIndex><newItemsPopup>3</newItemsPopup>"
                                     "<gameComplete>2</gameComplete><deliveryIndex>1</deliveryIndex></GameSaveData>"),
               (GameSaveData{1, 2, 3, 4, 5}));
+    EXPECT_EQ(
+        Progress::XmlToObject("<GameSaveData><achievements>BREAK_EGGS=36 HACK_HQ=1</achievements></GameSaveData>"),
+        (GameSaveData{.achievements = "BREAK_EGGS=36 HACK_HQ=1"}));
 }
 
 TEST_F(SaveTest, BadPreferencesAreMendedWithAWarning) {

@@ -85,6 +85,41 @@ TEST_F(ServicesTest, OnlyKnownAchievementsReachTheStore) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(ServicesTest, ACountedAchievementUnlocksOnceAtItsCountAndTheCountsOutliveTheRun) {
+    static std::vector<std::string> unlocked;
+    struct Recorder : AchievementService {
+        void Unlock(std::string_view id) override { unlocked.emplace_back(id); }
+        void Clear(std::string_view /*id*/) override {}
+    };
+    unlocked.clear();
+    AchievementService::Install(std::make_unique<Recorder>());
+
+    for (int egg = 1; egg <= 37; ++egg) {
+        NuvAchievements::UpdateAchievement("BREAK_EGGS");
+        EXPECT_EQ(unlocked.size(), egg < 36 ? 0u : 1u) << "after egg " << egg;
+    }
+    NuvAchievements::UpdateAchievement("HACK_HQ");
+    NuvAchievements::UpdateAchievement("HACK_HQ");
+    EXPECT_THAT(unlocked, testing::ElementsAre("BREAK_EGGS", "HACK_HQ", "HACK_HQ")) << "one that needs one, every time";
+
+    Relaunch();
+    DataManager::Initialize();
+    EXPECT_EQ(DataManager::GetAchievement("BREAK_EGGS"), 37);
+    EXPECT_EQ(DataManager::GetAchievement("HACK_HQ"), 2);
+    EXPECT_EQ(DataManager::GetAchievement("QUACK_100_TIMES"), 0);
+    NuvAchievements::ClearAchievement("BREAK_EGGS");
+    EXPECT_EQ(DataManager::gameData().achievements, "HACK_HQ=2");
+}
+
+TEST_F(ServicesTest, TheSavedAchievementCountsSkipWhatDoesNotRead) {
+    GameSaveData progress{.achievements = "HACK_HQ=1 =4 BREAK_EGGS=12x QUACK_100_TIMES=7 LOSE_BOSS_FIGHT"};
+    EXPECT_EQ(progress.AchievementCounts(),
+              (std::vector<std::pair<std::string, int>>{{"HACK_HQ", 1}, {"QUACK_100_TIMES", 7}}));
+    progress.SetAchievementCount("QUACK_100_TIMES", 8);
+    progress.SetAchievementCount("BREAK_EGGS", 1);
+    EXPECT_EQ(progress.achievements, "HACK_HQ=1 QUACK_100_TIMES=8 BREAK_EGGS=1");
+}
+
 TEST_F(ServicesTest, TheSavingSignShowsForAMomentEvenInAPause) {
     const SceneObject& sign = *RM::savingIcon->icon;
     EXPECT_EQ(sign.LocalScale().x, 0);

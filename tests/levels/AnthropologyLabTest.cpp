@@ -82,12 +82,21 @@ TEST_P(AnthropologyLab, TheMachinesFireworkComesLitAndOneUpTheVentRingsTheAlarmF
     EXPECT_LT(At("Gallery/AlarmBox").y, 0.5f);
 }
 
+TEST_P(AnthropologyLab, WithTheShutterDownTheGalleryStillKeepsTheHoleUntilItsShotIsDone) {
+    Open();
+    Lab().OnFirstRocketHitVent();
+    ASSERT_TRUE(RunUntil([] { return !World::Find("Shutter"); }, 5));
+    SteerTo(At("Plate/Floor"));
+    EXPECT_LT(RM::holePos.z, 1.65f);
+}
+
 TEST_P(AnthropologyLab, AWetHoleOnThePlateTurnsTheTableOnceAndItsMachineThrowsLitFireworksUnderTheMonitor) {
     Open();
     Lab().OnFirstRocketHitVent();
     ASSERT_TRUE(RunUntil([] { return !World::Find("Shutter"); }, 5));
     SteerTo(At("Pools/Front"));
     ASSERT_TRUE(RM::holeContents->GetWater());
+    Named("GalleryLimit").SetActive(false); // As the showroom's shot does.
     SteerTo(At("Plate/Floor"));
     const float arrived = Time::Now();
     ASSERT_TRUE(RunUntil([] { return Lab().GetLabRotationOn(); }, 11));

@@ -105,6 +105,19 @@ TEST_P(ChickenBarnLevel, AChickenInsideStartsTheEggsAndOnlyTheFirstOutMayBeThrow
     EXPECT_FALSE(Barn().GetCatapultableEgg()->Get<FallState>()->detailObject);
 }
 
+TEST_P(ChickenBarnLevel, AnEggToThrowThatComesToRestUpHighGivesWayToTheNextOneOut) {
+    LoadBarn(R"(ChickenBarn: {numberOfEggsToSpawn: 1}}
+            - {name: Shelf, at: [-6, 3, 0], layer: Ground, BoxCollider: {size: [3, 0.2, 3]})");
+    LetChickenIn();
+    ASSERT_TRUE(RunUntil([] { return bool(Barn().GetCatapultableEgg()); }, 6));
+    const Ref<SceneObject> first = Barn().GetCatapultableEgg();
+    first->SetPosition({-6, 3.3f, 0}); // As if thrown onto the roof.
+    first->Get<Rigidbody>()->SetVelocity(Vec3::ZERO);
+    ASSERT_TRUE(RunUntil([&] { return Barn().GetCatapultableEgg() != first; }, 3));
+    EXPECT_FALSE(Barn().GetCatapultableEgg()->Get<FallState>()->detailObject);
+    EXPECT_GT(first->Position().y, 3) << "it still lies there";
+}
+
 TEST_P(ChickenBarnLevel, AnEggThrownAtTheLeverSlowsTheEggsAndShutsTheHatchWithATremor) {
     LoadBarn();
     LetChickenIn();

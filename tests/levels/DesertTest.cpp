@@ -71,6 +71,26 @@ TEST_F(Desert, ATumbleweedUnderTheOldTreeSetsItAlightAndItsLeavesBurstOtisHouse)
     EXPECT_TRUE(RunUntil([] { return Named("Alarm").IsActive(); }, 1));
 }
 
+TEST_F(Desert, OtisHouseFlingsItsFirstThingClearOfTheRest) {
+    LoadLevel(R"(
+        - name: House
+          use: DesertTree/House
+          at: [-1.7, 1.6, 5]
+          OtisHouse: {launchItems: [Radio, Alarm, Slipper], firstLaunchForce: 9}
+        - {use: Test/Cube, name: Radio, at: [-1.7, 2.2, 5], scale: 0.3}
+        - {use: Test/Cube, name: Alarm, at: [-1.7, 2.2, 5], scale: 0.3}
+        - {use: Test/Cube, name: Slipper, at: [-1.7, 2.2, 5], scale: 0.3}
+        )",
+              0.3f);
+    Named<OtisHouse>("House").OpenDoor();
+    RunFor(4);
+    const Vector3 radio = Named("Radio").Position(), alarm = Named("Alarm").Position();
+    const Vector3 slipper = Named("Slipper").Position();
+    EXPECT_LT(Length(WithY(alarm - slipper, 0)), 1.5f) << "the rest land together";
+    EXPECT_GT(Length(WithY(radio - alarm, 0)), 3) << "the first one lands apart";
+    EXPECT_GT(Length(WithY(radio - slipper, 0)), 3);
+}
+
 TEST_F(Desert, ALeafWithNoBodyIsReportedAndTheRestStillFallOnTime) {
     LoadLevel(R"(
         - name: Tree

@@ -164,21 +164,31 @@ TEST_F(GeckoGarden, TheCatsGlassBreaksOnlyForADogThatComesFastEnough) {
 TEST_F(GeckoGarden, TheTapsSprinklerRaisesTheTomatoesInItsSprayAndDropsThemForTheHole) {
     LoadLevel(R"(
         - {name: Tap, use: GeckoGarden/Tap, at: [-4, 0, 2], turn: 90}
-        - {name: Watered, use: Water/Plant, at: [0, 0, 2]}
-        - {name: Dry, use: Water/Plant, at: [0, 0, 7]}
+        - {name: Watered, use: Water/Plant, at: [0, 0, 2], FallState: {freezeUntilCamera: 1}}
+        - {name: Dry, use: Water/Plant, at: [0, 0, 7], FallState: {freezeUntilCamera: 1}}
         )");
     const auto stem = [](std::string_view plant) { return Named(std::string(plant) + "/Stem").Position().y; };
+    // A fruit that drops leaves its plant.
+    const SceneObject& left = Named("Watered/Stem/Fruit/Left");
+    const SceneObject& right = Named("Watered/Stem/Fruit/Right");
     EXPECT_EQ(stem("Watered"), 0);
     PressAt(At("Tap/Post") + Vector3(0, 0.6f, 0));
     EXPECT_TRUE(Named<ParticleSystem>("Tap/Spray").IsPlaying());
     ASSERT_TRUE(RunUntil([&] { return stem("Watered") > 0.8f; }, 2));
-    ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Watered/Stem/Fruit/Left").isKinematic; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !left.Get<Rigidbody>()->isKinematic; }, 3));
     RunFor(1.5f);
     EXPECT_EQ(stem("Dry"), 0) << "outside the spray";
     EXPECT_TRUE(Named<Rigidbody>("Dry/Stem/Fruit/Left").isKinematic);
-    for (const char* fruit : {"Watered/Stem/Fruit/Left", "Watered/Stem/Fruit/Right"})
-        EXPECT_LT(At(fruit).y, 0.5f) << fruit;
-    EXPECT_TRUE(Swallow("Watered/Stem/Fruit/Front"));
+    for (const SceneObject* fruit : {&left, &right})
+        EXPECT_LT(fruit->Position().y, 0.5f) << fruit->Name();
+    EXPECT_TRUE(Swallow("Front"));
+}
+
+TEST_F(GeckoGarden, APlanterWhoseTomatoesArePickedIsTheYardsLastRung) {
+    for (const auto& [holeScale, fits] : {std::pair{0.6f, false}, {1.65f, true}}) {
+        LoadLevel("- {name: Vine, use: Water/Plant, at: [0, 0, 3]}", holeScale);
+        EXPECT_EQ(Swallow("Vine"), fits) << "a hole of size " << holeScale;
+    }
 }
 
 /// The kennel with the star buried under it, and the doorstep that sends Rex in.

@@ -87,13 +87,15 @@ TEST_P(WetProps, AWateredPlantRisesThenDropsFruitForTheHole) {
     SquirtAt({2, 0, 0.6f});
     RunFor(1);
     EXPECT_NEAR(At("Stem").y, 0.85f, 0.03f);
-    EXPECT_TRUE(Named<Rigidbody>("Fruit/Left").isKinematic);
+    const SceneObject& left = Named("Fruit/Left");
+    const SceneObject& right = Named("Fruit/Right");
+    EXPECT_TRUE(left.Get<Rigidbody>()->isKinematic);
 
     SquirtAt({2, 0, 0.6f});
     RunFor(3);
-    for (const char* fruit : {"Fruit/Left", "Fruit/Right"})
-        EXPECT_LT(At(fruit).y, 0.5f) << fruit;
-    EXPECT_TRUE(Swallow("Fruit/Left"));
+    for (const SceneObject* fruit : {&left, &right})
+        EXPECT_LT(fruit->Position().y, 0.5f) << fruit->Name();
+    EXPECT_TRUE(Swallow("Left"));
 }
 
 TEST_P(WetProps, WhatTheJetHitsDarkensAndDriesAgain) {

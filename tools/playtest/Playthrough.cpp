@@ -5,6 +5,7 @@
 #include "core/boot/Boot.h"
 #include "core/flow/SceneManager.h"
 #include "hole/FallState.h"
+#include "hole/HoleScale.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -59,7 +60,9 @@ void Playthrough::WatchSwallowing() {
         if (thing.GetInHole() && _swallowed.emplace(thing).second) {
             ++_swallowedCount;
             _lastProgress = Time::UnscaledNow();
-            Log::Info("{:.1f} s: swallowed {}", Time::UnscaledNow(), thing.Owner().Path());
+            Log::Info("{:.1f} s: swallowed {}{}", Time::UnscaledNow(), thing.Owner().Path(),
+                      RM::holeScale ? fmt::format(", by a hole of radius {:.2f}", RM::holeScale->GetTransformScale())
+                                    : "");
         }
     });
 }

@@ -54,8 +54,12 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--seconds", options.seconds, "Game time to run for; for level and story, the most to take");
     app.add_option("--draws", options.draws, "With shot: time this many frames of the picture, and give the median")
         ->check(CLI::PositiveNumber);
-    app.add_option("--route", options.route,
-                   "With level: play the level's route of that name, which leaves it otherwise than by winning");
+    app.add_option(
+        "--route", options.route,
+        "With level: play the level's route of that name, which takes a detour or leaves it otherwise than by winning");
+    app.add_option("--earns", options.earns,
+                   "With level or story: fail unless the save has earned these achievements by the end")
+        ->delimiter(',');
     app.add_option("--language", options.language);
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
     app.add_option("--cloud-dir", options.cloudFolder, "Share progress through this folder; default: signed out");

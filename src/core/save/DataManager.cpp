@@ -261,13 +261,13 @@ void DataManager::SetNewItemsPopupShown(int shown) {
     SetProgress(&GameSaveData::newItemsPopup, shown);
 }
 
-void DataManager::SetAchievement(std::string_view /*achievementID*/, int /*value*/) {
+void DataManager::SetAchievement(std::string_view achievementID, int value) {
+    gameData().SetAchievementCount(achievementID, value);
     SaveGameData();
 }
 
-int DataManager::GetAchievement(std::string_view /*achievementID*/) {
-    constexpr int NOT_COUNTED = -100;
-    return NOT_COUNTED;
+int DataManager::GetAchievement(std::string_view achievementID) {
+    return gameData().AchievementCount(achievementID);
 }
 
 void DataManager::SetSFXLevel(float level) {

@@ -64,8 +64,9 @@ public:
     static void SetNewItemsPopupShown(int shown);
     static bool GetNewItemsPopupShown() { return gameData().newItemsPopup > 0; }
 
-    /// The save format keeps no achievement counts: this only saves, and the getter always answers -100.
+    /// The progress record keeps each achievement's count, so that one which counts up carries on where it was.
     static void SetAchievement(std::string_view achievementID, int value);
+    /// 0 for one that has never been updated.
     static int GetAchievement(std::string_view achievementID);
 
     // Preferences. Values are stored as given, and brought into range by the next load.

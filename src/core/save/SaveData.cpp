@@ -6,6 +6,9 @@
 #include "platform/math/Math.h"
 #include "platform/storage/XmlRecord.h"
 
+#include <charconv>
+#include <sstream>
+
 void PreferenceSaveData::Validate() {
     const PreferenceSaveData stored = *this;
     sfxLevel = Clamp01(sfxLevel);
@@ -52,6 +55,40 @@ void GameSaveData::Validate() {
         --deliveryIndex;
 }
 
+int GameSaveData::AchievementCount(std::string_view id) const {
+    for (const auto& [listed, count] : AchievementCounts())
+        if (listed == id)
+            return count;
+    return 0;
+}
+
+void GameSaveData::SetAchievementCount(std::string_view id, int count) {
+    std::vector<std::pair<std::string, int>> counts = AchievementCounts();
+    const auto listed = std::ranges::find(counts, id, &std::pair<std::string, int>::first);
+    if (listed == counts.end())
+        counts.emplace_back(id, count);
+    else
+        listed->second = count;
+    achievements.clear();
+    for (const auto& [each, eachCount] : counts)
+        if (eachCount != 0)
+            achievements += fmt::format("{}{}={}", achievements.empty() ? "" : " ", each, eachCount);
+}
+
+std::vector<std::pair<std::string, int>> GameSaveData::AchievementCounts() const {
+    std::vector<std::pair<std::string, int>> counts;
+    std::istringstream words(achievements);
+    for (std::string word; words >> word;) {
+        const std::size_t equals = word.find('=');
+        const char* number = word.data() + equals + 1;
+        const char* end = word.data() + word.size();
+        int count = 0;
+        if (equals != 0 && equals != std::string::npos && std::from_chars(number, end, count).ptr == end)
+            counts.emplace_back(word.substr(0, equals), count);
+    }
+    return counts;
+}
+
 void GameSaveData::Log() const {
     Log::Detail("current_delivery_index: {}\ngame_complete: {}", deliveryIndex, gameComplete);
 }
@@ -62,5 +99,6 @@ XmlRecord GameSaveData::Xml() {
              {"gameComplete", &gameComplete},
              {"newItemsPopup", &newItemsPopup},
              {"encyclopediaIndex", &encyclopediaIndex},
-             {"hasSeenGameOverCutscene", &hasSeenGameOverCutscene}}};
+             {"hasSeenGameOverCutscene", &hasSeenGameOverCutscene},
+             {"achievements", &achievements}}};
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct XmlRecord;
 
@@ -37,6 +39,15 @@ struct GameSaveData {
     int newItemsPopup = 0;
     int encyclopediaIndex = 0;
     int hasSeenGameOverCutscene = 0;
+    /// How often each achievement has been updated, as `ID=count` words in the order of their first update.
+    std::string achievements;
+
+    /// 0 for one that is not listed.
+    int AchievementCount(std::string_view id) const;
+    /// A count of 0 takes the achievement off the list.
+    void SetAchievementCount(std::string_view id, int count);
+    /// In the order of their first update. Words that do not read as `ID=count` are skipped.
+    std::vector<std::pair<std::string, int>> AchievementCounts() const;
 
     /// Whether play could have led to this `deliveryIndex`.
     bool IsInRange() const;

@@ -79,6 +79,10 @@ void NuvAchievements::Setup() {
         PlatformAchievements::Setup();
 }
 
+std::span<const NuvAchievement> NuvAchievements::All() {
+    return ACHIEVEMENTS;
+}
+
 void NuvAchievements::UpdateAchievement(std::string_view achievementID, int amountToAdd) {
     if (const NuvAchievement* achievement = Find(achievementID))
         achievement->UpdateAchievement(amountToAdd);

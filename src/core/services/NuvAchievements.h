@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 /// One achievement, which unlocks after a number of updates.
@@ -19,6 +20,8 @@ namespace NuvAchievements {
 
 /// Happens by itself on first use.
 void Setup();
+/// The table, in order of `Index`.
+std::span<const NuvAchievement> All();
 void UpdateAchievement(std::string_view achievementID, int amountToAdd = 1);
 void ClearAchievement(std::string_view achievementID);
 void ClearAllAchievements();

@@ -5,6 +5,7 @@
 #include "core/objects/GameObjectPool.h"
 #include "creatures/ai/AIBehavior.h"
 #include "hole/FallState.h"
+#include "hole/HoleContents.h"
 #include "hole/HoleScale.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr Vector2 SQUEAKY_DOOR{0.3f, 0.325f}; ///< Of its quaternion's x, on the way open or shut.
 constexpr float HATCH_TURN = 90;              ///< Degrees about its up, from open to shut.
 constexpr float SWALLOWED_Y = -1;             ///< The launcher is down the hole below this.
-constexpr float HIDE_DELAY = 2;               ///< Seconds from hiding the chicken to the first egg.
+constexpr float LOST_EGG_HEIGHT = 1.5f;       ///< An egg at rest above this lies on something out of the hole's reach.
+constexpr float RESTING_SPEED = 0.1f;
+constexpr float HIDE_DELAY = 2; ///< Seconds from hiding the chicken to the first egg.
 constexpr float HATCH_OPEN_TIME = 0.6f, HATCH_CLOSE_DELAY = 2, HATCH_CLOSE_TIME = 0.4f; ///< Seconds.
 constexpr float LEVER_TIME = 0.3f;                                                      ///< Seconds.
 constexpr float TREMOR_FORCE = 4, TREMOR_INTERVAL = 0.1f, TREMOR_FADE_IN = 0.4f, TREMOR_FADE_OUT = 0.6f;
@@ -134,6 +137,8 @@ void ChickenBarn::ShootEgg(SceneObject& egg) {
     }
     if (_eggCount > numberOfEggsToSpawn)
         crate->dispenseContents = false;
+    if (CatapultableEggIsLost())
+        _catapultableEgg = {};
     if (Approximately(currentTimeBetweenEgg, timeBetweenEggMax) || _catapultableEgg) {
         fallState->detailObject = true;
     } else {
@@ -145,6 +150,13 @@ void ChickenBarn::ShootEgg(SceneObject& egg) {
     ++_eggCount;
     eggLauncher->Launch(egg, eggLaunchForceMin, eggLaunchForceMax);
     RM::cameraManager->Shake();
+}
+
+bool ChickenBarn::CatapultableEggIsLost() const {
+    if (!_catapultableEgg || !_catapultableEgg->IsActive() || RM::holeContents->Contains(_catapultableEgg))
+        return false;
+    const Ref<Rigidbody> body = _catapultableEgg->Get<Rigidbody>();
+    return _catapultableEgg->Position().y > LOST_EGG_HEIGHT && body && Length(body->Velocity()) < RESTING_SPEED;
 }
 
 void ChickenBarn::OnEggBroken(Ref<SceneObject> egg) {

@@ -55,6 +55,8 @@ private:
     void OpenHatch();
     Routine CloseHatchRoutine();
     bool LauncherSwallowed() const;
+    /// The egg to throw has come to rest on something high, such as the barn's roof: the next one out takes its place.
+    bool CatapultableEggIsLost() const;
     void ShootEgg(SceneObject& egg);
 
     Ref<SceneObject> _catapultableEgg;

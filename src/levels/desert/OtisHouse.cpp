@@ -10,7 +10,7 @@
 
 REGISTER_COMPONENT(OtisHouse,
                    FIELDS(isHanging, isDoorOpen, door, hinge, hingeMax, launchPoint, launchForce, launchItems,
-                          openDoorForce, timeBeforeLaunch, timeBetweenLaunch),
+                          firstLaunchForce, openDoorForce, timeBeforeLaunch, timeBetweenLaunch),
                    OPERATIONS(SetHanging, OpenDoor));
 
 void OtisHouse::OnStart() {
@@ -44,9 +44,11 @@ Routine OtisHouse::LaunchRoutine() {
             Log::Error("{}: a thing to throw out is missing, or has no body", Owner().Path());
             continue;
         }
+        const bool first = item == launchItems.front();
         item->SetActive(true);
         item->SetPose(launchPoint->Position(), Random::Rotation());
-        body->AddForce(launchPoint->Up() * launchForce, ForceMode::VelocityChange);
+        body->AddForce(launchPoint->Up() * (first && firstLaunchForce > 0 ? firstLaunchForce : launchForce),
+                       ForceMode::VelocityChange);
         co_await Seconds(timeBetweenLaunch);
     }
     Log::Info("Done launching");

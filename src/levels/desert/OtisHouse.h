@@ -18,9 +18,10 @@ public:
     Ref<SceneObject> launchPoint;              ///< Things leave along its up.
     float launchForce = 0;                     ///< Units a second.
     std::vector<Ref<SceneObject>> launchItems; ///< Swallowables with bodies, hidden until they are thrown.
-    float openDoorForce = 5;                   ///< Units a second.
-    float timeBeforeLaunch = 0.2f;             ///< Seconds.
-    float timeBetweenLaunch = 0.15f;           ///< Seconds.
+    float firstLaunchForce = 0;    ///< Units a second: the first thing is flung clear of the rest. 0 for `launchForce`.
+    float openDoorForce = 5;       ///< Units a second.
+    float timeBeforeLaunch = 0.2f; ///< Seconds.
+    float timeBetweenLaunch = 0.15f; ///< Seconds.
 
     void SetHanging(bool state) { isHanging = state; }
     /// Also when it is open already: the things inside are thrown again.

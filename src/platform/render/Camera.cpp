@@ -8,6 +8,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <cstring>
+
 REGISTER_COMPONENT(Camera,
                    FIELDS(fieldOfView, orthographic, orthographicSize, narrowestAspect, nearClip, farClip, cullingMask,
                           viewport, depth, clear, backgroundColor, targetTexture, studioLight),
@@ -32,9 +34,13 @@ Ref<Camera> Camera::Main() {
     return main;
 }
 
+Vector2 Camera::PictureSize() const {
+    return targetTexture ? Vector2(targetTexture->image.width, targetTexture->image.height)
+                         : Vector2(Screen::Width(), Screen::Height());
+}
+
 Rect Camera::PixelRect() const {
-    const Vector2 size = targetTexture ? Vector2(targetTexture->image.width, targetTexture->image.height)
-                                       : Vector2(Screen::Width(), Screen::Height());
+    const Vector2 size = PictureSize();
     const Vector2 low = glm::round(Vector2(viewport.x, viewport.y) * size);
     const Vector2 high = glm::round(Vector2(viewport.x + viewport.width, viewport.y + viewport.height) * size);
     return {low.x, low.y, std::max(high.x - low.x, 1.0f), std::max(high.y - low.y, 1.0f)};
@@ -90,16 +96,32 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
     return ViewportPointToRay(ScreenToViewportPoint(point));
 }
 
-Frustum Camera::GetFrustum() const {
+const Frustum& Camera::GetFrustum() const {
+    static_assert(sizeof(FrustumSource) == 19 * sizeof(float), "compared bit for bit, so without padding");
+    const FrustumSource source{.position = Owner().Position(),
+                               .rotation = Owner().Rotation(),
+                               .viewport = viewport,
+                               .pictureSize = PictureSize(),
+                               .fieldOfView = fieldOfView,
+                               .orthographicSize = orthographicSize,
+                               .narrowestAspect = narrowestAspect,
+                               .nearClip = nearClip,
+                               .farClip = farClip,
+                               .orthographic = orthographic ? 1.0f : 0.0f};
+    if (_frustumSource && std::memcmp(&*_frustumSource, &source, sizeof source) == 0)
+        return _frustum;
+    _frustumSource = source;
+
     const auto plane = [&](Vector3 point, Vector3 inwards) {
         return Plane::Through(Owner().Position() + Owner().TransformDirection(point),
                               Normalized(Owner().TransformDirection(inwards)));
     };
     const Vector2 slope = orthographic ? Vector2(0) : HalfExtent(1);
     const Vector2 half = orthographic ? glm::abs(HalfExtent(0)) : Vector2(0);
-    return {{plane({-half.x, 0, 0}, {1, 0, slope.x}), plane({half.x, 0, 0}, {-1, 0, slope.x}),
-             plane({0, -half.y, 0}, {0, 1, slope.y}), plane({0, half.y, 0}, {0, -1, slope.y}),
-             plane({0, 0, nearClip}, Vec3::FORWARD), plane({0, 0, farClip}, Vec3::BACK)}};
+    _frustum = {{plane({-half.x, 0, 0}, {1, 0, slope.x}), plane({half.x, 0, 0}, {-1, 0, slope.x}),
+                 plane({0, -half.y, 0}, {0, 1, slope.y}), plane({0, half.y, 0}, {0, -1, slope.y}),
+                 plane({0, 0, nearClip}, Vec3::FORWARD), plane({0, 0, farClip}, Vec3::BACK)}};
+    return _frustum;
 }
 
 Matrix4 Camera::ProjectionMatrix() const {

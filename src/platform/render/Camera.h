@@ -46,7 +46,8 @@ public:
     Ray ViewportPointToRay(Vector2 point) const;
     Ray ScreenPointToRay(Vector2 point) const;
 
-    Frustum GetFrustum() const;
+    /// Kept until the camera moves or its picture changes: the robot and the game's visibility ask for it once a thing.
+    const Frustum& GetFrustum() const;
     /// Whatever their layer, and whatever stands in the way.
     bool Sees(const Bounds& bounds) const { return GetFrustum().Intersects(bounds); }
     Matrix4 ProjectionMatrix() const;
@@ -59,6 +60,19 @@ public:
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
 
 private:
+    /// All that the frustum is made from, compared bit for bit.
+    struct FrustumSource {
+        Vector3 position;
+        Quaternion rotation;
+        Rect viewport;
+        Vector2 pictureSize;
+        float fieldOfView, orthographicSize, narrowestAspect, nearClip, farClip, orthographic;
+    };
+
+    Vector2 PictureSize() const;
     /// Half the picture's width and height at that distance.
     Vector2 HalfExtent(float distance) const;
+
+    mutable std::optional<FrustumSource> _frustumSource;
+    mutable Frustum _frustum;
 };

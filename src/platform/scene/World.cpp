@@ -101,4 +101,8 @@ int ObjectCount() {
     return PerRun<Hierarchy>().LiveCount();
 }
 
+int ComponentsRevision() {
+    return PerRun<Hierarchy>().ComponentsRevision();
+}
+
 } // namespace World

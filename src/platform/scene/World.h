@@ -50,5 +50,8 @@ void ForEachRunning(Visit&& visit) {
 
 /// Live objects, templates not counted.
 int ObjectCount();
+/// Rises whenever a component is added to or removed from any object, so that what is worked out from the components
+/// of many objects can be kept until it does.
+int ComponentsRevision();
 
 } // namespace World

@@ -1,6 +1,7 @@
 #include "props/water/GrowingPlant.h"
 
 #include "core/util/Extensions.h"
+#include "hole/FallState.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Register.h"
@@ -39,5 +40,8 @@ void GrowingPlant::Ripen(SceneObject& fruit) const {
     } else if (std::exchange(fruit.Get<Rigidbody>()->isKinematic, false)) {
         Log::Info("Dropping fruit");
         Audio::Play("Pop");
+        // A planter that the hole can take would otherwise carry it along, wherever it rolls.
+        if (const Ref<FallState> fallState = fruit.Get<FallState>())
+            fallState->ComeLoose();
     }
 }

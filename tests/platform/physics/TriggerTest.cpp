@@ -42,6 +42,22 @@ TEST_F(TriggerTest, EachColliderOfABodyIsReportedAndTheBodyIsTold) {
     EXPECT_THAT(Witness("Cart").Take(), ElementsAre("enter Zone", "enter Zone"));
 }
 
+TEST_F(TriggerTest, AListenerAddedWhileThingsTouchHearsFromTheNextStep) {
+    LoadOnGround(R"(
+- {name: Zone, layer: HoleTrigger, CylinderCollider: {radius: 2, height: 2, isTrigger: true}}
+- {name: Crate, at: [0, 0.5, 0], Rigidbody: {}, BoxCollider: {}})");
+    RunFor(1);
+    PhysicsWitness& zone = Named("Zone").Add<PhysicsWitness>();
+    PhysicsWitness& crate = Named("Crate").Add<PhysicsWitness>();
+    RunFrames(10);
+    EXPECT_EQ(zone.stays, 10);
+
+    Named("Crate").SetPosition({9, 0.5f, 0});
+    RunFrames(3);
+    EXPECT_THAT(zone.Take(), ElementsAre("exit Crate"));
+    EXPECT_THAT(crate.Take(), ElementsAre("exit Zone"));
+}
+
 TEST_F(TriggerTest, OnlyALayerChangeThatEndsTheOverlapIsReported) {
     LoadWithZone("- {name: A, Rigidbody: {useGravity: false}, at: [0, 0.6, 0], BoxCollider: {}}");
     Witness("Zone").Take();

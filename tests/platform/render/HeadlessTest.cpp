@@ -1,8 +1,11 @@
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/materials/Texture.h"
 #include "platform/render/renderers/Renderer.h"
 #include "support/WorldTest.h"
+
+#include <fstream>
 
 namespace {
 
@@ -43,6 +46,44 @@ TEST_F(Headless, ARendererIsVisibleWhileAnyOfItIsInACamerasViewAndLayers) {
     for (const Vector3 away : {Vector3(0, 11.1f, 10), Vector3(0, 0, -5), Vector3(0, 0, INFINITE)}) {
         Named("Sign").SetPosition(away);
         EXPECT_FALSE(sign.IsVisible());
+    }
+}
+
+TEST_F(Headless, WhatACameraSeesFollowsItsPoseItsSettingsAndTheScreen) {
+    Load(R"(
+- {name: Eye, Camera: {fieldOfView: 90}}
+- {name: Sign, at: [12, 0, 10], QuadRenderer: {size: 1}}
+)");
+    Camera& camera = Named<Camera>("Eye");
+    const Renderer& sign = Named<Renderer>("Sign");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"narrowed", [&] { camera.fieldOfView = 60; }},
+        {"widened again", [&] { camera.fieldOfView = 90; }},
+        {"turned away", [&] { Named("Eye").SetRotation(Euler(0, 180, 0)); }},
+        {"turned back", [&] { Named("Eye").SetRotation(Euler(0, 0, 0)); }},
+        {"moved past it",
+         [&] {
+             Named("Eye").SetPosition({0, 0, 11});
+         }},
+        {"moved back",
+         [&] {
+             Named("Eye").SetPosition({0, 0, 0});
+         }},
+        {"squeezed into the left half",
+         [&] {
+             camera.viewport = {0, 0, 0.5f, 1};
+         }},
+        {"given the screen again",
+         [&] {
+             camera.viewport = {0, 0, 1, 1};
+         }},
+        {"on a tall screen", [&] { Screen::SetResolution(600, 1200, false); }},
+    };
+    bool seen = true;
+    for (const auto& [change, make] : changes) {
+        make();
+        seen = !seen;
+        EXPECT_EQ(sign.IsVisible(), seen) << change;
     }
 }
 
@@ -101,6 +142,26 @@ TEST_F(Headless, FaultyMaterialsAreReportedWithTheirPlace) {
         EXPECT_FALSE(Content::Load<Material>(name)) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST_F(Headless, APictureKnowsItsSizeAtOnceAndIsDecodedOnlyWhenItsPixelsAreAskedFor) {
+    Image{1, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(scratch / "two.png");
+    std::ifstream file(scratch / "two.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    Content::AddFile("textures/two.png", png);
+    Content::AddFile("textures/torn.png", png.substr(0, png.size() - 20));
+    for (const char* name : {"two", "torn"}) {
+        Content::AddFile(fmt::format("textures/{}.yaml", name), fmt::format("file: textures/{}.png", name));
+        Texture& texture = *Content::Load<Texture>(name);
+        EXPECT_EQ(std::pair(texture.image.width, texture.image.height), std::pair(1, 2)) << name;
+        EXPECT_TRUE(texture.image.bytes.empty()) << name;
+    }
+
+    const Image& two = Content::Load<Texture>("two")->Pixels();
+    EXPECT_EQ(two.At(0, 0), Color::RED);
+    EXPECT_EQ(two.At(0, 1), Color::GREEN);
+    EXPECT_TRUE(Content::Load<Texture>("torn")->Pixels().bytes.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("textures/torn.png is not a picture")));
 }
 
 TEST_F(Headless, AModeThatTheDisplayLacksLeavesTheLastGoodOne) {

@@ -14,6 +14,8 @@ constexpr int DRAWS_PER_SHOT = 9;
 /// At most, in any one view of a delivery: what a modest phone draws at a steady frame rate.
 constexpr DrawStats BUDGET = {.drawCalls = 300, .triangles = 60'000};
 constexpr float SETTLING_SECONDS = 4;
+/// Each from a fresh run, and the median taken: a load is short enough for a busy machine to double it now and then.
+constexpr int LOADS = 3;
 constexpr const char* OTHER_SCENES[] = {"titlescreen", "underground"};
 
 struct Figures {
@@ -38,18 +40,29 @@ struct Figures {
     }
 };
 
-/// The load is from the title, with none of the level's files read yet. The playing includes the robot's thinking.
-Figures MeasureHeadless(const Options& options, const std::string& scene) {
-    Playthrough playthrough(options);
+/// From the title, with none of the level's files read yet.
+double LoadSeconds(Playthrough& playthrough, const std::string& scene) {
     playthrough.Begin("titlescreen");
     playthrough.RunFor(1);
-
     const double beforeLoad = playthrough.WallSeconds();
     playthrough.Begin(scene);
+    return playthrough.WallSeconds() - beforeLoad;
+}
+
+/// The playing includes the robot's thinking.
+Figures MeasureHeadless(const Options& options, const std::string& scene) {
+    std::array<double, LOADS> loads{};
+    for (std::size_t i = 1; i < LOADS; ++i) {
+        Playthrough another(options);
+        loads[i] = LoadSeconds(another, scene);
+    }
+    Playthrough playthrough(options);
+    loads[0] = LoadSeconds(playthrough, scene);
     const double loaded = playthrough.WallSeconds(), gameSecondsBefore = Time::UnscaledNow();
     Robot(playthrough).PlayLevel();
+    std::ranges::sort(loads);
     return {.realTimeFactor = (Time::UnscaledNow() - gameSecondsBefore) / (playthrough.WallSeconds() - loaded),
-            .loadSeconds = loaded - beforeLoad};
+            .loadSeconds = loads[LOADS / 2]};
 }
 
 Figures MeasureFrame(const Playthrough& playthrough) {

@@ -5,6 +5,7 @@
 #include "platform/content/ObjectBuilder.h"
 #include "platform/geometry/Models.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/materials/Image.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Markup.h"
 #include "playtest/Session.h"
@@ -77,6 +78,12 @@ void CheckScene(const std::string& path) {
         root->DestroyImmediately();
 }
 
+/// A picture is decoded only when it is first drawn, so its bytes are checked here, whether anything uses it or not.
+void CheckPicture(const std::string& path) {
+    if (path.ends_with(".png") && !Image::DecodePng(Content::ReadFile(path)))
+        Log::Error("{}: it is not a picture", path);
+}
+
 void CheckAssets() {
     for (const TypeInfo* type : TypeInfo::All())
         if (type->kind == TypeInfo::Kind::Asset && !type->folder.empty())
@@ -89,6 +96,7 @@ bool RunContent(const Options& options) {
     const Session session(options, Session::Pictures::Always);
 
     TryEach([] { return Content::Files(""); }, CheckDocument);
+    TryEach([] { return Content::Files(""); }, CheckPicture);
     const std::size_t models = TryEach([] { return Models::Names(); }, Models::Find);
     TryEach(AnimationSet::Names, AnimationSet::Find);
     CheckAssets();

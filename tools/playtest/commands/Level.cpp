@@ -1,7 +1,9 @@
 #include "core/save/DataManager.h"
 #include "playtest/Playthrough.h"
+#include "playtest/SavedAchievements.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
+#include "playtest/robot/Route.h"
 
 namespace {
 
@@ -14,13 +16,18 @@ constexpr float LEVEL_SECONDS_LIMIT = 610;
 bool RunLevel(const Options& options) {
     Playthrough playthrough(options);
     playthrough.timeLimit = options.seconds > 0 ? options.seconds : LEVEL_SECONDS_LIMIT;
-    return playthrough.Judge([&] {
+    const auto play = [&] {
         playthrough.Begin(options.subject);
-        if (!options.route.empty())
-            return Robot(playthrough).PlayOtherWay(options.route);
+        const Route* route = options.route.empty() ? nullptr : Route::For(options.subject, options.route);
         const int delivery = DataManager::GetCurrentDelivery();
-        Robot(playthrough).PlayLevel();
-        if (DataManager::GetCurrentDelivery() == delivery)
+        if (options.route.empty())
+            Robot(playthrough).PlayLevel();
+        else
+            Robot(playthrough).PlayOtherWay(options.route);
+        const bool wins = !route || route->ending == Route::Ending::Won;
+        if (wins && DataManager::GetCurrentDelivery() == delivery)
             throw Stall("The level was left, but the save has not moved on.");
-    });
+        SavedAchievements::Read().Expect(options.earns);
+    };
+    return playthrough.Judge(play, [] { return SavedAchievements::Read().Report(); });
 }

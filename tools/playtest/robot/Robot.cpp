@@ -12,6 +12,7 @@
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "playtest/Playthrough.h"
@@ -39,6 +40,7 @@ constexpr float LEAD_SECONDS = 0.25f;         ///< How far ahead of a moving thi
 constexpr float JIGGLE_SECONDS = 0.9f;        ///< For each position under a thing that has not fallen.
 constexpr int JIGGLES = 5;
 constexpr float LONGEST_ATTEMPT = 10; ///< Seconds.
+constexpr float SHUN_MARGIN = 0.6f;   ///< Between the hole's rim and a thing that it keeps clear of.
 
 // What makes a target less inviting, as extra distance.
 constexpr float MISFIT_COST = 60, FAILURE_COST = 12, OPTIONAL_COST = 2, WHIM_COST = 2;
@@ -168,8 +170,13 @@ void Robot::PlayOtherWay(const std::string& route) {
     if (!steps)
         throw Stall(fmt::format("{} has no route '{}'.", scene, route));
     _avoided.clear();
-    PressOnUntil(Sight::CanSteer);
+    _shunned.clear();
+    if (steps->start == Route::Start::Steering)
+        PressOnUntil(Sight::CanSteer);
     steps->play(*this);
+    // What the route still avoids, it means to leave to the end.
+    if (steps->ending == Route::Ending::Won)
+        SweepUntil([&] { return IsLoading() || Scenes::ActiveName() != scene; });
     _hand->LetGo();
 }
 
@@ -293,6 +300,13 @@ void Robot::WaitUntil(const Condition& done) {
     Repeat("waiting", done, [&] { Idle(); });
 }
 
+void Robot::WaitOnlyUntil(const Condition& done) {
+    while (!done()) {
+        KeepPatience("waiting");
+        Idle();
+    }
+}
+
 void Robot::Press(const std::string& buttonName) {
     PressWhenFound(buttonName, [&] {
         const Ref<SceneObject> button = World::Find(buttonName);
@@ -377,6 +391,23 @@ void Robot::Land() {
         });
 }
 
+void Robot::StepAside(float seconds) {
+    constexpr float WIDTHS = 1.5f;
+    const Ray view = RM::mainCamera->ViewportPointToRay({0.5f, 0.5f});
+    const float toGround = view.direction.y < -0.01f ? -view.origin.y / view.direction.y : 0;
+    const Vector3 middle = WithY(view.origin + view.direction * toGround, 0), hole = WithY(RM::holePos, 0);
+    const Vector2 wobble = _random.InsideUnitCircle();
+    const Vector3 way = Length(middle - hole) > HoleRadius() ? Normalized(middle - hole)
+                                                             : Normalized(Vector3(wobble.x, 0, wobble.y) + Vec3::RIGHT);
+    const Vector3 goal = hole + way * (WIDTHS * 2 * HoleRadius());
+    for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+        KeepPatience("stepping aside");
+        _hand->Steer(goal);
+        _playthrough.RunFrame();
+    }
+    _hand->LetGo();
+}
+
 void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {
     _unseen.clear();
     while (!done()) {
@@ -422,8 +453,8 @@ bool Robot::PopupIsOpening() {
     return showing && Time::UnscaledNow() < _popupSince + POPUP_OPENING_SECONDS;
 }
 
-// In the shop, with no way out yet, a player buys something: whatever takes their fancy of the goods that are on the
-// shelves, priced and not yet theirs. Those marked "--" are not for sale.
+// In the shop, with no way out yet, a player buys something of the goods that are on the shelves, priced and not yet
+// theirs: the cheapest first, so that the budget goes furthest. Those marked "--" are not for sale.
 bool Robot::Shop() {
     if (!RM::nuvStore || !RM::nuvStore->GetIsOpen())
         return false;
@@ -436,7 +467,8 @@ bool Robot::Shop() {
     });
     if (goods.empty())
         return false;
-    const Ref<NuvItemUI> choice = goods[_random.RangeInt(0, static_cast<int>(goods.size()))];
+    const Ref<NuvItemUI> choice =
+        *std::ranges::min_element(goods, {}, [](const Ref<NuvItemUI>& widget) { return widget->item->storeItemPrice; });
     return PressOnceSettled(choice->Owner().Name(), [&]() -> std::optional<Vector2> {
         if (!choice)
             return std::nullopt;
@@ -457,7 +489,7 @@ Ref<FallState> Robot::ChooseTarget(float largestFit) {
     Ref<FallState> best;
     float lowestCost = INFINITE;
     World::ForEachRunning<FallState>([&](FallState& thing) {
-        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()))
+        if (!Sight::IsInPlay(thing) || _avoided.contains(thing.Owner().Name()) || Inseparable(thing.Owner()))
             return;
         const float fit = Fit(thing.Owner());
         const float cost = HoleDistanceTo(Sight::MiddleOf(thing.Owner())) + MISFIT_COST * std::max(fit - 0.9f, 0.0f) +
@@ -492,11 +524,56 @@ void Robot::Attempt(Ref<FallState> target, const Condition& done) {
             timeUnder = 0;
             offset = Jiggle(target->Owner(), ++jiggles);
         }
-        _hand->Steer(middle + offset + (under ? Vec3::ZERO : body.Velocity() * LEAD_SECONDS));
+        _hand->Steer(ClearOfShunned(middle + offset + (under ? Vec3::ZERO : body.Velocity() * LEAD_SECONDS)));
         if (Time::Scale() == 0)
             return;
     }
     _playthrough.RunFrame();
+}
+
+Ref<SceneObject> Robot::Shunned() const {
+    const Ref<SceneObject> shunned = _shunned.empty() ? nullptr : World::Find(_shunned);
+    const Ref<FallState> thing = shunned ? shunned->Get<FallState>() : nullptr;
+    const Ref<Rigidbody> body = thing ? thing->GetRigidbody() : nullptr;
+    // Once seen, a player remembers where it is, also when it is out of sight.
+    return thing && thing->IsRunning() && !thing->GetInHole() && body && !body->isKinematic ? shunned : nullptr;
+}
+
+bool Robot::Inseparable(const SceneObject& target) const {
+    const Ref<SceneObject> shunned = Shunned();
+    if (!shunned)
+        return false;
+    const float apart = Sight::SizeOf(target).radius + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
+    return Length(WithY(Sight::MiddleOf(target) - shunned->Position(), 0)) < apart;
+}
+
+// The hole keeps its rim off the shunned thing: it takes what lies near it from the far side, goes round it, and backs
+// away when it has come too near.
+Vector3 Robot::ClearOfShunned(Vector3 goal) const {
+    const Ref<SceneObject> shunned = Shunned();
+    if (!shunned)
+        return goal;
+    const float clearance = HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
+    const Vector3 hole = WithY(RM::holePos, 0), thing = WithY(shunned->Position(), 0);
+    const auto outside = [&](Vector3 point, float distance) {
+        const Vector3 away = WithY(point, 0) - thing;
+        return thing + (Length(away) > 0.01f ? Normalized(away) : Vec3::RIGHT) * distance;
+    };
+    if (Length(WithY(goal, 0) - thing) < clearance)
+        goal = outside(goal, clearance);
+    if (Length(hole - thing) < clearance)
+        return outside(hole, clearance + SHUN_MARGIN);
+    // Passing it: a point beside it, on the side of the path, until the way on is clear.
+    const Vector3 path = WithY(goal, 0) - hole;
+    if (Length(path) < 0.01f)
+        return goal;
+    const float along = Dot(thing - hole, Normalized(path));
+    if (along <= 0 || along >= Length(path))
+        return goal;
+    const Vector3 nearest = hole + Normalized(path) * along;
+    if (Length(nearest - thing) >= clearance)
+        return goal;
+    return outside(Length(nearest - thing) > 0.01f ? nearest : thing + Cross(path, Vec3::UP), clearance + SHUN_MARGIN);
 }
 
 Vector3 Robot::Jiggle(const SceneObject& target, int count) {

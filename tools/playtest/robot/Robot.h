@@ -36,7 +36,7 @@ public:
 
     /// Follows the level's route, if it has one, then swallows what is left until the game moves on.
     void PlayLevel();
-    /// Follows the level's route of that name, which leaves the level otherwise than by winning.
+    /// Follows the level's route of that name, which takes a detour or leaves the level otherwise than by winning.
     void PlayOtherWay(const std::string& route);
     /// Presses on through menus, dialogue and results.
     void PressOnUntil(const Condition& done);
@@ -65,6 +65,8 @@ public:
     void RestUnder(const std::string& name, const Condition& done);
     /// Stands still.
     void WaitUntil(const Condition& done);
+    /// The same, pressing nothing meanwhile.
+    void WaitOnlyUntil(const Condition& done);
     void Press(const std::string& buttonName);
     /// Presses the button that calls that operation.
     void PressFor(const std::string& operation);
@@ -82,9 +84,18 @@ public:
     /// Asks the remote to land, answers its question, and waits until the game has moved on.
     void Land();
 
+    /// Moves the hole off by a few of its widths, towards the middle of the view, so that what it threw straight up
+    /// does not fall back in.
+    void StepAside(float seconds);
     /// Sweeps do not go for things of that name, until `StopAvoiding`.
     void Avoid(const std::string& name) { _avoided.insert(name); }
-    void StopAvoiding(const std::string& name) { _avoided.erase(name); }
+    void StopAvoiding(const std::string& name) {
+        _avoided.erase(name);
+        if (_shunned == name)
+            _shunned.clear();
+    }
+    /// Sweeps also keep the hole clear of that thing, and leave what lies near it, until `StopAvoiding`.
+    void KeepClearOf(const std::string& name) { _shunned = name; }
 
     /// Patience starts afresh, as when someone else has had the controls.
     void TakeOver() { _tookOver = Time::UnscaledNow(); }
@@ -111,11 +122,18 @@ private:
     Ref<FallState> ChooseTarget(float largestFit);
     void Attempt(Ref<FallState> target, const Condition& done);
     Vector3 Jiggle(const SceneObject& target, int count);
+    /// The thing that sweeps keep clear of, while it is in play.
+    Ref<SceneObject> Shunned() const;
+    /// So near the shunned thing that the hole cannot take one without the other.
+    bool Inseparable(const SceneObject& target) const;
+    /// Where the hole is steered instead, when `goal` would take it over the shunned thing.
+    Vector3 ClearOfShunned(Vector3 goal) const;
 
     Playthrough& _playthrough;
     std::unique_ptr<Hand> _hand;
     RandomGenerator _random;
     std::set<std::string> _avoided;
+    std::string _shunned;
     std::map<Ref<FallState>, int> _failures; ///< One is forgiven each time that the hole grows.
     float _holeScaleAtFailure = 0;
     float _nextLookAtScreen = 0;

@@ -16,7 +16,8 @@ std::map<Key, const Route*>& Routes() {
 
 Route::Route(std::string_view scene, Steps steps) : Route(scene, "", steps) {}
 
-Route::Route(std::string_view scene, std::string_view name, Steps steps) : play(steps) {
+Route::Route(std::string_view scene, std::string_view name, Steps steps, Ending ending, Start start)
+    : play(steps), ending(ending), start(start) {
     Routes()[{std::string(scene), std::string(name)}] = this;
 }
 

@@ -112,18 +112,23 @@ std::optional<Footprint> FootprintOf(const Bounds& bounds, const Camera& camera)
     return Footprint{{low.x, low.y, high.x - low.x, high.y - low.y}, depth};
 }
 
-bool Films(const Camera& camera, const Renderer& renderer) {
+/// With the camera's frustum fetched once, for a walk over every renderer.
+bool Films(const Camera& camera, const Frustum& view, const Renderer& renderer) {
     return camera.IsRunning() && camera.cullingMask.Has(renderer.Owner().Layer()) &&
-           camera.Sees(renderer.WorldBounds());
+           view.Intersects(renderer.WorldBounds());
 }
 
-/// What was gathered in one frame of this run.
-template <class T>
+bool Films(const Camera& camera, const Renderer& renderer) {
+    return Films(camera, camera.GetFrustum(), renderer);
+}
+
+/// What was gathered in one frame of this run. Nothing moves between two looks in one frame.
+template <class Collection>
 struct OfFrame {
     int frame = -1;
-    std::vector<T> all;
+    Collection all;
 
-    /// True in the first call of each frame, with the list emptied to be gathered again.
+    /// True in the first call of each frame, with the collection emptied to be gathered again.
     bool IsStale() {
         if (std::exchange(frame, Time::Frame()) == Time::Frame())
             return false;
@@ -140,7 +145,7 @@ struct Cover {
 };
 
 const std::vector<Cover>& InterfaceCovers() {
-    OfFrame<Cover>& gathered = PerRun<OfFrame<Cover>>();
+    auto& gathered = PerRun<OfFrame<std::vector<Cover>>>();
     std::vector<Cover>& covers = gathered.all;
     if (!gathered.IsStale())
         return covers;
@@ -149,8 +154,9 @@ const std::vector<Cover>& InterfaceCovers() {
         return covers;
     // The overlays streak or tint the whole picture, and a player sees the world through them.
     const SceneObject* overlays = RM::nuvOverlayManager ? &RM::nuvOverlayManager->Owner() : nullptr;
+    const Frustum& view = hud->GetFrustum();
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (dynamic_cast<StyledText*>(&renderer) || !Films(*hud, renderer) || Opacity(renderer) < COVERING ||
+        if (!Films(*hud, view, renderer) || dynamic_cast<StyledText*>(&renderer) || Opacity(renderer) < COVERING ||
             (overlays && IsPartOf(renderer.Owner(), *overlays)))
             return;
         if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
@@ -178,16 +184,17 @@ struct Occluder {
 };
 
 const std::vector<Occluder>& SceneOccluders() {
-    OfFrame<Occluder>& gathered = PerRun<OfFrame<Occluder>>();
+    auto& gathered = PerRun<OfFrame<std::vector<Occluder>>>();
     std::vector<Occluder>& occluders = gathered.all;
     if (!gathered.IsStale())
         return occluders;
     const Ref<Camera> camera = RM::mainCamera;
     if (!camera)
         return occluders;
+    const Frustum& view = camera->GetFrustum();
     World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
         const int layer = renderer.Owner().Layer();
-        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, renderer) ||
+        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, view, renderer) ||
             renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
             (RM::hole && IsPartOf(renderer.Owner(), *RM::hole)))
             return;
@@ -271,6 +278,21 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
     return drawn;
 }
 
+Sighting LookAfresh(const SceneObject& object) {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn || !RM::mainCamera)
+        return Sighting::NotDrawn;
+    // Its middle, and the top of what is drawn of it, in the middle and towards two corners: a player who sees any of
+    // these sees the thing.
+    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z), half = drawn->extents * 0.5f;
+    Sighting best = Sighting::NotDrawn;
+    for (const Vector3 point :
+         {MiddleOf(object), top, top + Vector3(half.x, 0, half.z), top - Vector3(half.x, 0, half.z)})
+        if ((best = std::min(best, LookAt(point, object))) == Sighting::Seen)
+            break;
+    return best;
+}
+
 } // namespace
 
 std::optional<Vector2> PressPoint(const SceneObject& button) {
@@ -341,18 +363,12 @@ std::optional<std::string_view> WhyNotPressable(const SceneObject& button) {
 }
 
 Sighting Look(const SceneObject& object) {
-    const std::optional<Bounds> drawn = DrawnBounds(object);
-    if (!drawn || !RM::mainCamera)
-        return Sighting::NotDrawn;
-    // Its middle, and the top of what is drawn of it, in the middle and towards two corners: a player who sees any of
-    // these sees the thing.
-    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z), half = drawn->extents * 0.5f;
-    Sighting best = Sighting::NotDrawn;
-    for (const Vector3 point :
-         {MiddleOf(object), top, top + Vector3(half.x, 0, half.z), top - Vector3(half.x, 0, half.z)})
-        if ((best = std::min(best, LookAt(point, object))) == Sighting::Seen)
-            break;
-    return best;
+    auto& looks = PerRun<OfFrame<std::map<ObjectId, Sighting>>>();
+    looks.IsStale();
+    const auto [look, isNew] = looks.all.try_emplace(object.Id(), Sighting::NotDrawn);
+    if (isNew)
+        look->second = LookAfresh(object);
+    return look->second;
 }
 
 std::string_view Describe(Sighting sighting) {
@@ -399,11 +415,19 @@ Vector3 MiddleOf(const SceneObject& object) {
     return drawn ? drawn->center : object.Position();
 }
 
+/// A thing of its own below that object that has already fallen in, like a picked tomato that its vine still holds.
+bool IsSwallowedPart(const SceneObject& part, const SceneObject& object) {
+    for (const SceneObject* at = &part; at && at != &object; at = at->Parent().Get())
+        if (const Ref<FallState> thing = at->Get<FallState>(); thing && thing->GetInHole())
+            return true;
+    return false;
+}
+
 Size SizeOf(const SceneObject& object) {
     const Matrix4 toObject = glm::inverse(PoseMatrix(object.Position(), object.Rotation(), Vec3::ONE));
     std::optional<Bounds> box;
     for (const Ref<MeshRenderer> renderer : object.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh)
+        if (!renderer->mesh || IsSwallowedPart(renderer->Owner(), object))
             continue;
         const Bounds part = renderer->mesh->LocalBounds().Transformed(toObject * renderer->Owner().WorldMatrix());
         if (!box)

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr float RETRY_SECONDS = 1; ///< A throw has left the hole by then.
+constexpr float RETRY_SECONDS = 1;      ///< A throw has left the hole by then.
+constexpr float EGG_FLIGHT_SECONDS = 4; ///< Up from the hole and down again.
+constexpr float STEP_ASIDE_SECONDS = 0.5f;
 
 /// Whether the hole's middle is under what is drawn of that mark, near enough for a throw to go up past it.
 bool UnderMark(const char* mark) {
@@ -74,12 +76,46 @@ bool LeverIsDown() {
     return barn.currentTimeBetweenEgg == barn.timeBetweenEggMax;
 }
 
+bool HoldsAnEgg() {
+    const Ref<SceneObject> top = TopOfHole();
+    return top && top->HasTag("egg");
+}
+
+/// Throws the eggs that the hatch shoots straight up, one at a time, until that many have come down and smashed. Only
+/// one egg at a time is whole enough to throw, and the next comes once it has broken.
+void SmashEggs(Robot& robot, int eggs) {
+    for (int smashed = 0; smashed < eggs;) {
+        robot.SwallowAny([](const FallState& thing) { return thing.Owner().HasTag("egg"); }, HoldsAnEgg);
+        const Ref<SceneObject> egg = TopOfHole();
+        // A throw that something overhead holds back is tried again from a step further on.
+        while (egg && RM::holeContents->Contains(egg)) {
+            robot.Launch();
+            robot.WaitUntil([&, pressed = Time::UnscaledNow()] {
+                return !RM::holeContents->Contains(egg) || Time::UnscaledNow() > pressed + RETRY_SECONDS;
+            });
+            if (RM::holeContents->Contains(egg))
+                robot.StepAside(STEP_ASIDE_SECONDS);
+        }
+        robot.StepAside(STEP_ASIDE_SECONDS);
+        // A broken egg goes back to the hatch; one that lands whole lies there to be taken again.
+        robot.WaitUntil([&, thrown = Time::UnscaledNow()] {
+            return !egg || !egg->IsActive() || Time::UnscaledNow() > thrown + EGG_FLIGHT_SECONDS;
+        });
+        if (!egg || !egg->IsActive()) {
+            ++smashed;
+            robot.TakeOver(); // Each egg that smashes is a step on.
+        }
+    }
+}
+
 // Each gag is a throw from under what it is aimed at: a hen into the hoist's basket, the egg that may be caught at the
 // egg lever's target, a hen up the lift coop's ramp into its doorway, and each sack of feed into the big coop's funnel.
-const Route ROUTE("scn_chicken_barn", [](Robot& robot) {
+// Some players stay to smash `eggs` of the eggs on the way.
+void Play(Robot& robot, int eggs) {
     if (robot.Chance() < 0.5f)
         robot.SweepFor(6);
     Throw(robot, "Henny", "Barn/Basket", [] { return Robot::Shot() >= 1; });
+    SmashEggs(robot, eggs);
 
     while (!LeverIsDown()) {
         robot.SweepUntil([] {
@@ -103,6 +139,10 @@ const Route ROUTE("scn_chicken_barn", [](Robot& robot) {
     }
     // The rooster is let out a few seconds after the coop wakes; then whatever fits finishes the farm.
     robot.WaitUntil([] { return bool(World::Find("Rooster")); });
-});
+}
+
+const Route ROUTE("scn_chicken_barn", [](Robot& robot) { Play(robot, 0); });
+const Route EGGS(
+    "scn_chicken_barn", "eggs", [](Robot& robot) { Play(robot, 3 * 12); }, Route::Ending::Won);
 
 } // namespace

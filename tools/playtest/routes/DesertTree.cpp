@@ -11,9 +11,8 @@ bool Raised(const char* peg) {
     return !button || button->spent;
 }
 
-const Route ROUTE("scn_desert_tree", [](Robot& robot) {
-    // Some players try to save the radio for last, though a wide hole takes in what it passes over.
-    if (robot.Chance() < 0.5f)
+void Play(Robot& robot, bool radioLast) {
+    if (radioLast)
         robot.Avoid("OtisRadio");
     robot.SweepUntilShot(1);
 
@@ -30,6 +29,16 @@ const Route ROUTE("scn_desert_tree", [](Robot& robot) {
             robot.Press(peg);
         }
     }
-});
+}
+
+// Some players try to save the radio for last, though a wide hole takes in what it passes over.
+const Route ROUTE("scn_desert_tree", [](Robot& robot) { Play(robot, robot.Chance() < 0.5f); });
+const Route RADIO_LAST(
+    "scn_desert_tree", "radio",
+    [](Robot& robot) {
+        robot.KeepClearOf("OtisRadio");
+        Play(robot, true);
+    },
+    Route::Ending::Won);
 
 } // namespace

@@ -131,11 +131,12 @@ void ShowTheCard(Robot& robot) {
 }
 
 // The terminal's mark wakes the claw machine. Each prize that the claw throws out is swallowed, and the last, the
-// keycard, is thrown up past the reader to open the gates; the rest is sweeping.
-const Route ROUTE("scn_headquarters", [](Robot& robot) {
+// keycard, is thrown up past the reader to open the gates; the rest is sweeping. Of the players, `noteChance` try the
+// note's code on the way.
+void Play(Robot& robot, float noteChance) {
     robot.SweepFor(robot.Chance() * 12);
     robot.Visit("Terminal/Pad/Spot", ConsoleIsOn);
-    if (robot.Chance() < 0.3f)
+    if (robot.Chance() < noteChance)
         TryTheNote(robot);
     while (!Holds("Keycard")) {
         if (const std::optional<Cell> cell = OpenCell()) {
@@ -150,6 +151,10 @@ const Route ROUTE("scn_headquarters", [](Robot& robot) {
     // The leaf blower in the planter, which a curious player sets roaring on the way past.
     if (robot.Chance() < 0.5f)
         robot.Visit("BlowerVolume/Mark", [] { return World::Find("Blower")->Get<HQLeafblower>()->GetIsBlowing(); });
-});
+}
+
+const Route ROUTE("scn_headquarters", [](Robot& robot) { Play(robot, 0.3f); });
+const Route VAULT(
+    "scn_headquarters", "vault", [](Robot& robot) { Play(robot, 1); }, Route::Ending::Won);
 
 } // namespace

@@ -22,11 +22,6 @@ bool IsPouring(const std::string& shaker) {
     return stream && stream->Get<ParticleSystem>()->IsPlaying();
 }
 
-/// Under the shaker until it pours, as its stream shows.
-void Season(Robot& robot, const std::string& shaker) {
-    robot.Visit(shaker + " Spot", [shaker] { return !Sight::HoleHasWater() || IsServed() || IsPouring(shaker); });
-}
-
 /// Out from under the shaker towards the yard, passing under no other, until it has stopped.
 void StepBack(Robot& robot, const std::string& shaker) {
     robot.SteerBy(
@@ -34,10 +29,18 @@ void StepBack(Robot& robot, const std::string& shaker) {
         [shaker] { return IsServed() || !IsPouring(shaker); });
 }
 
+/// Under the shaker until it pours, as its stream shows. A shaker shakes once each time it tips, so one that still
+/// pours from before is left to right itself first.
+void Season(Robot& robot, const std::string& shaker) {
+    if (IsPouring(shaker))
+        StepBack(robot, shaker);
+    robot.Visit(shaker + " Spot", [shaker] { return !Sight::HoleHasWater() || IsServed() || IsPouring(shaker); });
+}
+
 /// One try at a soup that the bird likes: the cord, broth from the pot, salt and pepper, then her saucer. Some players
 /// make the cook's secret recipe, two salt and three pepper, going from left to right so as to pass under no shaker
-/// on the way to another.
-void CookAndServe(Robot& robot) {
+/// on the way to another: `secretChance` of them, from 0 to 1.
+void CookAndServe(Robot& robot, float secretChance) {
     if (robot.Chance() < 0.5f)
         robot.SweepWhatFits();
     if (!PotIsFull() && !Sight::HoleHasWater())
@@ -47,10 +50,9 @@ void CookAndServe(Robot& robot) {
 
     Season(robot, "Salt");
     Season(robot, "Pepper");
-    if (robot.Chance() < 0.3f) {
+    if (robot.Chance() < secretChance) {
         Season(robot, "Salt");
         Season(robot, "Pepper");
-        StepBack(robot, "Pepper");
         Season(robot, "Pepper");
     }
     if (Sight::HoleHasWater())
@@ -61,8 +63,17 @@ void CookAndServe(Robot& robot) {
 
 const Route ROUTE("scn_soup_kitchen", [](Robot& robot) {
     while (!IsServed())
-        CookAndServe(robot);
+        CookAndServe(robot, 0.3f);
     robot.SweepUntilShot(2);
 });
+
+const Route SECRET(
+    "scn_soup_kitchen", "secret",
+    [](Robot& robot) {
+        while (!IsServed())
+            CookAndServe(robot, 1);
+        robot.SweepUntilShot(2);
+    },
+    Route::Ending::Won);
 
 } // namespace

@@ -119,6 +119,9 @@ void Solid::WriteTo(Mesh& mesh) const {
     std::vector<Vertex>& vertices = mesh.vertices;
     vertices.clear();
     mesh.indices.clear();
+    // Models are most of a level's memory: none of it is spent on room to grow.
+    vertices.reserve(_corners.size());
+    mesh.indices.reserve(_corners.size());
     for (const Vertex& corner : _corners) {
         std::size_t index = vertices.size() - std::min(vertices.size(), SHARING_WINDOW);
         while (index < vertices.size() && !CanShare(vertices[index], corner))
@@ -127,5 +130,6 @@ void Solid::WriteTo(Mesh& mesh) const {
             vertices.push_back(corner);
         mesh.indices.push_back(static_cast<std::uint32_t>(index));
     }
+    vertices.shrink_to_fit();
     mesh.MarkChanged();
 }

@@ -3,6 +3,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/internal/Body.h"
 #include "platform/physics/internal/Convert.h"
+#include "platform/scene/World.h"
 
 Fixture::Fixture(Collider& collider) : collider(collider) {
     Place(pose);
@@ -18,6 +19,20 @@ Vector3 Fixture::VelocityBeforeStep() const {
 
 btCollisionObject& Fixture::Carrier() {
     return body ? body->rigid : _scenery;
+}
+
+bool Fixture::IsListenedTo(Callback callback) {
+    if (const int revision = World::ComponentsRevision(); _listeners.revision != revision || _listeners.body != body) {
+        _listeners = {revision, body, 0};
+        const auto add = [&](const SceneObject& object) {
+            for (const Component* component : object.Components())
+                _listeners.callbacks |= component->ComponentType().callbacks;
+        };
+        add(collider.Owner());
+        if (body && &body->component.Owner() != &collider.Owner())
+            add(body->component.Owner());
+    }
+    return _listeners.callbacks >> static_cast<int>(callback) & 1u;
 }
 
 Fixture::Filter Fixture::WantedFilter() const {

@@ -33,6 +33,9 @@ public:
     btCollisionObject& Carrier();
 
     Filter WantedFilter() const;
+    /// Whether a component of its object, or of its body's, takes that callback. Kept until a component comes or goes,
+    /// since the report of each step asks it of every pair that touches.
+    bool IsListenedTo(Callback callback);
     bool MayMeet(const Fixture& other) const;
 
     /// Whether the collider's fields have been changed since `Reshape`.
@@ -62,8 +65,15 @@ public:
 private:
     ShapeSize WantedSize() const;
 
-    btCollisionObject _scenery;
+    struct Listeners {
+        int revision = -1;
+        const Body* body = nullptr;
+        unsigned callbacks = 0;
+    };
+
+    Listeners _listeners;
     ShapeSize _size;
     Vector3 _center{};
     Vector3 _scale = Vec3::ONE;
+    btCollisionObject _scenery; ///< Last, as a body's fixtures never touch it: a step walks the rest of every one.
 };

@@ -27,13 +27,6 @@ SceneObject* SeparateBodyObject(const Fixture& fixture) {
     return object != &fixture.collider.Owner() ? object : nullptr;
 }
 
-bool HasListener(const Fixture& fixture, Callback callback) {
-    const auto listens = [&](const Component* component) { return component->ComponentType().Overrides(callback); };
-    const SceneObject* bodyObject = SeparateBodyObject(fixture);
-    return std::ranges::any_of(fixture.collider.Owner().Components(), listens) ||
-           (bodyObject && std::ranges::any_of(bodyObject->Components(), listens));
-}
-
 Callback CallbackFor(bool isTrigger) {
     return isTrigger ? Callback::Trigger : Callback::Contact;
 }
@@ -62,7 +55,7 @@ void Reporter::NoteParting(Pair& pair, ExitCause cause) {
 
 void Reporter::Note(const Pair& pair, Phase phase, ExitCause cause) {
     const Callback callback = CallbackFor(pair.isTrigger);
-    if (!HasListener(*pair.a, callback) && !HasListener(*pair.b, callback))
+    if (!pair.a->IsListenedTo(callback) && !pair.b->IsListenedTo(callback))
         return;
     const auto side = [](const Fixture& fixture) {
         return Side{fixture.collider, SeparateBodyObject(fixture), fixture.lifetime};

@@ -45,12 +45,12 @@ private:
     btCollisionShape* Build();
 
     ShapeSize _size;
+    btCollisionShape* _bullet = nullptr;
+    btVector3 _middle{0, 0, 0};
+    btVector3 _extents{0, 0, 0};
     std::shared_ptr<MeshShapes> _source;
     std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ,
                  btCylinderShapeX, btCylinderShape, btCylinderShapeZ, btConvexPointCloudShape,
                  btScaledBvhTriangleMeshShape>
         _storage;
-    btCollisionShape* _bullet = nullptr;
-    btVector3 _middle{0, 0, 0};
-    btVector3 _extents{0, 0, 0};
 };

@@ -64,8 +64,8 @@ void GpuCache::BindMesh(const Mesh& mesh) {
         VertexLayout::PointAtVertices();
 }
 
-GLuint GpuCache::TextureName(const Texture* texture) {
-    if (!texture || (!texture->IsRenderTarget() && texture->image.bytes.empty()))
+GLuint GpuCache::TextureName(Texture* texture) {
+    if (!texture || (!texture->IsRenderTarget() && texture->Pixels().bytes.empty()))
         return _white;
     GpuTexture& copy = _textures[texture->Id()];
     if (texture->IsRenderTarget())

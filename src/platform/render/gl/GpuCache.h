@@ -31,7 +31,7 @@ public:
     /// Binds its vertex array. The attributes of each instance are left for the caller to point.
     void BindMesh(const Mesh& mesh);
     /// Plain white for none.
-    GLuint TextureName(const Texture* texture);
+    GLuint TextureName(Texture* texture);
     RenderTarget& TargetOf(const Texture& texture);
 
     Program& MaterialProgram(const Shader& shader, ShaderVariant variant);

@@ -24,6 +24,14 @@ std::optional<Image> Image::DecodePng(std::string_view file) {
     return image;
 }
 
+std::optional<Image> Image::MeasurePng(std::string_view file) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
+                               &height, &channels))
+        return std::nullopt;
+    return Image{width, height};
+}
+
 Color Image::At(int x, int y) const {
     const std::size_t first = (static_cast<std::size_t>(y) * width + x) * channels;
     const auto channel = [&](int index) { return bytes.at(first + index) / 255.0f; };

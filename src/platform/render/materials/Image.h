@@ -17,6 +17,8 @@ struct Image {
     /// Filled with zeros.
     static Image Blank(int width, int height, int channels = 4);
     static std::optional<Image> DecodePng(std::string_view file);
+    /// Its size, with no bytes, from the file's header alone.
+    static std::optional<Image> MeasurePng(std::string_view file);
 
     Color At(int x, int y) const;
     /// Copies in an image with the same channels, which must fit, with its bottom left corner at (x, y).

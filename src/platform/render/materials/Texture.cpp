@@ -27,9 +27,21 @@ void Texture::Read(const Node& node, Reader& reader) {
     const Node& file = node.At("file");
     if (!Content::HasFile(file.AsString()))
         file.Fail("there is no file " + file.AsString());
-    std::optional<Image> decoded = Image::DecodePng(Content::ReadFile(file.AsString()));
-    if (!decoded)
+    std::optional<Image> measured = Image::MeasurePng(Content::ReadFile(file.AsString()));
+    if (!measured)
         file.Fail(file.AsString() + " is not a picture");
-    image = std::move(*decoded);
+    image = std::move(*measured);
+    _undecoded = file.AsString();
     MarkChanged();
+}
+
+const Image& Texture::Pixels() {
+    if (_undecoded.empty())
+        return image;
+    const std::string file = std::exchange(_undecoded, {});
+    if (std::optional<Image> decoded = Image::DecodePng(Content::ReadFile(file)))
+        image = std::move(*decoded);
+    else
+        Log::Error("{} is not a picture", file);
+    return image;
 }

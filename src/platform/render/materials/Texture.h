@@ -10,7 +10,7 @@ class Reader;
 /// `{target: [256, 256]}` for one that a camera draws into. One made in code is a member of its owner.
 class Texture final : public Asset {
 public:
-    Image image;         ///< It has a size but no bytes in a render target.
+    Image image;         ///< It has a size but no bytes in a render target, nor in a picture before `Pixels`.
     bool smooth = true;  ///< Blends between pixels.
     bool repeat = false; ///< Tiles, where it would otherwise stretch its edge.
 
@@ -22,9 +22,14 @@ public:
     void MarkChanged() { ++_revision; }
     int Revision() const { return _revision; }
 
+    /// The image with its bytes. A picture from a file is decoded the first time that they are asked for, as a run
+    /// without a window never needs them: that saves a quarter of a second and a megabyte a thumbnail.
+    const Image& Pixels();
+
     void Read(const Node& node, Reader& reader);
 
 private:
+    std::string _undecoded; ///< The file of a picture whose bytes have not been asked for yet.
     bool _renderTarget = false;
     int _revision = 0;
 };

@@ -81,6 +81,7 @@ Component& Hierarchy::AddComponent(SceneObject& owner, const TypeInfo& type) {
     component._owner = &owner;
     component._type = &type;
     owner._components.push_back(&component);
+    ++_componentsRevision;
     if (!owner._dormant) {
         Index(component);
         Settle(component);
@@ -224,6 +225,7 @@ void Hierarchy::NotifyDestroyed(Component& component) {
 
 void Hierarchy::Bury(Component& component) {
     std::erase(component._owner->_components, &component);
+    ++_componentsRevision;
     component.Retire();
     _graveyard.emplace_back(&component);
 }

@@ -43,6 +43,7 @@ public:
     const ObjectIndex& ByTag() const { return _byTag; }
     const std::vector<Ref<Component>>& ByType(const TypeInfo& type) const { return _byType[type.index]; }
     int LiveCount() const { return _liveCount; }
+    int ComponentsRevision() const { return _componentsRevision; }
 
 private:
     struct Doomed {
@@ -66,4 +67,5 @@ private:
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Object>> _graveyard;
     int _liveCount = 0;
+    int _componentsRevision = 0;
 };
