@@ -20,6 +20,7 @@ struct Options {
     int draws = 0;     ///< For `shot`: frames of the settled picture to time.
     std::string language;
     std::filesystem::path saveFolder;                  ///< Empty for a fresh one.
+    std::filesystem::path cloudFolder;                 ///< Empty when the player is signed out.
     std::vector<std::filesystem::path> contentFolders; ///< Later ones are laid over earlier ones.
     std::filesystem::path out, shotsFolder, audioFile;
 };

@@ -58,6 +58,7 @@ void Playthrough::RunFor(float seconds) {
 void Playthrough::WatchSwallowing() {
     World::ForEachRunning<FallState>([&](FallState& thing) {
         if (thing.GetInHole() && _swallowed.emplace(thing).second) {
+            ++_swallowedCount;
             _lastProgress = Time::UnscaledNow();
             Log::Info("{:.1f} s: swallowed {}{}", Time::UnscaledNow(), thing.Owner().Path(),
                       RM::holeScale ? fmt::format(", by a hole of radius {:.2f}", RM::holeScale->GetTransformScale())
@@ -86,6 +87,7 @@ void Playthrough::WatchCamera() {
     if (shot != _shot || _scene != Scenes::ActiveName()) {
         _shot = shot;
         _scene = Scenes::ActiveName();
+        std::erase_if(_swallowed, [](const Ref<FallState>& thing) { return !thing; });
         _lastProgress = _restingSince = Time::UnscaledNow();
         _shotSeen = false;
     }
@@ -175,7 +177,7 @@ bool Playthrough::Judge(const std::function<void()>& play, const std::function<s
         R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, "warnings": {}, )"
         R"("peakMiB": {:.0f}, "stateHash": "{:016x}"{}}})"
         "\n",
-        ok, Time::UnscaledNow(), WallSeconds(), _swallowed.size(), _session.Errors(), _session.Warnings(), PeakMiB(),
+        ok, Time::UnscaledNow(), WallSeconds(), _swallowedCount, _session.Errors(), _session.Warnings(), PeakMiB(),
         _stateHash, moreFields ? ", " + moreFields() : "");
     return ok;
 }

@@ -26,6 +26,8 @@ public:
     /// When a thing was last swallowed, or the camera shot or the scene last changed, in unscaled game seconds.
     float LastProgress() const { return _lastProgress; }
     double WallSeconds() const;
+    /// Warning and error lines that the game has logged, but for those of normal play.
+    int Faults() const { return _session.Faults(); }
     static double PeakMiB();
 
     /// Does nothing without `--shots`. With them, it also prints each text of the interface that the screen's edge
@@ -50,7 +52,8 @@ private:
 
     Session _session;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
-    std::set<Ref<FallState>> _swallowed;
+    std::set<Ref<FallState>> _swallowed; ///< Those still there, so that a long run does not keep the rest.
+    int _swallowedCount = 0;
     std::string _scene;
     Ref<Camera> _shot;
     float _lastProgress = 0;

@@ -28,6 +28,7 @@ Session::Session(const Options& given, Pictures pictures) : options(given) {
     _engine.emplace(EngineSettings{
         .contentFolders = options.contentFolders,
         .saveFolder = options.saveFolder.empty() ? _freshSaveFolder.Path() : options.saveFolder,
+        .cloudFolder = options.cloudFolder,
         .seed = options.seed,
         .video = draws ? EngineSettings::Video::Offscreen : EngineSettings::Video::None,
         .sound = options.audioFile.empty() ? EngineSettings::Sound::None : EngineSettings::Sound::Loopback,

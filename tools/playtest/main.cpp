@@ -26,6 +26,11 @@ constexpr Command COMMANDS[] = {
     {"bench", nullptr, false, RunBench, "Measure speed and size"},
     {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
     {"reference", nullptr, false, RunReference, "Write the page of every component's fields and operations, to --out"},
+    {"kills", "COUNT", false, RunKills,
+     "Kill stories at random moments, 200 or COUNT, and continue from what each left"},
+    {"resume", nullptr, false, RunResume, "Play the story, and from each scene of it start again and Continue"},
+    {"loads", "ROUNDS", false, RunLoads,
+     "Load every delivery in turn, 50 rounds or ROUNDS, and count what stays behind"},
 };
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -57,6 +62,7 @@ void AddOptions(CLI::App& app, Options& options) {
         ->delimiter(',');
     app.add_option("--language", options.language);
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
+    app.add_option("--cloud-dir", options.cloudFolder, "Share progress through this folder; default: signed out");
     app.add_option("--content", options.contentFolders, "Content folder; repeat it to lay one over another")
         ->allow_extra_args(false);
     app.add_option("--out", options.out, "The picture to write");

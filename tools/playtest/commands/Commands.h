@@ -16,3 +16,6 @@ bool RunBench(const Options& options);
 bool RunBudget(const Options& options);
 bool RunReference(const Options& options);
 bool RunTour(const Options& options);
+bool RunKills(const Options& options);
+bool RunLoads(const Options& options);
+bool RunResume(const Options& options);
