@@ -36,6 +36,12 @@ verdict() { # name, whether it held, what was seen
 lay
 out=$(run content)
 verdict "the whole place passes content" "$(grep -q '"ok": true' <<<"$out" && echo true || echo false)" "$out"
+lay
+(cd "$work/place" && sed -i 's|kit/mug, ||' deliveries/village_green.yaml)
+out=$(run content)
+verdict "a thing that an earlier place has filed needs no entry of its own" \
+    "$(grep -q '"ok": true' <<<"$out" && echo true || echo false)" "$out"
+lay
 out=$(run level scn_village_green --seed 2)
 verdict "the whole place is won" "$(grep -q '"ok": true' <<<"$out" && echo true || echo false)" "$out"
 

@@ -138,6 +138,7 @@ TEST_F(SaveTest, AnAsideLeadsBackWhereItCameFromAndTheStoryStepsOverIt) {
         // Won: on past the aside, and a finished game continues at the fight, not in the aside.
         DataManager::OnCompletedDelivery(DataManager::GetDeliveryData(1));
         EXPECT_EQ(DataManager::GetCurrentDelivery(), 3);
+        EXPECT_EQ(DataManager::GetLastCompletedDelivery(), fight) << "the results are the fight's, not the aside's";
         EXPECT_EQ(DataManager::GetGameComplete(), asideIsLast);
         Relaunch();
         addFight();

@@ -96,13 +96,18 @@ TEST_F(Story, ANewGameOpensOnThePhoneWhichSurvivesQuittingPausingAndMashing) {
 
 TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
     // Every delivery of the story, so that a customer who has landed stays in the cavern for all those that follow.
-    const int deliveries = static_cast<int>(Boot::DeliveryScenes().size());
+    // The story passes asides by, so its n-th delivery need not be the n-th of the list.
+    std::vector<int> story;
+    for (const Ref<NuvDelivery> delivery : DataManager::GetDeliveryList())
+        if (!delivery->aside)
+            story.push_back(delivery->index);
+    const int deliveries = static_cast<int>(story.size());
     for (int next = 1; next < deliveries; ++next) {
         SCOPED_TRACE(next);
-        EnterHubBefore(next);
+        EnterHubBefore(story[next]);
         ASSERT_TRUE(MashUntil(IsRunning));
         // The customer just swallowed is only a voice from the heap until their first line lands them.
-        if (const std::string newcomer = CustomerOf(next - 1); newcomer != "Nell") {
+        if (const std::string newcomer = CustomerOf(story[next - 1]); newcomer != "Nell") {
             EXPECT_FALSE(Named(fmt::format("Cast/{}/Figure", newcomer)).IsActive()) << newcomer;
         }
         PauseAndResume();
@@ -111,12 +116,12 @@ TEST_F(Story, EachHubSceneShowsThoseSwallowedSoFarAndLeadsToTheNextDelivery) {
             ShopForTheRaid();
         ASSERT_TRUE(MashUntil([] { return !IsRunning(); }));
         for (int i = 1; i < deliveries - 1; ++i) {
-            const std::string customer = CustomerOf(i);
+            const std::string customer = CustomerOf(story[i]);
             if (customer == "Nell")
                 continue; // The raid on the Baron's tower is her own order, and she never leaves the cavern.
             EXPECT_EQ(Named(fmt::format("Cast/{}/Figure", customer)).IsActive(), i < next) << customer;
         }
-        EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(next)->scene));
+        EXPECT_TRUE(Reaches(DataManager::GetDeliveryData(story[next])->scene));
     }
 }
 

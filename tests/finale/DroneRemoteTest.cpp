@@ -1,3 +1,4 @@
+#include "core/input/CursorManager.h"
 #include "core/input/FGBindings.h"
 #include "core/input/FGPlayerActions.h"
 #include "core/services/ApplicationUtil.h"
@@ -15,24 +16,18 @@ namespace {
 
 class DroneRemote : public LevelTest {
 protected:
+    /// The interface's own remote.
     static NuvQuadcopterController& Remote() { return *RM::nuvQuadcopterController; }
+    static ButtonDeluxe& Key(std::string_view id) { return *Remote().GetButtonByID(id); }
     static Vector3 DroneAt() { return Named("Body").Position(); }
     static Vector2 KeyOnScreen(std::string_view id) {
-        return RM::hudCamera->WorldToScreenPoint(Named(fmt::format("Phone/{}", id)).Position());
+        return RM::hudCamera->WorldToScreenPoint(Key(id).Owner().Position());
     }
 
-    /// A remote with its ten keys and a drone to fly, hovering once it has started.
+    /// A drone to fly, hovering once it has started.
     void LoadFlight() {
-        LoadLevel(R"(
-            - {use: Test/Remote}
-            - {use: Flying/Drone, at: [3, 0, 2], change: {Body: {QuadcopterBehavior: {moveType: Direct}}}})");
-        PutRemoteOnScreen();
+        LoadLevel("- {use: Flying/Drone, at: [3, 0, 2], change: {Body: {QuadcopterBehavior: {moveType: Direct}}}}");
         RunFor(2);
-    }
-
-    /// Before the interface's camera, as the screens of the interface are.
-    static void PutRemoteOnScreen() {
-        Named("Remote").SetPosition(RM::hudCamera->Owner().Position() + Vector3(0, 0, 80));
     }
 
     /// Presses the key with the mouse and holds it for the time.
@@ -65,7 +60,7 @@ protected:
 TEST_F(DroneRemote, TheKeysFlyTheDroneInWholeStepsAndEitherKeyOfAPairStopsIt) {
     LoadFlight();
     ASSERT_TRUE(Remote().GetUIActive());
-    EXPECT_TRUE(Named("Keys").IsActive());
+    EXPECT_TRUE(Remote().uiHolder->IsActive());
     EXPECT_TRUE(Audio::IsPlaying("Quadcopter Loop"));
     const Vector3 forward = Named("Target").Forward();
 
@@ -95,6 +90,17 @@ TEST_F(DroneRemote, TheKeysFlyTheDroneInWholeStepsAndEitherKeyOfAPairStopsIt) {
 
     HoldKey("honk", 0.1f);
     EXPECT_TRUE(Audio::IsPlaying("Quadcopter Honk"));
+
+    // However long a key is held, the flight stays within the place's box.
+    QuadcopterBehavior& drone = Named<QuadcopterBehavior>("Body");
+    drone.directAreaMin = {-4, 1, -4};
+    drone.directAreaMax = {4, 6, 4};
+    Remote().OnHoldUIButton("down");
+    Remote().OnHoldUIButton("backward");
+    RunFor(2);
+    const Vector3 held = Named("Target").Position();
+    EXPECT_GE(held.y, 1);
+    EXPECT_LE(Length(Vector2(held.x, held.z)), 4 * 1.42f);
 }
 
 TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) {
@@ -120,8 +126,12 @@ TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) 
     PressPad(GamepadControl::Action3);
     EXPECT_TRUE(Audio::IsPlaying("Quadcopter Honk"));
     RunFor(1);
+    EXPECT_FALSE(RM::cursorManager->cursorHole->IsActive() || RM::cursorManager->cursorNormal->IsActive())
+        << "the cursor has nothing to point at";
     PressPad(GamepadControl::Action4);
     ASSERT_TRUE(RM::nuvpopup->GetIsShowing());
+    RunFrames(2);
+    EXPECT_TRUE(RM::cursorManager->cursorNormal->IsActive()) << "but it answers the question";
     EXPECT_EQ(RM::nuvpopup->textHeader->PlainText(), "Land the drone?");
 
     // Behind the popup the pad answers the popup alone.
@@ -134,6 +144,41 @@ TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) 
     EXPECT_LT(Distance(DroneAt(), waiting), 0.3f);
 }
 
+TEST_F(DroneRemote, TheKeysPressItsOwnButtonsAndWaitBehindThePopup) {
+    LoadFlight();
+    const auto key = [this](KeyCode code, bool down) {
+        Input::Send(InputEvent::Key(code, down));
+        RunFrames(2);
+    };
+    key(KeyCode::W, true);
+    key(KeyCode::UpArrow, true);
+    EXPECT_TRUE(Key("forward").GetIsHeld()) << "the key shows on the remote";
+    EXPECT_EQ(Remote()._controlAxis, Vector3(0, 1, 1)) << "W flies on, and the arrow climbs";
+    const Vector3 start = DroneAt();
+    RunFor(1);
+    key(KeyCode::W, false);
+    key(KeyCode::UpArrow, false);
+    EXPECT_EQ(Remote()._controlAxis, Vec3::ZERO);
+    EXPECT_FALSE(Key("forward").GetIsHeld());
+    EXPECT_GT(DroneAt().y, start.y + 0.3f);
+
+    key(KeyCode::D, true);
+    key(KeyCode::RightArrow, true);
+    EXPECT_EQ(Remote()._controlAxis.x, 1);
+    EXPECT_EQ(Remote()._rotationAxis, 1);
+    key(KeyCode::D, false);
+    key(KeyCode::RightArrow, false);
+    EXPECT_EQ(Remote()._rotationAxis, 0);
+
+    key(KeyCode::C, true);
+    key(KeyCode::C, false);
+    RunFor(0.5f);
+    ASSERT_TRUE(RM::nuvpopup->GetIsShowing()) << "C asks to land";
+    key(KeyCode::S, true);
+    EXPECT_EQ(Remote()._controlAxis, Vec3::ZERO) << "behind the question the keys fly nothing";
+    key(KeyCode::S, false);
+}
+
 TEST_F(DroneRemote, QuitAsksAndLeavesForTheCreditsWithTheMotorStopped) {
     LoadFlight();
     HoldKey("quit", 0.1f);
@@ -142,21 +187,22 @@ TEST_F(DroneRemote, QuitAsksAndLeavesForTheCreditsWithTheMotorStopped) {
     EXPECT_EQ(RM::nuvpopup->textHeader->PlainText(), "Land the drone?");
 
     Remote().DirectButtonDown("forward");
-    EXPECT_FALSE(Named<ButtonDeluxe>("Phone/forward").GetIsHeld()) << "nothing is pressed behind the popup";
-    Named<ButtonDeluxe>("Phone/backward").Do();
+    EXPECT_FALSE(Key("forward").GetIsHeld()) << "nothing is pressed behind the popup";
+    Key("backward").Do();
     Remote().DirectButtonUp("backward");
-    EXPECT_FALSE(Named<ButtonDeluxe>("Phone/backward").GetIsHeld()) << "but letting go still counts";
+    EXPECT_FALSE(Key("backward").GetIsHeld()) << "but letting go still counts";
 
     Input::Send(InputEvent::MouseMove(RM::hudCamera->WorldToScreenPoint(RM::nuvpopup->buttonYes->Owner().Position())));
     RunFrames(2);
     Click();
+    EXPECT_TRUE(RM::levelSettings->GetIsCompletionSaved()) << "landing finishes the level before it is left";
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("scn_credits"); }, 5));
     RunFor(0.5f); // The loop fades out.
     EXPECT_FALSE(Audio::IsPlaying("Quadcopter Loop"));
 }
 
 TEST_F(DroneRemote, WithoutADirectDroneItShowsAndSaysSo) {
-    LoadLevel("- {use: Test/Remote}");
+    LoadLevel();
     Remote().SetUI(true, false);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Couldn't find a quadcopter in this scene")));
     EXPECT_TRUE(Remote().GetUIActive());
@@ -166,7 +212,7 @@ TEST_F(DroneRemote, WithoutADirectDroneItShowsAndSaysSo) {
 }
 
 TEST_F(DroneRemote, GlyphsFollowThePlatformAndThePad) {
-    LoadLevel("- {use: Test/Remote}");
+    LoadLevel();
     NuvQuadcopterController& remote = Remote();
     const FGPlayerActions& actions = *RM::bindings->playerActions;
     struct Case {

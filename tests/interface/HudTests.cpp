@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/renderers/MeshRenderer.h"
+#include "platform/text/StyledText.h"
 #include "presentation/cutscenes/GameCutscene.h"
 
 namespace {
@@ -141,6 +142,31 @@ TEST_F(HudTest, ACutsceneHidesItOnAScreenOfAnyShapeUnlessItAsksNotTo) {
             RunFrames(2);
             EXPECT_EQ(panels.LocalPosition(), place);
         }
+    }
+}
+
+TEST_F(HudTest, TheBossBarSinksBelowACutscenesBarsAndRisesAgainAfterIt) {
+    NuvStatusBars& bar = *RM::nuvStatusBars->GetBar(NuvStatusBarsManager::Type::BossHP);
+    bar.SetBossFightBar(true, false, false);
+    GameCutscene& cutscene = World::Create("Cutscene").Add<GameCutscene>();
+    cutscene.shots.emplace_back().holdTime = 60;
+    const NuvDialogBox& box = *RM::nuvDialogSystem->GetCurrentDialogBox();
+    const float rest = bar.bossFightBarHolder->LocalPosition().y;
+    // A narrow screen's picture has bars of its own, which the interface is drawn over: there it stays.
+    for (const auto& [width, sinks] : {std::pair{1280, true}, {960, false}}) {
+        Input::Send(InputEvent::Resize(width, 720));
+        RunFrames(3);
+        cutscene.OnPlay();
+        RunFor(1);
+        ASSERT_EQ(box.GetLetterboxShowing(), sinks) << width;
+        EXPECT_EQ(bar.bossFightBarHolder->LocalPosition().y < rest - 0.5f, sinks) << width;
+        if (sinks) {
+            const float barBottom = box.letterboxTop->Get<Renderer>()->WorldBounds().Min().y;
+            EXPECT_LT(bar.bossNameText->WorldBounds().Max().y, barBottom);
+        }
+        cutscene.OnStop();
+        RunFor(1);
+        EXPECT_NEAR(bar.bossFightBarHolder->LocalPosition().y, rest, 0.01f) << width;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "levels/epilogue/EpilogueWorldText.h"
+#include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"
 #include "support/LevelTest.h"
 
@@ -39,4 +40,13 @@ TEST_F(Epilogue, TheHeadingIsSetInItsSizeAndEmptyNamesLeaveItAlone) {
     block.creditsNames = "Hattie Loom";
     block.UpdateSTMText();
     EXPECT_EQ(Named<StyledText>("Block").text, "<w=wander><size=0.8>Music</size>\nHattie Loom");
+
+    // A heading that is a term follows the language, also when it changes in flight.
+    block.creditsTitle = "Menus/CANCEL";
+    block.UpdateSTMText();
+    EXPECT_THAT(Named<StyledText>("Block").text, testing::HasSubstr(">Cancel<"));
+    Localization::SetLanguage("Spanish");
+    RunFrames();
+    EXPECT_THAT(Named<StyledText>("Block").text, testing::HasSubstr(">Cancelar<"));
+    Localization::SetLanguage("English (United States)");
 }

@@ -170,7 +170,6 @@ TEST_P(FlyingProps, TheMiniBossFallsToASecondFlashWhileItIsStunned) {
 
 TEST_P(FlyingProps, APlayersDroneShowsItsRemoteAndPlugsInWhatItFliesTo) {
     LoadLevel(R"(
-        - {name: Remote, NuvQuadcopterController: {}}
         - {use: Flying/Drone, at: [3, 0, 2], change: {Body: {QuadcopterBehavior: {moveType: Direct}}}}
         - {name: Socket, at: [0, 2, 5]}
         - {use: Test/Cube, at: [3, 3.8, -1], tag: mouse, FallState: {freezeUntilCamera: 1}, PropPlugIn: {pluginPosition: Socket}})");

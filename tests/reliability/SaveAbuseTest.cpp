@@ -84,6 +84,14 @@ protected:
     SaveAbuse() { settings.cloudFolder = scratch / "cloud"; }
 
     fs::path CloudFile() const { return settings.cloudFolder / "savedata.save"; }
+    /// Where in the list of deliveries each delivery of the story stands, past the asides.
+    static std::vector<int> StoryPositions() {
+        std::vector<int> positions;
+        for (const auto& delivery : DataManager::GetDeliveryList())
+            if (!delivery->aside)
+                positions.push_back(delivery->index);
+        return positions;
+    }
     static std::string Local() { return KeyValueStore::GetString(DataManager::GAME_SAVE_DATA_PREFS_KEY); }
 
     /// Puts the two copies in place for the next launch.
@@ -236,14 +244,15 @@ TEST_F(SaveAbuse, ProgressMadeByAPlayerNewToTheCloudIsTheirsEvenIfItsUploadIsLos
 
 TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     const std::vector<std::string> levels = Boot::DeliveryScenes();
-    const auto quitAndContinue = [&](int expected) {
+    // The story passes asides by, so its n-th level need not be the n-th delivery of the list.
+    std::vector<int> positions;
+    const auto quitAndContinue = [&](int level) {
         Launch();
-        ASSERT_EQ(DataManager::GetCurrentDelivery(), expected);
+        ASSERT_EQ(DataManager::GetCurrentDelivery(), positions[level]);
         if (DataManager::GetGameComplete())
             Press("Answers/Decline");
         Press("Main/Continue");
-        ASSERT_TRUE(
-            Reaches(DataManager::GetCurrentDeliveryData()->messageBeforePlay ? "underground" : levels[expected]));
+        ASSERT_TRUE(Reaches(DataManager::GetCurrentDeliveryData()->messageBeforePlay ? "underground" : levels[level]));
     };
     const auto hurryOnTo = [&](const std::string& level) {
         const auto hasArrived = [&] {
@@ -258,6 +267,7 @@ TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     };
 
     Launch();
+    positions = StoryPositions();
     Press("Main/NewGame");
     const int last = static_cast<int>(levels.size()) - 1;
     for (int index = 0; index <= last && !HasFailure(); ++index) {
@@ -277,13 +287,12 @@ TEST_F(SaveAbuse, QuittingInAnySceneOfTheStoryContinuesAtTheRightDelivery) {
     RM::sceneManager->Play("scn_credits");
     ASSERT_TRUE(Reaches("scn_credits"));
     Launch();
-    EXPECT_EQ(DataManager::GetCurrentDelivery(), last);
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), positions[last]);
 }
 
 TEST_F(SaveAbuse, QuittingDuringTheEndingKeepsTheLastWin) {
     Launch();
-    const std::vector<std::string> story = Boot::DeliveryScenes();
-    const auto last = DataManager::GetDeliveryData(static_cast<int>(story.size()) - 1);
+    const auto last = DataManager::GetDeliveryData(StoryPositions().back());
     DataManager::SetCurrentDelivery(last);
     RM::sceneManager->Play(last->scene);
     ASSERT_TRUE(Reaches(last->scene));

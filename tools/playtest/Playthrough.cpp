@@ -12,6 +12,7 @@
 #include "platform/scene/World.h"
 #include "platform/text/StyledText.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/cutscenes/GameCutscene.h"
 
 #include <sys/resource.h>
 
@@ -45,6 +46,7 @@ void Playthrough::RunFrame() {
     WatchSwallowing();
     WatchBodies();
     WatchCamera();
+    WatchCutscene();
 }
 
 void Playthrough::RunFor(float seconds) {
@@ -92,6 +94,29 @@ void Playthrough::WatchCamera() {
         Photograph(director ? fmt::format("shot{}", director->GetIndex()) : "screen");
         if (onShot)
             onShot();
+    }
+}
+
+void Playthrough::WatchCutscene() {
+    // Most cutscene shots ease on for as long as they hold, so the camera never rests for the shot pictures.
+    if (options.shotsFolder.empty())
+        return;
+    const Ref<GameCutscene> playing = GameCutscene::GetCurrentCutscene();
+    if (playing != _cutscene) {
+        _cutscene = playing;
+        _cutsceneSince = Time::Now();
+        _cutsceneShot = 0;
+    }
+    if (!playing)
+        return;
+    float start = 0;
+    for (std::size_t i = 0; i < playing->shots.size(); ++i) {
+        const float hold = playing->shots[i].holdTime;
+        if (i == _cutsceneShot && Time::Now() - _cutsceneSince >= start + hold / 2) {
+            Photograph(fmt::format("{}-{}", playing->Owner().Path(), i));
+            ++_cutsceneShot;
+        }
+        start += hold;
     }
 }
 

@@ -9,9 +9,10 @@
 
 class Camera;
 class FallState;
+class GameCutscene;
 
-/// A session in which the game is played. It watches every frame, takes the pictures of `--shots`, and gives the
-/// verdict.
+/// A session in which the game is played. It watches every frame, takes the pictures of `--shots` (one at each camera
+/// shot once it has come to rest, and one halfway through each shot of a cutscene), and gives the verdict.
 class Playthrough {
 public:
     explicit Playthrough(const Options& options, Session::Pictures pictures = Session::Pictures::IfAsked);
@@ -44,6 +45,7 @@ private:
     void WatchSwallowing();
     void WatchBodies();
     void WatchCamera();
+    void WatchCutscene();
     static void ReportTexts(std::string_view picture);
 
     Session _session;
@@ -54,6 +56,9 @@ private:
     float _lastProgress = 0;
     float _restingSince = 0;
     bool _shotSeen = false;
+    Ref<GameCutscene> _cutscene;
+    float _cutsceneSince = 0;      ///< In game seconds, which the cutscene's hold times count in.
+    std::size_t _cutsceneShot = 0; ///< The next of its shots to picture.
     int _pictures = 0;
     std::uint64_t _stateHash = 0; ///< Of the poses in the last frame that had bodies.
 };

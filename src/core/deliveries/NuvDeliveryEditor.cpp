@@ -116,3 +116,10 @@ int NuvDeliveryEditor::GetIndexAfter(const NuvDelivery& delivery) const {
         ++next;
     return next;
 }
+
+int NuvDeliveryEditor::GetIndexBefore(int index) const {
+    for (int before = std::min(index, static_cast<int>(deliveryList.size())) - 1; before >= 0; --before)
+        if (deliveryList[before] && !deliveryList[before]->aside)
+            return before;
+    return 0;
+}

@@ -29,6 +29,9 @@ public:
     /// Where the save goes once that delivery is complete: the next one of the story, past any asides, or, for an
     /// aside, the delivery it leads back to. One past the end after the last.
     int GetIndexAfter(const NuvDelivery& delivery) const;
+    /// The delivery of the story that comes last before that index, past any asides: the one whose completion moved
+    /// the save there. 0 if there is none.
+    int GetIndexBefore(int index) const;
 
     /// Reads the list, and fills in what follows from it. A value written by hand that disagrees is logged.
     void Read(const Node& node, Reader& reader);

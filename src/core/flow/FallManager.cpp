@@ -25,7 +25,7 @@ void FallManager::Setup() {
     characterHolder->Child(0)->SetActive(false);
 
     // Completing the level has already moved the index on.
-    const Ref<NuvDelivery> completed = DataManager::GetDeliveryData(std::max(0, DataManager::GetCurrentDelivery() - 1));
+    const Ref<NuvDelivery> completed = DataManager::GetLastCompletedDelivery();
     if (!completed->customerFallingPrefab) {
         Log::Warning("Couldn't find a character falling prefab for {}", completed->AssetName());
         return;

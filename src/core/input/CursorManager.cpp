@@ -5,6 +5,7 @@
 #include "core/RM.h"
 #include "core/flow/SceneManager.h"
 #include "dialogue/NuvDialogSystem.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "hole/HoleMovement.h"
 #include "hole/HoleScale.h"
 #include "hole/input/HolePositionRaycast.h"
@@ -99,6 +100,9 @@ CursorType CursorManager::GetHoleCursorType(bool isHole) {
     if (!isHole || (RM::nuvDialogSystem && RM::nuvDialogSystem->GetIsDialogSystemRunning()) ||
         (RM::nuvpopup && RM::nuvpopup->GetIsShowing()))
         return CursorType::Normal;
+    // The sticks fly the drone, and the cursor waits in the middle with nothing to point at.
+    if (RM::nuvQuadcopterController && RM::nuvQuadcopterController->GetUIActive())
+        return CursorType::Hidden;
     const bool points = GetCursorBasedControlScheme() || RM::holeMovement->GetDisableMovement();
     return points && !GameCutscene::IsAnyPlaying() ? CursorType::Normal : CursorType::Hidden;
 }

@@ -222,6 +222,10 @@ Ref<NuvDelivery> DataManager::GetCurrentDeliveryData() {
     return GetDeliveryData(index);
 }
 
+Ref<NuvDelivery> DataManager::GetLastCompletedDelivery() {
+    return GetDeliveryData(NuvDeliveryEditor::Load().GetIndexBefore(GetCurrentDelivery()));
+}
+
 void DataManager::OnCompletedDelivery(Ref<NuvDelivery> delivery) {
     const Deliveries& list = GetDeliveryList();
     const auto found = std::ranges::find(list, delivery);

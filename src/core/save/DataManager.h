@@ -48,6 +48,8 @@ public:
     static void SetCurrentDelivery(int deliveryIndex);
     /// One past the list once the last delivery has been completed.
     static int GetCurrentDelivery();
+    /// The delivery that the story last completed, before the current one and past any asides.
+    static Ref<NuvDelivery> GetLastCompletedDelivery();
     /// The last delivery when the index is past the list.
     static Ref<NuvDelivery> GetCurrentDeliveryData();
     /// Moves on to the delivery after this one.

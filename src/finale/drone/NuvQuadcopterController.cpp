@@ -4,6 +4,7 @@
 #include "core/flow/SceneManager.h"
 #include "core/input/FGBindings.h"
 #include "core/input/FGPlayerActions.h"
+#include "core/level/LevelSettings.h"
 #include "core/services/ApplicationUtil.h"
 #include "core/services/QuilloOptions.h"
 #include "hole/input/HolePositionRaycast.h"
@@ -77,8 +78,14 @@ void NuvQuadcopterController::FindQuadcopter() {
         Log::Error("Couldn't find a quadcopter in this scene");
 }
 
+bool NuvQuadcopterController::UnderKeys() {
+    // The keys steer the hole as the stick does, so they share its scheme; the device tells them apart.
+    return RM::raycast && RM::raycast->GetScheme() == ControlScheme::Gamepad &&
+           Input::LastDevice() == InputDevice::Keyboard;
+}
+
 bool NuvQuadcopterController::UnderGamepad() {
-    return RM::raycast && RM::raycast->GetScheme() == ControlScheme::Gamepad;
+    return RM::raycast && RM::raycast->GetScheme() == ControlScheme::Gamepad && !UnderKeys();
 }
 
 bool NuvQuadcopterController::PopupShowing() {
@@ -140,9 +147,13 @@ void NuvQuadcopterController::ShowPopUp() const {
     RM::nuvpopup->StartPopup("Menus/QUADCOPTER_ENDMESSAGE", "Menus/QUADCOPTER_TITLEMESSAGE", "Menus/YES",
                              "Menus/CANCEL",
                              [] {
-                                 // The loader ignores this while another load runs.
-                                 if (RM::sceneManager)
-                                     RM::sceneManager->Play("scn_credits");
+                                 // The loader ignores a second load, and the level is done only once it is left.
+                                 if (!RM::sceneManager || RM::sceneManager->GetIsLoadingScene())
+                                     return;
+                                 // The flight is the end of the story: a player who leaves it has finished the game.
+                                 if (RM::levelSettings)
+                                     RM::levelSettings->SaveCompletion();
+                                 RM::sceneManager->Play("scn_credits");
                              },
                              {});
 }
@@ -308,8 +319,26 @@ void NuvQuadcopterController::OnUpdate() {
         return;
     if (_quadcopter && _fakeQuadcopterUI)
         _fakeQuadcopterUI->SetLocalRotation(_quadcopter->Owner().Rotation());
-    if (UnderGamepad())
+    if (UnderKeys())
+        MirrorKeys();
+    else if (UnderGamepad())
         ReadGamepad();
+}
+
+void NuvQuadcopterController::MirrorKeys() {
+    if (!RM::bindings || !RM::bindings->playerActions)
+        return;
+    const FGPlayerActions& actions = *RM::bindings->playerActions;
+    // W A S D fly as the left stick does, the arrows climb and turn as the right one does.
+    const std::pair<const PlayerAction*, const char*> keys[] = {
+        {&actions.AltUp, BUTTON_FORWARD},      {&actions.AltDown, BUTTON_BACKWARD},
+        {&actions.AltLeft, BUTTON_LEFT},       {&actions.AltRight, BUTTON_RIGHT},
+        {&actions.ArrowUp, BUTTON_UP},         {&actions.ArrowDown, BUTTON_DOWN},
+        {&actions.ArrowLeft, BUTTON_TURNLEFT}, {&actions.ArrowRight, BUTTON_TURNRIGHT},
+        {&actions.Interact, BUTTON_HONK},      {&actions.Back, BUTTON_QUIT},
+    };
+    for (const auto& [action, id] : keys)
+        TestControlButton(*action, id);
 }
 
 void NuvQuadcopterController::ReadGamepad() {

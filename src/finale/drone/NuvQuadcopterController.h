@@ -34,7 +34,8 @@ struct QuadcopterUIButtonControlSet {
 /// The on-screen remote with which the player flies a drone in place of steering the hole. Its buttons, or the
 /// gamepad's sticks, make a control vector of whole steps that it hands every physics step to the scene's `Direct`
 /// drone. A `Direct` drone shows it when it starts; every scene load hides it. While it shows, the gamepad's stick is
-/// not a cursor. Its quit button asks, and leaves for the credits.
+/// not a cursor, and the keys press its buttons. Its quit button asks, and leaves for the credits, with the level that
+/// is being played counted as done.
 class NuvQuadcopterController final : public Component {
 public:
     static constexpr const char* BUTTON_FORWARD = "forward";
@@ -99,8 +100,11 @@ private:
 
     void FindQuadcopter();
     void ReadGamepad();
+    /// The keys press the remote's own buttons, which show it.
+    void MirrorKeys();
     const QuadcopterUIButtonControlSet* CurrentSet() const;
     static bool UnderGamepad();
+    static bool UnderKeys();
     static bool PopupShowing();
 
     Sound _loop;

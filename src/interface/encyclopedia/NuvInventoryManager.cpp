@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/deliveries/NuvDelivery.h"
+#include "core/deliveries/NuvDeliveryEditor.h"
 #include "core/input/FGBindings.h"
 #include "core/motion/VrinEasing.h"
 #include "core/save/DataManager.h"
@@ -42,7 +43,7 @@ constexpr int FIRST_DELIVERY_WITH_JUMPS = 3;
 constexpr int BACK = 1, FORWARD = -1;
 
 int LastCompletedDelivery() {
-    return std::max(0, DataManager::GetCurrentDelivery() - 1);
+    return NuvDeliveryEditor::Load().GetIndexBefore(DataManager::GetCurrentDelivery());
 }
 
 int IndexOf(const std::vector<Ref<NuvItemUI>>& widgets, Ref<NuvItemUI> widget) {

@@ -1,6 +1,9 @@
 #include "interface/hud/NuvStatusBars.h"
 
+#include "core/RM.h"
 #include "core/motion/VrinEasing.h"
+#include "dialogue/NuvDialogSystem.h"
+#include "dialogue/box/NuvDialogBox.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
 #include "platform/render/renderers/Renderer.h"
@@ -10,7 +13,7 @@
 
 REGISTER_COMPONENT(NuvStatusBars,
                    FIELDS(bossFightBarHolder, bossFightBarRenderer, bossFightBarColor, bossFightBarColorOverdrive,
-                          bossNameText, bossNamePrefix),
+                          bossNameText, bossNamePrefix, dipUnderLetterbox),
                    OPERATIONS(SetBossFightBarAmount, SetBossName, ShakeBossFightBar));
 
 namespace {
@@ -20,6 +23,12 @@ constexpr float FILL_TIME = 3;
 constexpr float SHRINK_TIME = 0.5f;
 constexpr float SHAKE_DISTANCE = 1.5f;
 constexpr std::string_view FILL_CUE = "Hack Loop";
+constexpr float DIP_RATE = 10; ///< Per second, of the way to where it should be.
+
+bool LetterboxShowing() {
+    const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
+    return box && box->GetLetterboxShowing();
+}
 
 } // namespace
 
@@ -41,7 +50,9 @@ void NuvStatusBars::OnUpdate() {
     if (!bossFightBarHolder->IsActive())
         return;
     _bossFightPositionSpring.Update();
-    bossFightBarHolder->SetLocalPosition(_bossFightPositionSpring.CurrentPos);
+    // Eased, not sprung: the spring is as lively as the shake of a loss.
+    _dip = Lerp(_dip, LetterboxShowing() ? dipUnderLetterbox : 0.0f, Time::Delta() * DIP_RATE);
+    bossFightBarHolder->SetLocalPosition(_bossFightPositionSpring.CurrentPos - Vec3::UP * _dip);
 }
 
 void NuvStatusBars::SetBossFightBar(bool on, bool animate, bool overdrive) {

@@ -17,6 +17,7 @@ public:
     Color bossFightBarColorOverdrive = Color::YELLOW;
     Ref<StyledText> bossNameText;
     std::string bossNamePrefix = "<w=wander><c=boss>";
+    float dipUnderLetterbox = 0; ///< Units that it sinks while a cutscene's bars cover the edge of the screen.
 
     /// Animated, the bar grows and then fills from nothing. Let one animation end before asking for the next.
     void SetBossFightBar(bool on, bool animate, bool overdrive);
@@ -39,6 +40,7 @@ private:
     Routine ChangeRoutine(float newAmount, float delay, float barChangeTime);
 
     SpringVector3 _bossFightPositionSpring{60, 0.1f};
+    float _dip = 0; ///< How far it has sunk under the letterbox, in units.
     Vector3 _bossFightBarStartScale{};
     RoutineHandle _changeBossFightBarAmountRoutine;
     float _amount = 0;

@@ -51,7 +51,7 @@ struct Standing {
 
 Standing CurrentStanding() {
     // The saved index has already moved past the finished delivery.
-    Standing standing{DataManager::GetDeliveryData(std::max(0, DataManager::GetCurrentDelivery() - 1))};
+    Standing standing{DataManager::GetLastCompletedDelivery()};
     for (const Ref<NuvDelivery> delivery : DataManager::GetDeliveryList()) {
         if (!delivery->earnsRaccoonXP)
             continue;

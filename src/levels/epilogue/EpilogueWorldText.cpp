@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "platform/scene/Register.h"
+#include "platform/text/Localization.h"
 #include "platform/text/StyledText.h"
 
 REGISTER_COMPONENT(EpilogueWorldText,
@@ -10,8 +11,17 @@ REGISTER_COMPONENT(EpilogueWorldText,
                    OPERATIONS(UpdateSTMText));
 REGISTER_COMPONENT(HelicopterManager);
 
+namespace {
+
+/// A term in the current language; anything else, such as a name, as written.
+std::string Shown(const std::string& text) {
+    return Localization::Find(text).value_or(text);
+}
+
+} // namespace
+
 std::string EpilogueWorldText::GetCreditsString() const {
-    return fmt::format("<w=wander><size={}>{}</size>\n{}", _creditsTitleSize, creditsTitle, creditsNames);
+    return fmt::format("<w=wander><size={}>{}</size>\n{}", _creditsTitleSize, Shown(creditsTitle), Shown(creditsNames));
 }
 
 void EpilogueWorldText::UpdateSTMText() {
@@ -22,6 +32,7 @@ void EpilogueWorldText::UpdateSTMText() {
         return;
     }
     _stm->SetText(GetCreditsString());
+    _language = Localization::CurrentLanguage();
 }
 
 void EpilogueWorldText::OnStart() {
@@ -42,6 +53,8 @@ float EpilogueWorldText::AlphaAt(float distance) const {
 void EpilogueWorldText::OnUpdate() {
     if (!_stm || !RM::mainCameraHolder)
         return;
+    if (_language != Localization::CurrentLanguage())
+        UpdateSTMText();
     const float alpha = AlphaAt(Distance(Owner().Position(), RM::mainCameraHolder->Position()));
     _currentColor.a = alpha;
     // Colours apply as the text is drawn, so a fade costs no new layout.

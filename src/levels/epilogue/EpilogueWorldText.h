@@ -11,8 +11,8 @@ class StyledText;
 /// same object. It is readable only near the camera, fading out as the camera comes very close or moves away.
 class EpilogueWorldText final : public Component {
 public:
-    std::string creditsTitle;
-    std::string creditsNames; ///< Line breaks included.
+    std::string creditsTitle; ///< A term, shown in the current language, or a text as written.
+    std::string creditsNames; ///< The same; line breaks included.
     float _creditsTitleSize = 0.66f;
     Vector2 _nearFadeBounds{2, 3};  ///< Invisible at the first distance and nearer, opaque from the second.
     Vector2 _farFadeBounds{15, 17}; ///< Opaque up to the first distance, invisible from the second.
@@ -30,6 +30,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+
+    std::string _language; ///< Of the text last written.
 };
 
 /// The epilogue's level manager: the flight needs nothing of it.

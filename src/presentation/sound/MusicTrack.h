@@ -65,6 +65,8 @@ enum class MusicTrack {
     specimens,
     boss,
     jam,
+    homeward,
+    flypast,
 };
 
 /// A bed of background sound. Its cue is "amb_" and its name.
@@ -95,6 +97,8 @@ enum class AmbientTrack {
     atrium,
     vivarium,
     carpark,
+    returns,
+    rooftops,
 };
 
 /// What a swallowed thing, a collection set or a dialogue item asks of the music.

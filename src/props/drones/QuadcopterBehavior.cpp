@@ -28,11 +28,11 @@
 REGISTER_COMPONENT(QuadcopterBehavior,
                    FIELDS(isPowered, moveType, currentTarget, heldObject, hoverHeight, hoverSpring, hoverDamp,
                           hoverMaxForce, movementSpeed, movementSpeedMax, movementSpeedGain, movementSpeedMaxForce,
-                          directMovementSpeed, fanbladeRenderer, fanbladeTransforms, fanbladeRotationCurve,
-                          fanbladeRendererCurve, fanbladeRotationSpeed, groundParticleSystem, honkParticles,
-                          dustParticleSystem, tail, arm, useAlternativeBrokenPieces, brokenPieces, originalPieces,
-                          explodeForce, breakParticles, onBreakEvent, canBeDestroyedByPolaroid, _qHoverMaxForceOnStun,
-                          _qStunEaseTime, _stunSpinSpeed, _stunBreakOnYPos),
+                          directMovementSpeed, directAreaMin, directAreaMax, fanbladeRenderer, fanbladeTransforms,
+                          fanbladeRotationCurve, fanbladeRendererCurve, fanbladeRotationSpeed, groundParticleSystem,
+                          honkParticles, dustParticleSystem, tail, arm, useAlternativeBrokenPieces, brokenPieces,
+                          originalPieces, explodeForce, breakParticles, onBreakEvent, canBeDestroyedByPolaroid,
+                          _qHoverMaxForceOnStun, _qStunEaseTime, _stunSpinSpeed, _stunBreakOnYPos),
                    OPERATIONS(OnBreak, Stun, StopAllTravel, Setup), OVERLOAD(Honk));
 
 namespace {
@@ -133,6 +133,7 @@ void QuadcopterBehavior::UpdateDirectControlTarget(Vector3 controlAxis, float ax
     if (moveType != MovementType::Direct || !currentTarget)
         return;
     currentTarget->TranslateLocal(controlAxis * directMovementSpeed);
+    currentTarget->SetPosition(glm::clamp(currentTarget->Position(), directAreaMin, directAreaMax));
     currentTarget->RotateLocal(Euler(0, axisYRot, 0));
 }
 

@@ -32,6 +32,9 @@ public:
     /// The `Steering` of both its position and its heading.
     float movementSpeed = 5, movementSpeedMax = 10, movementSpeedGain = 5, movementSpeedMaxForce = 40;
     float directMovementSpeed = 0.05f; ///< Units per physics step at full input.
+    /// The world box that the remote keeps the target in, so that a flight cannot leave the place or go underground.
+    Vector3 directAreaMin{-1000, -1000, -1000};
+    Vector3 directAreaMax{1000, 1000, 1000};
 
     // Looks
     std::vector<Ref<Renderer>> fanbladeRenderer; ///< The blur that stands in for the blades at speed.

@@ -113,6 +113,37 @@ TEST_F(Drawing, ShadowsTintOnlyTheGroundAndOnlyOnce) {
     EXPECT_THAT(Pixel(75, 50), Shows(Pixel(75, 20)));
 }
 
+TEST_F(Drawing, AStillViewIsKeptAndWhatMovesIsDrawnOverItAsInAFreshPicture) {
+    LoadFromAbove(R"(
+- {name: Post, at: [1, 0, 0], scale: [1, 4, 1], model: picture_cube}
+- {name: Mover, at: [-3, 0, 0], scale: [1, 0.1, 1], model: picture_cube}
+)");
+    const Color ground = Pixel(20, 20), shade = Pixel(75, 50);
+    const int everything = Graphics::Stats().drawCalls;
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames(1);
+        Pixel(0, 0);
+    }
+    EXPECT_LT(Graphics::Stats().drawCalls, everything) << "the ground and the post stood still, and are kept";
+
+    // A slab, lower than shadows lie, into the post's shadow: the ground that it covers no longer takes shadow.
+    Named("Mover").SetPosition({3, 0, 0});
+    RunFrames(1);
+    const Image kept = Graphics::Capture();
+    EXPECT_THAT(kept.At(80, 50), Shows(Pixel(60, 50))) << "its top is as sunlit as the post's";
+    EXPECT_THAT(kept.At(20, 50), Shows(ground)) << "where it stood";
+    EXPECT_THAT(kept.At(87, 50), Shows(shade)) << "beyond it the post's shadow goes on";
+
+    // A turn of the camera, and back, makes the next two pictures afresh.
+    Image fresh;
+    for (const float turn : {5.0f, 0.0f}) {
+        Named("Eye").SetEulerAngles({90, 0, turn});
+        RunFrames(1);
+        fresh = Graphics::Capture();
+    }
+    EXPECT_EQ(fresh.bytes, kept.bytes);
+}
+
 TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
     LoadFromAbove(R"(
 - {name: Opening, scale: 2.5, GroundOpening: {radius: 0.8}}

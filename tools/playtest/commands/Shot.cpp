@@ -13,12 +13,20 @@ namespace {
 /// Long enough for a fade, for props to come to rest and for the hole to open.
 constexpr float SETTLING_SECONDS = 4;
 
-/// In milliseconds, once a first frame has compiled what the picture needs. Only `Graphics::Draw` runs in between, so
-/// that a profiler can count it alone.
-double MedianDrawMs(int draws) {
-    Graphics::Capture();
+/// Pictures drawn before the timing: the first compiles what the picture needs, and each that follows sees what it can
+/// keep of the last.
+constexpr int WARMING_DRAWS = 3;
+
+/// In milliseconds. Each picture follows a frame of play, so that what moves has moved, as it has for a player. A
+/// profiler can count `Graphics::Draw` alone: the warming pictures are taken by `Graphics::Capture`.
+double MedianDrawMs(Session& session, int draws) {
+    for (int warming = 0; warming < WARMING_DRAWS; ++warming) {
+        session.RunFrame();
+        Graphics::Capture();
+    }
     std::vector<double> milliseconds;
     for (int draw = 0; draw < draws; ++draw) {
+        session.RunFrame();
         const auto before = std::chrono::steady_clock::now();
         Graphics::Draw();
         milliseconds.push_back(
@@ -39,7 +47,7 @@ bool RunShot(const Options& options) {
     session.RunFor(options.seconds > 0 ? options.seconds : SETTLING_SECONDS);
 
     const std::string timing =
-        options.draws > 0 ? fmt::format(R"(, "drawMs": {:.1f})", MedianDrawMs(options.draws)) : "";
+        options.draws > 0 ? fmt::format(R"(, "drawMs": {:.1f})", MedianDrawMs(session, options.draws)) : "";
     Graphics::Capture().SavePng(options.out.empty() ? "shot.png" : options.out);
     const bool ok = session.Errors() == 0;
     fmt::print("{{\"ok\": {}, \"errors\": {}, \"drawCalls\": {}, \"triangles\": {}{}}}\n", ok, session.Errors(),

@@ -58,8 +58,6 @@ const Unreachable NO_PATH_YET[] = {
          return card && (IsShowing(card->locationHolder) || (IsShowing(card->holder) && !IsShowing(card->appHolder) &&
                                                              !IsShowing(card->undergroundHolder)));
      }},
-    {"the drone's remote and its end-of-flight question", "the epilogue's flight (delivery 22) will hand it over",
-     [] { return World::Find<NuvQuadcopterController>() != nullptr; }},
     {"the credits that roll through the hub",
      "no scene has them yet; they belong to a closing scene in the hub that no delivery plans",
      [] { return World::Find<CreditsScreen>() != nullptr; }},
@@ -93,7 +91,7 @@ const Screen SCREENS[] = {
     {"hub-card", "opens the hub before the statements that do not skip it"},
     {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
     {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_boss_fight, or titlescreen with a save that "
+    {"ledger-offer", "the first title after the credits makes: tour scn_epilogue, or titlescreen with a save that "
                      "has just seen them"},
     {"offered-ledger", "the ledger's offer opens"},
     {"level-select", "the title offers once the credits have been seen"},
@@ -102,6 +100,8 @@ const Screen SCREENS[] = {
     {"launch-hint", "the chicken barn's catapult lesson shows while its hatch shoots eggs: tour scn_chicken_barn"},
     {"store", "the hub opens before the headquarters, for the raid's vest: playtest story buys its way out of it"},
     {"hacking-window", "the headquarters' security terminal opens, in play: playtest level scn_headquarters"},
+    {"remote", "the epilogue's drone hands over once its card is read: tour scn_epilogue"},
+    {"landing-question", "the remote's landing key asks: tour scn_epilogue"},
 };
 
 bool TitleIsUp() {
@@ -172,6 +172,9 @@ private:
             Open("OnPressButtonLevelSelect", "level-select");
             StepOn("StopAfter");
             StepOn("StopAfter");
+            // Back past the first, round to the last of the story.
+            for (int step = 0; step < 3; ++step)
+                StepOn("StopBefore");
             Step("OnPressButtonBack");
         }
         if (!Seen("title-ledger") && Sight::PressPointFor("OnPressButtonEncyclopedia")) {
@@ -223,6 +226,7 @@ private:
         _robot.PressOnUntil(Sight::CanSteer);
         Look("hud");
         PauseMenu();
+        Remote();
 
         _robot.PlayLevel();
         _robot.PressOnUntil(
@@ -249,6 +253,17 @@ private:
             }
             Look("hub-statement");
         }
+    }
+
+    /// Where a drone is handed over, its remote, and the question that its landing key asks.
+    void Remote() {
+        const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
+        if (!remote || !remote->GetUIActive())
+            return;
+        Look("remote");
+        StepOn("quit");
+        Look("landing-question");
+        Step("OnPressNoButton");
     }
 
     void PauseMenu() {

@@ -173,17 +173,19 @@ private:
                 Require(Audio::FindCue(cue), object, fmt::format("needs the cue '{}' in content/sounds/", cue));
     }
 
-    /// Every kind of thing that the hole can swallow here has its entry in the delivery's part of the ledger: one drawn
-    /// with the same model, or named as a template that it is built from. A thing placed by one line is one kind,
-    /// however many pieces it falls in as; the customer falls in the next scene instead.
+    /// Every kind of thing that the hole can swallow here has its entry in the ledger: in the delivery's part of it,
+    /// or, for a thing that an earlier place had, in that place's, where the ledger files it. One drawn with the same
+    /// model, or named as a template that it is built from, will do. A thing placed by one line is one kind, however
+    /// many pieces it falls in as; the customer falls in the next scene instead.
     void CheckLedger(const NuvDelivery& delivery) {
         std::vector<std::string> filed;
-        for (const Ref<NuvInventoryItem> item : delivery.inventory) {
-            if (!item)
-                continue;
-            filed.push_back(ModelName(*item));
-            filed.push_back(ContentStore::LastName(item->AssetName()));
-        }
+        for (const NuvDelivery* part : PartsOfTheLedgerSoFar(delivery))
+            for (const Ref<NuvInventoryItem> item : part->inventory) {
+                if (!item)
+                    continue;
+                filed.push_back(ModelName(*item));
+                filed.push_back(ContentStore::LastName(item->AssetName()));
+            }
         const auto isFiled = [&](const std::string& kind) {
             return std::ranges::any_of(filed, [&](const std::string& entry) { return IsKindOf(kind, entry); });
         };
@@ -205,6 +207,18 @@ private:
             if (!filedPlaces.contains(place))
                 Log::Error("{}: a '{}' can be swallowed here, but no entry of the inventory of '{}' shows one",
                            place->Where(), kinds.front(), delivery.AssetName());
+    }
+
+    /// The delivery's own, and those of every delivery before it in the story's list.
+    static std::vector<const NuvDelivery*> PartsOfTheLedgerSoFar(const NuvDelivery& delivery) {
+        std::vector<const NuvDelivery*> parts;
+        for (const Ref<NuvDelivery> earlier : NuvDeliveryEditor::Load().deliveryList) {
+            if (!earlier || earlier.Get() == &delivery)
+                break;
+            parts.push_back(earlier.Get());
+        }
+        parts.push_back(&delivery);
+        return parts;
     }
 
     /// The templates that a line of the scene builds on, nearest first.

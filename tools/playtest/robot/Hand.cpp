@@ -37,6 +37,7 @@ public:
     }
 
     void LetGo() override {
+        ReleaseKey();
         if (!std::exchange(_gripping, false))
             return;
         if (Distance(_point, _gripPoint) < NO_TAP_PIXELS) { // A finger lifted this near would count as a tap.
@@ -55,6 +56,27 @@ public:
         Wait(PRESS_SECONDS);
         Send(false);
         _nextFrame();
+    }
+
+    void Fly(const Flight& wanted, const RemoteKeys& keys) override {
+        const std::string_view id = OneKeyFor(wanted);
+        if (id != _heldKey) {
+            LetGo();
+            if (const std::optional<Vector2> point = id.empty() ? std::nullopt : keys(id)) {
+                MoveTo(*point);
+                _nextFrame();
+                Send(true);
+                _heldKey = id;
+            }
+        }
+        _nextFrame();
+    }
+
+    void Land(const RemoteKeys& keys) override {
+        if (const std::optional<Vector2> point = keys("quit"))
+            Press(*point);
+        else
+            _nextFrame();
     }
 
 protected:
@@ -97,9 +119,31 @@ private:
         return _slipping > SLIP_SECONDS;
     }
 
+    /// One finger holds one key: the first of turning, climbing, flying on and sliding that is wanted.
+    static std::string_view OneKeyFor(const Flight& wanted) {
+        if (wanted.turn)
+            return wanted.turn > 0 ? "turnright" : "turnleft";
+        if (wanted.climb)
+            return wanted.climb > 0 ? "up" : "down";
+        if (wanted.forward)
+            return wanted.forward > 0 ? "forward" : "backward";
+        if (wanted.strafe)
+            return wanted.strafe > 0 ? "right" : "left";
+        return "";
+    }
+
+    void ReleaseKey() {
+        if (_heldKey.empty())
+            return;
+        _heldKey = {};
+        Send(false);
+        _nextFrame();
+    }
+
     Vector3 _aim{}, _gripOffset{};
     Vector2 _gripPoint{};
     float _slipping = 0;
+    std::string_view _heldKey; ///< The remote's key that the pointer holds down, if any.
 };
 
 class MouseHand final : public DraggingHand {
@@ -179,6 +223,20 @@ public:
         return true;
     }
 
+    /// The left stick flies on and slides, the right one climbs and turns.
+    void Fly(const Flight& wanted, const RemoteKeys&) override {
+        Input::Send(InputEvent::GamepadStick(PAD, Stick::Right, Vector2(wanted.turn, wanted.climb)));
+        Input::Send(InputEvent::GamepadStick(PAD, Stick::Left, Vector2(wanted.strafe, wanted.forward)));
+        _nextFrame();
+    }
+
+    /// The top face button.
+    void Land(const RemoteKeys&) override {
+        LetGo();
+        Input::Send(InputEvent::GamepadStick(PAD, Stick::Right, {}));
+        Tap(GamepadControl::Action4);
+    }
+
 private:
     static constexpr int PAD = 7;                     ///< Not one of those that the monkey unplugs.
     static constexpr float FULL_PUSH_DISTANCE = 1.5f; ///< The stick eases off when the hole is nearer than this.
@@ -247,6 +305,18 @@ public:
     bool PressPause() override {
         Tap(KeyCode::Escape);
         return true;
+    }
+
+    /// W A S D fly on and slide, the arrows climb and turn.
+    void Fly(const Flight& wanted, const RemoteKeys&) override {
+        HoldTowards(WASD, Vector2(wanted.strafe, wanted.forward), 0.5f);
+        HoldTowards(ARROWS, Vector2(wanted.turn, wanted.climb), 0.5f);
+        _nextFrame();
+    }
+
+    void Land(const RemoteKeys&) override {
+        LetGo();
+        Tap(KeyCode::C);
     }
 
 private:

@@ -4,8 +4,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 enum class InputKind;
+
+/// What the robot wants of the drone's remote in this frame: each of them -1, 0 or 1.
+struct Flight {
+    int forward = 0, strafe = 0, climb = 0, turn = 0;
+};
+
+/// Where on the screen the remote's key of that id can be pressed, if it shows.
+using RemoteKeys = std::function<std::optional<Vector2>(std::string_view)>;
 
 /// The robot's only way to act: it sends the events that one kind of device would send, at the speed of a person.
 class Hand {
@@ -24,6 +34,11 @@ public:
     virtual void Launch() = 0;
     /// Presses the key or button that pauses. False if the device has none.
     virtual bool PressPause() = 0;
+    /// Spends a frame flying the drone with the remote as `wanted` says. A pointer holds one of its keys at a time,
+    /// the first of turning, climbing, flying on and sliding that is wanted; a pad or the keys hold them all.
+    virtual void Fly(const Flight& wanted, const RemoteKeys& keys) = 0;
+    /// Asks the remote to land.
+    virtual void Land(const RemoteKeys& keys) = 0;
 
 protected:
     void Wait(float seconds) const;

@@ -3,11 +3,13 @@
 #include "core/RM.h"
 #include "core/buttons/Button.h"
 #include "core/flow/SceneManager.h"
+#include "finale/drone/NuvQuadcopterController.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "interface/encyclopedia/NuvItemUI.h"
 #include "interface/store/NuvStore.h"
+#include "interface/widgets/ButtonDeluxe.h"
 #include "interface/windows/NuvPopup.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scenes.h"
@@ -17,6 +19,7 @@
 #include "playtest/robot/Route.h"
 #include "playtest/robot/Sight.h"
 #include "presentation/camera/CameraManager.h"
+#include "props/drones/QuadcopterBehavior.h"
 
 namespace {
 
@@ -98,6 +101,41 @@ std::string DescribeWhatIsLeft() {
                             body->isKinematic ? ", frozen" : "", Unseen(thing->Owner()));
     }
     return text;
+}
+
+/// The drone that the remote flies, while the remote shows.
+Ref<QuadcopterBehavior> FlownDrone() {
+    const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
+    return remote && remote->GetUIActive() ? remote->GetQuadcopter() : nullptr;
+}
+
+/// Where the remote's key of that id can be pressed.
+std::optional<Vector2> RemoteKey(std::string_view id) {
+    const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
+    const Ref<ButtonDeluxe> key = remote ? remote->GetButtonByID(id) : nullptr;
+    return key ? Sight::PressPoint(key->Owner()) : std::nullopt;
+}
+
+/// How a player flies at a point: turns to face it, climbs or sinks to its height, and flies on until it is there. They
+/// judge by where the drone is going, a moment ahead, as it trails the remote.
+/// `whim`, from 0 to 1, is how fussy this player is about their aim.
+Flight FlightTowards(const QuadcopterBehavior& drone, Vector3 goal, float whim) {
+    constexpr float LOOK_AHEAD_SECONDS = 0.35f, FLY_ON_DEGREES = 35;
+    const float TURN_SLACK_DEGREES = Lerp(5, 12, whim);
+    constexpr float HEIGHT_SLACK = 0.3f, THERE = 1.5f;
+    const SceneObject& body = drone.Owner();
+    const Ref<Rigidbody> rigidbody = body.Get<Rigidbody>();
+    const Vector3 ahead = body.Position() + (rigidbody ? rigidbody->Velocity() : Vec3::ZERO) * LOOK_AHEAD_SECONDS;
+    const Vector3 way = WithY(goal - ahead, 0), heading = WithY(body.Forward(), 0);
+    const float off = Length(way) > 0.01f ? Angle(heading, way) : 0;
+    Flight flight;
+    if (off > TURN_SLACK_DEGREES)
+        flight.turn = Cross(heading, way).y > 0 ? 1 : -1;
+    if (Length(way) > THERE && off < FLY_ON_DEGREES)
+        flight.forward = 1;
+    const float rise = goal.y - ahead.y;
+    flight.climb = rise > HEIGHT_SLACK ? 1 : rise < -HEIGHT_SLACK ? -1 : 0;
+    return flight;
 }
 
 } // namespace
@@ -304,6 +342,39 @@ bool Robot::PressOnceSettled(const std::string& label, const std::function<std::
 
 void Robot::Launch() {
     _hand->Launch();
+}
+
+void Robot::FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
+                  const Condition& done) {
+    constexpr float NEARER = 1; ///< Units closer than ever before in this step, which count as getting somewhere.
+    std::optional<Vector3> lastSeen;
+    float nearest = INFINITE;
+    const float whim = Chance();
+    Repeat(fmt::format("flying by '{}'", name), done, [&] {
+        const Ref<QuadcopterBehavior> drone = FlownDrone();
+        if (const Ref<SceneObject> object = Sought(name))
+            lastSeen = goal(*object);
+        if (!drone || !lastSeen)
+            return Idle();
+        // A flight swallows nothing, so patience lasts while the drone gets nearer.
+        if (const float distance = Distance(drone->Owner().Position(), *lastSeen); distance < nearest - NEARER) {
+            nearest = distance;
+            TakeOver();
+        }
+        _hand->Fly(FlightTowards(*drone, *lastSeen, whim), RemoteKey);
+    });
+    _hand->Fly({}, RemoteKey);
+}
+
+void Robot::Land() {
+    const std::string scene = Scenes::ActiveName();
+    Repeat(
+        "landing", [&] { return IsLoading() || Scenes::ActiveName() != scene; },
+        [&] {
+            if (RM::nuvpopup && RM::nuvpopup->GetIsShowing())
+                return Idle();
+            _hand->Land(RemoteKey);
+        });
 }
 
 void Robot::Repeat(const std::string& doing, const Condition& done, const std::function<void()>& act) {

@@ -73,6 +73,15 @@ public:
     /// Presses the button of that name, pressing nothing else while it waits for it to show.
     void PressOnly(const std::string& buttonName);
     void Launch();
+
+    // Where a level hands over a drone's remote.
+
+    /// Flies the drone towards wherever `goal` says of that object, until `done`. Out of sight, the object is flown to
+    /// where it was last seen.
+    void FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal, const Condition& done);
+    /// Asks the remote to land, answers its question, and waits until the game has moved on.
+    void Land();
+
     /// Sweeps do not go for things of that name, until `StopAvoiding`.
     void Avoid(const std::string& name) { _avoided.insert(name); }
     void StopAvoiding(const std::string& name) { _avoided.erase(name); }

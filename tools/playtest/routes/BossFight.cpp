@@ -106,6 +106,17 @@ void PlayARound(Robot& robot) {
     robot.SweepUntil([state] { return State() != state || ABombLies() || HoldsABomb(); });
 }
 
+bool TornadoBlows() {
+    return RM::tornado && RM::tornado->GetActivated();
+}
+
+bool ARotorShows() {
+    return std::ranges::any_of(World::FindAllWithTag("tornado"), [](const Ref<SceneObject>& rotor) {
+        const Ref<FallState> thing = rotor->Get<FallState>();
+        return thing && !thing->GetInHole() && Sight::IsInPlay(*thing);
+    });
+}
+
 /// The nearest piece of the car park in sight that the tornado has yet to tear up. What is drawn of it is its parts.
 Ref<TornadoDestructable> StillStanding() {
     Ref<TornadoDestructable> nearest;
@@ -128,8 +139,15 @@ Ref<TornadoDestructable> StillStanding() {
 const Route ROUTE("scn_boss_fight", [](Robot& robot) {
     while (State() != States::Explode)
         PlayARound(robot);
-    robot.SwallowAny([](const FallState& thing) { return thing.Owner().HasTag("tornado"); },
-                     [] { return RM::tornado && RM::tornado->GetActivated(); });
+    // The wreck lands all at once, and its hull can hide a rotor that lies behind it: then the hole takes what else it
+    // can until the rotor shows.
+    while (!TornadoBlows()) {
+        if (ARotorShows())
+            robot.SwallowAny([](const FallState& thing) { return thing.Owner().HasTag("tornado"); },
+                             [] { return TornadoBlows() || !ARotorShows(); });
+        else
+            robot.SweepUntil([] { return TornadoBlows() || ARotorShows(); });
+    }
     while (RM::tornado->GetActivated()) {
         const Ref<TornadoDestructable> piece = StillStanding();
         if (!piece) {

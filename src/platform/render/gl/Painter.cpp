@@ -1,16 +1,20 @@
 #include "platform/render/gl/Painter.h"
 
+#include "platform/base/Time.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/panels/PanelHost.h"
 #include "platform/render/Camera.h"
 #include "platform/render/effects/ColorOverlay.h"
 #include "platform/render/effects/DepthOfField.h"
+#include "platform/render/gl/UniformRelay.h"
 #include "platform/render/gl/VertexLayout.h"
 #include "platform/render/gl/ViewUniforms.h"
 #include "platform/render/materials/Shader.h"
 #include "platform/render/materials/Texture.h"
 #include "platform/render/renderers/Renderer.h"
 #include "platform/scene/World.h"
+
+#include <utility>
 
 namespace {
 
@@ -143,7 +147,9 @@ void Gather(const Camera& camera, const ViewUniforms& view, DrawList& list) {
 
 } // namespace
 
-Painter::Painter() {
+// Only the software renderer, the one that relays uniforms, gains by keeping a still picture: a GPU redraws one for
+// little, and might not have the memory to spare.
+Painter::Painter() : _keepsStill(UniformRelay::IsWorthwhile() && RenderTarget::CanCopyWhole()) {
     glGetIntegerv(GL_MAX_SAMPLES, &_mostSamples);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -151,6 +157,7 @@ Painter::Painter() {
 
 const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
     _stats = {};
+    _stillOffered = false;
     _cache.Sweep();
     const RenderTarget& screen = RenderTarget::Ensure(_screen, width, height, std::min(samples, _mostSamples));
     screen.Bind();
@@ -185,22 +192,53 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
     VertexLayout::Upload(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
     VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(_list.Instances()), GL_STREAM_DRAW);
-    Clear(camera, view, target);
 
-    auto next = _list.Batches().begin();
+    const std::vector<DrawList::Batch>& batches = _list.Batches();
+    const StillLayer::Use still = PlanStillLayer(camera, view, target);
+    if (still == StillLayer::Use::Rebuild) {
+        Clear(camera, view, _still.Picture());
+        for (std::size_t batch = 0; batch < batches.size(); ++batch)
+            if (_still.Holds(batch))
+                DrawBatch(batches[batch], view, _still.Picture());
+        DrawSunShadows(_list, still, true);
+    }
+    if (still == StillLayer::Use::None) {
+        Clear(camera, view, target);
+    } else {
+        _still.Picture().CopyWholeTo(target);
+        target.Bind();
+        SetViewport(camera.PixelRect());
+    }
+    _clearsGroundMarks = still != StillLayer::Use::None;
+
+    std::size_t next = 0;
     const auto drawQueuesBelow = [&](int queue) {
-        for (; next != _list.Batches().end() && next->queue < queue; ++next)
-            DrawBatch(*next, view, target);
+        for (; next < batches.size() && batches[next].queue < queue; ++next)
+            if (still == StillLayer::Use::None || !_still.Holds(next))
+                DrawBatch(batches[next], view, target);
     };
     drawQueuesBelow(RenderQueue::DECAL);
+    _clearsGroundMarks = false;
     if (camera.clear == Camera::Clear::Sky)
         DrawSky(camera, view);
     drawQueuesBelow(RenderQueue::TRANSPARENT);
-    DrawSunShadows(_list);
+    DrawSunShadows(_list, still, false);
     drawQueuesBelow(std::numeric_limits<int>::max());
 
     if (const Ref<DepthOfField> lens = camera.Get<DepthOfField>(); lens && lens->IsEnabled() && !camera.orthographic)
         Blur(camera, *lens, target);
+}
+
+// Only the first camera that covers the whole screen, and clears it, keeps a still picture.
+StillLayer::Use Painter::PlanStillLayer(const Camera& camera, const ViewUniforms& view, const RenderTarget& target) {
+    const bool covers = _screen && &target == &*_screen && !camera.targetTexture &&
+                        camera.PixelRect() == WholeOf(target) &&
+                        (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color);
+    if (!_keepsStill || !covers || std::exchange(_stillOffered, true))
+        return StillLayer::Use::None;
+    const ObjectId id = camera.Id();
+    return _still.Plan(_list, view, std::uint64_t{id.generation} << 32 | id.slot, Time::Frame(), target.Width(),
+                       target.Height(), target.Samples());
 }
 
 void Painter::Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target) {
@@ -287,11 +325,17 @@ void Painter::DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUnif
         }
     }
     SetState(material);
+    if (_clearsGroundMarks && !material.receiveShadows) {
+        // Ground in the kept picture may be marked as sunlit where this now stands in front of it.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+    }
     DrawInstances(batch);
 }
 
 // Shadows show only where the stencil says that ground is in sight, and each wipes the mark so that none darkens twice.
-void Painter::DrawSunShadows(const DrawList& list) {
+// So those kept in a still picture and those drawn over it may come in either order. `kept` picks which are drawn.
+void Painter::DrawSunShadows(const DrawList& list, StillLayer::Use still, bool kept) {
     if (list.ShadowBatches().empty() || !list.GroundColor())
         return;
     Program& program = _cache.MaterialProgram(Shader::Named(GpuCache::SUN_SHADOW_SHADER), {});
@@ -303,8 +347,9 @@ void Painter::DrawSunShadows(const DrawList& list) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, SUNLIT_GROUND, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-    for (const DrawList::Batch& batch : list.ShadowBatches())
-        DrawInstances(batch);
+    for (std::size_t batch = 0; batch < list.ShadowBatches().size(); ++batch)
+        if ((still != StillLayer::Use::None && _still.HoldsShadow(batch)) == kept)
+            DrawInstances(list.ShadowBatches()[batch]);
 }
 
 void Painter::DrawInstances(const DrawList::Batch& batch) {

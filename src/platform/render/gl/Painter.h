@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/GpuCache.h"
+#include "platform/render/gl/StillLayer.h"
 
 class DepthOfField;
 struct PanelDrawing;
@@ -23,11 +24,12 @@ public:
 
 private:
     void DrawCamera(const Camera& camera, const RenderTarget& target);
+    StillLayer::Use PlanStillLayer(const Camera& camera, const ViewUniforms& view, const RenderTarget& target);
     void Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target);
     void DrawSky(const Camera& camera, const ViewUniforms& view);
     void DrawBatch(const DrawList::Batch& batch, const ViewUniforms& view, const RenderTarget& target);
     void DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUniforms& view, const RenderTarget& target);
-    void DrawSunShadows(const DrawList& list);
+    void DrawSunShadows(const DrawList& list, StillLayer::Use still, bool kept);
     void DrawInstances(const DrawList::Batch& batch);
     void Blur(const Camera& camera, const DepthOfField& lens, const RenderTarget& target);
     void DrawOverlay();
@@ -41,6 +43,10 @@ private:
     GlBuffer _viewBuffer, _instanceBuffer;
     GlVertexArray _noVertices;
     std::optional<RenderTarget> _screen, _resolved, _beforeBlur;
+    StillLayer _still;
+    bool _keepsStill;
+    bool _stillOffered = false;      ///< This picture, to the first camera that covers the screen.
+    bool _clearsGroundMarks = false; ///< Opaque things are drawn over a kept picture.
     int _mostSamples = 0;
     DrawStats _stats;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/gl/RenderTarget.h"
 
+#include <GLES3/gl32.h>
+
 RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), _height(height), _samples(samples) {
     Bind();
     Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, _color, _sampledColor);
@@ -38,6 +40,22 @@ void RenderTarget::CopyTo(const RenderTarget& other, GLbitfield buffers) const {
 
 void RenderTarget::CopyToWindow() const {
     Blit(0, GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::CopyWholeTo(const RenderTarget& other) const {
+    const GLenum kind = _samples > 0 ? GL_RENDERBUFFER : GL_TEXTURE_2D;
+    const auto copy = [&](GLuint from, GLuint to) {
+        glCopyImageSubData(from, kind, 0, 0, 0, 0, to, kind, 0, 0, 0, 0, _width, _height, 1);
+    };
+    copy(_samples > 0 ? _sampledColor : _color, other._samples > 0 ? other._sampledColor : other._color);
+    copy(_samples > 0 ? _sampledDepth : _depth, other._samples > 0 ? other._sampledDepth : other._depth);
+}
+
+bool RenderTarget::CanCopyWhole() {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
 }
 
 void RenderTarget::Blit(GLuint framebuffer, GLbitfield buffers) const {

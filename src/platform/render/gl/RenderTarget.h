@@ -20,9 +20,13 @@ public:
     GLuint DepthTexture() const { return _depth; }
 
     void Bind() const;
-    /// To a target of the same size and no samples.
+    /// To a target of the same size, with no samples or as many as this.
     void CopyTo(const RenderTarget& other, GLbitfield buffers) const;
     void CopyToWindow() const;
+    /// Colour, depth and stencil, to a target made alike. Needs `CanCopyWhole`.
+    void CopyWholeTo(const RenderTarget& other) const;
+    /// For the current context: OpenGL ES 3.2 copies images, multisampled ones too, where 3.0 can only blit them.
+    static bool CanCopyWhole();
     /// Opaque, as the screen shows it.
     Image Read() const;
 

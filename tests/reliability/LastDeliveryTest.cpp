@@ -1,0 +1,46 @@
+#include "core/deliveries/NuvDelivery.h"
+#include "core/level/LevelSettings.h"
+#include "core/save/DataManager.h"
+#include "finale/drone/NuvQuadcopterController.h"
+#include "interface/windows/NuvPopup.h"
+#include "reliability/WholeGameTest.h"
+
+namespace {
+
+using LastDelivery = WholeGameTest;
+
+int StoryLength() {
+    return static_cast<int>(std::ranges::count_if(
+        DataManager::GetDeliveryList(), [](const Ref<NuvDelivery>& delivery) { return delivery && !delivery->aside; }));
+}
+
+} // namespace
+
+// Landing the drone is the end of the story: the save says so, the next run continues at the flight, and the level
+// select then offers every delivery, the flight last.
+TEST_F(LastDelivery, LandingTheDroneFinishesTheGame) {
+    Launch();
+    const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
+    ASSERT_EQ(flight->scene, "scn_epilogue");
+    EXPECT_TRUE(flight->completesGame);
+    DataManager::SetCurrentDelivery(flight);
+    RM::sceneManager->Play(flight->scene);
+    ASSERT_TRUE(Reaches("scn_epilogue"));
+
+    RM::levelSettings->OnCalendarComplete(); // The card is read.
+    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3)) << "the drone hands it over";
+    EXPECT_FALSE(DataManager::GetGameComplete());
+    RM::nuvQuadcopterController->OnHoldUIButton(NuvQuadcopterController::BUTTON_QUIT);
+    ASSERT_TRUE(RM::nuvpopup->GetIsShowing());
+    RM::nuvpopup->OnPressYesButton();
+    ASSERT_TRUE(Reaches("scn_credits"));
+    EXPECT_TRUE(DataManager::GetGameComplete());
+
+    Launch();
+    EXPECT_TRUE(DataManager::GetGameComplete());
+    EXPECT_EQ(DataManager::GetCurrentDeliveryData()->scene, "scn_epilogue") << "Continue goes back to the flight";
+    const auto& listed = DataManager::GetDeliveryListLevelSelect();
+    EXPECT_EQ(static_cast<int>(listed.size()), StoryLength());
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back()->scene, "scn_epilogue");
+}
