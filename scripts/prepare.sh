@@ -23,10 +23,15 @@ install_packages() {
         fi
         as_root=(sudo)
     fi
+    echo "Installing ${missing[*]} (apt-get's output goes to build/packages.log)" >&2
+    # Asked at the terminal before apt-get's output is sent to the log, so that a refusal is told as one.
+    if ((${#as_root[@]})) && ! sudo -v; then
+        echo "sudo did not let you install them. As root, run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     # The package manager's own output is long; it is kept, and shown only if something goes wrong.
     local log="$root/build/packages.log"
     mkdir -p "$root/build"
-    echo "Installing ${missing[*]} (apt-get's output goes to build/packages.log)" >&2
     if ! {
         "${as_root[@]}" apt-get update &&
             "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
