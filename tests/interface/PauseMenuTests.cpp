@@ -172,6 +172,17 @@ TEST_F(PauseMenuTest, FullScreenCanBeLeftAgain) {
     EXPECT_FALSE(Screen::IsFullScreen());
 }
 
+TEST_F(PauseMenuTest, FullScreenFromAWindowOfAnOddSizeTakesTheDisplaysOwnSize) {
+    Enter("titlescreen");
+    Screen::SetResolution(640, 360, false); // As a window dragged to a size that the display does not list.
+    for (const char* button : {"Main/Options", "ScreenMode/Second"})
+        Press(button);
+    RunFor(0.2f);
+    EXPECT_TRUE(Screen::IsFullScreen());
+    EXPECT_NE(Screen::CurrentResolution(), (Resolution{640, 360, 60}));
+    EXPECT_TRUE(TakeWarnings().empty()) << "the display was not asked for a mode it lacks";
+}
+
 TEST_F(PauseMenuTest, EscapeAtTheTitleClosesAPopupOrTheOptionsBeforeItQuits) {
     Enter("titlescreen");
     World::Find<NuvTitleScreen>()->OnPressButtonQuit();

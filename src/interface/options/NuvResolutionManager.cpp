@@ -20,6 +20,12 @@ void SaveChoice() {
     KeyValueStore::SetInt(FULLSCREEN_KEY, Screen::IsFullScreen());
 }
 
+bool IsDisplayMode(NuvResolution res) {
+    return std::ranges::any_of(Screen::Resolutions(), [&](Resolution mode) {
+        return mode.width == res.width && mode.height == res.height;
+    });
+}
+
 } // namespace
 
 std::string NuvResolution::ToString() const {
@@ -74,7 +80,8 @@ Routine NuvResolutionManager::WaitForScreenChange(NuvResolution res, bool fullsc
     Screen::SetFullScreen(fullscreen);
     co_await EndOfFrame();
     co_await EndOfFrame();
-    if (GetCurrentResolution() != res)
+    // Full screen takes only the display's own modes: a window dragged to another size stays at the display's.
+    if (GetCurrentResolution() != res && (!fullscreen || IsDisplayMode(res)))
         Screen::SetResolution(res.width, res.height, fullscreen);
     co_await NextFrame();
     SaveChoice();
