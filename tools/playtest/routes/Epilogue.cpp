@@ -26,8 +26,12 @@ const Route ROUTE("scn_epilogue", [](Robot& robot) {
     robot.FlyBy(
         "TownHall", [](const SceneObject& hall) { return hall.Position() + Vector3(0, 6, -12); },
         [] { return DroneAt().z > World::Find("TownHall")->Position().z - 14; });
+    // The hall has walls: up over its roof first, then down the far side to where the airship hides.
     robot.FlyBy(
-        "TownHall", [](const SceneObject& hall) { return hall.Position() + Vector3(0, 12, 4); },
+        "TownHall", [](const SceneObject& hall) { return hall.Position() + Vector3(0, 13, -5); },
+        [] { return DroneAt().y > World::Find("TownHall")->Position().y + 11.5f; });
+    robot.FlyBy(
+        "TownHall", [](const SceneObject& hall) { return hall.Position() + Vector3(0, 12, 7); },
         [] { return World::Find<BigCityBalloonController>()->_moving; });
     // It is watched as it goes.
     robot.WaitUntil([] { return !World::Find<BigCityBalloonController>()->_moving; });
