@@ -21,9 +21,8 @@ void SaveChoice() {
 }
 
 bool IsDisplayMode(NuvResolution res) {
-    return std::ranges::any_of(Screen::Resolutions(), [&](Resolution mode) {
-        return mode.width == res.width && mode.height == res.height;
-    });
+    return std::ranges::any_of(Screen::Resolutions(),
+                               [&](Resolution mode) { return mode.width == res.width && mode.height == res.height; });
 }
 
 } // namespace
