@@ -27,12 +27,16 @@ void Flashlight::OnStart() {
         Log::Warning("The flashlight needs a cone with a renderer");
     if (!battery || !battery->Get<FallState>())
         Log::Warning("The flashlight needs a swallowable battery");
+    ShowCone();
+    if (battery)
+        battery->SetActive(false);
+}
+
+void Flashlight::ShowCone() {
     _shown = turnedOn;
     if (cone)
         if (const Ref<Renderer> renderer = cone->Get<Renderer>())
             renderer->SetEnabled(turnedOn);
-    if (battery)
-        battery->SetActive(false);
 }
 
 void Flashlight::OnUpdate() {
@@ -62,10 +66,7 @@ void Flashlight::SpendBattery() {
 
 void Flashlight::OnLightChanged() {
     Audio::Play("Click");
-    _shown = turnedOn;
-    if (cone)
-        if (const Ref<Renderer> renderer = cone->Get<Renderer>())
-            renderer->SetEnabled(turnedOn);
+    ShowCone();
     if (turnedOn || _offForGood)
         return;
     if (allowBatteryRespawn) {

@@ -37,6 +37,8 @@ private:
     void FollowHole();
     void SpendBattery();
     void OnLightChanged();
+    /// Matches the cone to `turnedOn`.
+    void ShowCone();
     Routine RespawnBatteryRoutine(bool final);
     void PlaceBattery(const Ref<SceneObject>& point);
 

@@ -51,6 +51,16 @@ Sound StartLoop(const char* cue, Vector3 at) {
     return sound;
 }
 
+/// Carried in the crate, a thing neither collides, nor can be swallowed, nor falls.
+void HoldInCrate(SceneObject& thing, bool held) {
+    if (const Ref<Collider> collider = thing.Get<Collider>())
+        collider->SetEnabled(!held);
+    if (const Ref<FallState> fallState = thing.Get<FallState>())
+        fallState->SetEnabled(!held);
+    if (const Ref<Rigidbody> body = thing.Get<Rigidbody>())
+        body->isKinematic = held;
+}
+
 } // namespace
 
 void Scooter::OnStart() {
@@ -64,16 +74,9 @@ void Scooter::OnStart() {
     _motorIdleSound = StartLoop(SFX_IDLE, Owner().Position());
     frontWheelCollider = frontWheel->Get<WheelCollider>();
     backWheelCollider = backWheel->Get<WheelCollider>();
-    for (const Ref<SceneObject> thing : payload) {
-        if (!thing)
-            continue;
-        if (const Ref<Collider> collider = thing->Get<Collider>())
-            collider->SetEnabled(false);
-        if (const Ref<FallState> fallState = thing->Get<FallState>())
-            fallState->SetEnabled(false);
-        if (const Ref<Rigidbody> body = thing->Get<Rigidbody>())
-            body->isKinematic = true;
-    }
+    for (const Ref<SceneObject> thing : payload)
+        if (thing)
+            HoldInCrate(*thing, true);
     if (scooterBoxHinge) {
         scooterBoxHinge->useLimits = true;
         scooterBoxHinge->maxAngle = 0;
@@ -190,14 +193,9 @@ void Scooter::DropPayload() {
     for (const Ref<SceneObject> thing : payload) {
         if (!thing)
             continue;
-        if (const Ref<Collider> collider = thing->Get<Collider>())
-            collider->SetEnabled(true);
+        HoldInCrate(*thing, false);
         const Ref<FallState> fallState = thing->Get<FallState>();
-        if (fallState)
-            fallState->SetEnabled(true);
         const Ref<Rigidbody> body = thing->Get<Rigidbody>();
-        if (body)
-            body->isKinematic = false;
         thing->SetParent(nullptr);
         if (fallState)
             fallState->SetOriginalLayer(Layer::Default);
