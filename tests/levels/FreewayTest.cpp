@@ -30,10 +30,7 @@
 
 namespace {
 
-class Freeway : public LevelTest {
-protected:
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
-};
+class Freeway : public LevelTest {};
 
 /// A parked car, its right along +x, that drives away from the hole.
 constexpr std::string_view PARKED_CAR = R"(

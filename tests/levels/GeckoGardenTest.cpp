@@ -10,15 +10,7 @@
 
 namespace {
 
-class GeckoGarden : public LevelTest {
-protected:
-    void PressAt(Vector3 point) {
-        Input::Send(InputEvent::MouseMove(OnScreen(point)));
-        RunFrames();
-        Click();
-    }
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
-};
+class GeckoGarden : public LevelTest {};
 
 } // namespace
 

@@ -10,11 +10,6 @@ namespace {
 
 class WorldButtons : public LevelTest {
 protected:
-    void PressAt(Vector3 point) {
-        Input::Send(InputEvent::MouseMove(OnScreen(point)));
-        RunFrames();
-        Click();
-    }
     void Press(std::string_view name) { PressAt(Named(name).Position() + Vector3(0, 0.3f, 0)); }
 
     /// Whether the HUD's camera swap is pressed within the time.

@@ -14,12 +14,6 @@ protected:
         }));
     }
 
-    void PressAt(Vector3 point) {
-        Input::Send(InputEvent::MouseMove(OnScreen(point)));
-        RunFrames();
-        Click();
-    }
-
     /// The farthest that it strays from where it is, in the next second.
     float Jitter(std::string_view name) {
         const SceneObject& object = Named(name);

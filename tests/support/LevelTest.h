@@ -34,6 +34,7 @@ protected:
     }
 
     static Vector2 OnScreen(Vector3 point) { return RM::mainCamera->WorldToScreenPoint(point); }
+    static Vector3 At(std::string_view name) { return Named(name).Position(); }
     static float HoleDistanceTo(Vector3 point) { return Length(WithY(point - RM::holePos, 0)); }
 
     /// Presses on the hole, drags to that point of the ground, and lets go once the hole has had time to settle.
@@ -66,6 +67,13 @@ protected:
         }
     }
     void Launch() { Click(MouseButton::Right); }
+
+    /// Points at that place in the world, and clicks there, as on a button in the level.
+    void PressAt(Vector3 point) {
+        Input::Send(InputEvent::MouseMove(OnScreen(point)));
+        RunFrames();
+        Click();
+    }
 
     /// With water effects, and a spring at (-5, 0, -2) to fill the hole at.
     void LoadWetLevel(std::string_view objects) {

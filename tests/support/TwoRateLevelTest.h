@@ -11,7 +11,6 @@ class TwoRateLevelTest : public LevelTest, public testing::WithParamInterface<in
 protected:
     TwoRateLevelTest() { fps = static_cast<float>(GetParam()); }
 
-    static Vector3 At(std::string_view name) { return Named(name).Position(); }
     static bool IsOn(std::string_view name) { return Named(name).IsActive(); }
     static float SpeedOf(std::string_view name) { return Length(Named<Rigidbody>(name).Velocity()); }
 
