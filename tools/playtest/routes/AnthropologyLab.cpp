@@ -3,23 +3,16 @@
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
 #include "playtest/robot/Sight.h"
+#include "playtest/routes/FireworkFlight.h"
 #include "props/rockets/Rocket.h"
 
 namespace {
 
-constexpr float LONGEST_FLIGHT = 6; ///< Game seconds from a swallow to the burst of what it fires, with time to spare.
 constexpr float JET_SECONDS = 1.2f;
 constexpr const char* FIREWORK = "Stock(Clone)";
 
 const HQAnthropologyManager& Lab() {
     return *World::Find("Lab")->Get<HQAnthropologyManager>();
-}
-
-/// A firework went down the hole alight, and has yet to go off.
-bool OneIsOnItsWay() {
-    const auto rockets = World::FindAll<Rocket>();
-    return std::ranges::any_of(rockets,
-                               [](Ref<Rocket> rocket) { return rocket->litButDontUpdate && !rocket->exploded; });
 }
 
 /// One lies in the room, burning.
@@ -31,13 +24,13 @@ bool OneIsLit() {
 /// Swallows the machine's lit firework as it comes, and waits under the target for it to fly out, until `done`.
 void FireUnder(Robot& robot, const char* target, const Robot::Condition& done) {
     while (!done()) {
-        robot.SweepUntil([&] { return done() || OneIsLit() || OneIsOnItsWay(); });
-        if (!OneIsOnItsWay() && OneIsLit())
+        robot.SweepUntil([&] { return done() || OneIsLit() || FireworkOnItsWay(); });
+        if (!FireworkOnItsWay() && OneIsLit())
             robot.Swallow(FIREWORK);
-        if (!OneIsOnItsWay())
+        if (!FireworkOnItsWay())
             continue;
         const float swallowed = Time::Now();
-        robot.RestUnder(target, [&] { return done() || Time::Now() > swallowed + LONGEST_FLIGHT; });
+        robot.RestUnder(target, [&] { return done() || Time::Now() > swallowed + LONGEST_FIREWORK_FLIGHT; });
     }
 }
 

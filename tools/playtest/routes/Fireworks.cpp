@@ -5,18 +5,9 @@
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
 #include "playtest/robot/Route.h"
-#include "props/rockets/Rocket.h"
+#include "playtest/routes/FireworkFlight.h"
 
 namespace {
-
-constexpr float LONGEST_FLIGHT = 6; ///< Game seconds from a swallow to the burst of what it fires, with time to spare.
-
-/// A firework went down the hole alight, and has yet to go off.
-bool OneIsOnItsWay() {
-    const auto rockets = World::FindAll<Rocket>();
-    return std::ranges::any_of(rockets,
-                               [](Ref<Rocket> rocket) { return rocket->litButDontUpdate && !rocket->exploded; });
-}
 
 bool StockIsIn() {
     const auto& sets = World::Find<FallStateSetManager>()->fallStateSets;
@@ -31,9 +22,10 @@ bool Won() {
 /// the hole takes it under the target and waits there. Until the shot moves on.
 void FireUnder(Robot& robot, const char* target, int shot) {
     while (Robot::Shot() < shot) {
-        robot.SweepUntil([shot] { return OneIsOnItsWay() || Robot::Shot() >= shot; });
+        robot.SweepUntil([shot] { return FireworkOnItsWay() || Robot::Shot() >= shot; });
         const float swallowed = Time::Now();
-        robot.RestUnder(target, [=] { return Robot::Shot() >= shot || Time::Now() > swallowed + LONGEST_FLIGHT; });
+        robot.RestUnder(target,
+                        [=] { return Robot::Shot() >= shot || Time::Now() > swallowed + LONGEST_FIREWORK_FLIGHT; });
     }
 }
 
@@ -47,7 +39,7 @@ const Route ROUTE("scn_fireworks", [](Robot& robot) {
 
     // Once the rest of the stock is in, it goes off as soon as the hole burns: the bin by the stand throws out a flare.
     // A launch sets the hole alight only for a moment, and a hole that burns already wins it meanwhile.
-    robot.SweepUntil([] { return Won() || (StockIsIn() && !OneIsOnItsWay()); });
+    robot.SweepUntil([] { return Won() || (StockIsIn() && !FireworkOnItsWay()); });
     if (!Won() && !RM::holeContents->GetFire()) {
         robot.Visit("Flares", [] { return bool(World::Find("Flare(Clone)")); });
         robot.Swallow("Flare(Clone)");
