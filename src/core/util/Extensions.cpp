@@ -160,15 +160,18 @@ void ClampColorFix(Color& color) {
     color = {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
 }
 
+void SetPlaying(Ref<ParticleSystem> system, bool play) {
+    if (!system)
+        return;
+    if (play)
+        system->Play();
+    else
+        system->Stop();
+}
+
 void SetPlaying(const std::vector<Ref<ParticleSystem>>& systems, bool play) {
-    for (const Ref<ParticleSystem> system : systems) {
-        if (!system)
-            continue;
-        if (play)
-            system->Play();
-        else
-            system->Stop();
-    }
+    for (const Ref<ParticleSystem> system : systems)
+        SetPlaying(system, play);
 }
 
 void ReportMissing(const Component& owner, std::size_t count, std::string_view what) {

@@ -42,6 +42,8 @@ void SetLoop(Ref<ParticleSystem> particles, bool loops);
 void SetEmissionRate(Ref<ParticleSystem> particles, float rate);
 void SetStartLifetime(Ref<ParticleSystem> particles, float startLifetime);
 void SetStartSize(Ref<ParticleSystem> particles, float startSize);
+/// Plays or stops it; a missing one is passed over.
+void SetPlaying(Ref<ParticleSystem> system, bool play);
 /// Plays or stops each of them; missing ones are passed over.
 void SetPlaying(const std::vector<Ref<ParticleSystem>>& systems, bool play);
 

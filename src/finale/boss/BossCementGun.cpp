@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
 #include "core/services/NuvRumbleManager.h"
+#include "core/util/Extensions.h"
 #include "finale/boss/BossFight.h"
 #include "finale/boss/BossQuadcopter.h"
 #include "hole/FallState.h"
@@ -323,8 +324,7 @@ Routine BossCementGun::SetHit(bool on, bool animate) {
 Routine BossCementGun::ShowOrHide(Ref<SceneObject> target, Ref<ParticleSystem> particles, Vector3 shown, bool on,
                                   bool animate) {
     target->SetActive(true);
-    if (particles)
-        on ? particles->Play() : particles->Stop();
+    Extensions::SetPlaying(particles, on);
     const Vector3 scale = on ? shown : HIDDEN_BEAM_SCALE;
     if (animate) {
         co_await VrinEasing::EaseLocalScaleTo(target, scale, SHOW_SECONDS, EaseType::EaseOutExpo);

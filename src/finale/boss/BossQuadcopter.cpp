@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
+#include "core/util/Extensions.h"
 #include "core/util/Utils.h"
 #include "finale/boss/BossBomb.h"
 #include "finale/boss/BossCementGun.h"
@@ -89,12 +90,7 @@ void BossQuadcopter::SetWindEffects(float t, bool intake) {
 
 void BossQuadcopter::SetDestroyed(bool destroyed) {
     SetDamageShellAmount(destroyed ? DESTROYED_SHELL : 0);
-    if (!destructionParticles)
-        return;
-    if (destroyed)
-        destructionParticles->Play();
-    else
-        destructionParticles->Stop();
+    Extensions::SetPlaying(destructionParticles, destroyed);
 }
 
 void BossQuadcopter::SetUpgraded(bool upgraded) {

@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/services/NuvAchievements.h"
 #include "core/services/NuvRumbleManager.h"
+#include "core/util/Extensions.h"
 #include "core/util/Utils.h"
 #include "finale/tornado/TornadoDestructable.h"
 #include "finale/tornado/TornadoEffect.h"
@@ -267,12 +268,7 @@ void TornadoFX::SetEffects(bool on, bool animate) {
             fxHolder->SetActive(on);
         SetRingAmount(on ? 1.0f : 0.0f);
     }
-    if (particles) {
-        if (on)
-            particles->Play();
-        else
-            particles->Stop();
-    }
+    Extensions::SetPlaying(particles, on);
 }
 
 Routine TornadoFX::SetEffectsRoutine(bool on) {

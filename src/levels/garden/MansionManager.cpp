@@ -90,12 +90,7 @@ void MansionManager::SetWindow(bool open) {
 }
 
 void MansionManager::SetWindowOpenObjects(bool state) {
-    for (const Ref<ParticleSystem> particles : turnOffWhenWindowOpen) {
-        if (state)
-            particles->Play();
-        else
-            particles->Stop();
-    }
+    Extensions::SetPlaying(turnOffWhenWindowOpen, state);
 }
 
 void MansionManager::LaunchObjects() {

@@ -2,6 +2,7 @@
 
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
+#include "core/util/Extensions.h"
 #include "levels/soup/SoupKitchenManager.h"
 #include "levels/soup/SoupManager.h"
 #include "platform/audio/Audio.h"
@@ -79,8 +80,7 @@ void SoupTrigger::SetContents(bool state) {
     Log::Info("Setting contents to {}", state ? "True" : "False");
     if (contentsMesh)
         ShowContents(state);
-    if (hasContentsParticles)
-        state ? hasContentsParticles->Play() : hasContentsParticles->Stop();
+    Extensions::SetPlaying(hasContentsParticles, state);
     hasContents = state;
 }
 

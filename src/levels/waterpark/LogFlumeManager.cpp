@@ -1,6 +1,7 @@
 #include "levels/waterpark/LogFlumeManager.h"
 
 #include "core/RM.h"
+#include "core/util/Extensions.h"
 #include "hole/FallState.h"
 #include "levels/waterpark/LogFlumeTrackPiece.h"
 #include "platform/content/Enumeration.h"
@@ -36,12 +37,8 @@ void LogFlumeManager::OnStart() {
 }
 
 void LogFlumeManager::SetBrokenTrackPieceState(bool trackPieceConnected) {
-    const auto drip = [](Ref<ParticleSystem> particles, bool on) {
-        if (particles)
-            on ? particles->Play() : particles->Stop();
-    };
-    drip(postTrackDripParticles, trackPieceConnected);
-    drip(preTrackDripParticles, !trackPieceConnected);
+    Extensions::SetPlaying(postTrackDripParticles, trackPieceConnected);
+    Extensions::SetPlaying(preTrackDripParticles, !trackPieceConnected);
     if (postTrackWaterVolume)
         postTrackWaterVolume->SetActive(trackPieceConnected);
 }

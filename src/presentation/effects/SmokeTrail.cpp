@@ -1,6 +1,7 @@
 #include "presentation/effects/SmokeTrail.h"
 
 #include "core/RM.h"
+#include "core/util/Extensions.h"
 #include "core/util/Utils.h"
 #include "hole/HoleScale.h"
 #include "platform/particles/ParticleSystem.h"
@@ -140,12 +141,7 @@ Routine SmokeTrail::TrailRoutine(bool on) {
 }
 
 void SmokeTrail::SetFire(bool on) {
-    if (!fireParticles)
-        return;
-    if (on)
-        fireParticles->Play();
-    else
-        fireParticles->Stop();
+    Extensions::SetPlaying(fireParticles, on);
 }
 
 void SmokeTrail::SetAmount(float amount) {

@@ -78,8 +78,7 @@ void QuadcopterBehavior::OnUpdate() {
     poweredAmount = MoveTowards(poweredAmount, isPowered ? 1 : 0, Time::Delta());
     SpinRotors();
     SetRotorAlpha(fanbladeRendererCurve.Evaluate(poweredAmount));
-    if (dustParticleSystem)
-        poweredAmount > DUSTY_POWER ? dustParticleSystem->Play() : dustParticleSystem->Stop();
+    Extensions::SetPlaying(dustParticleSystem, poweredAmount > DUSTY_POWER);
     groundParticleSystem->Owner().SetPose(WithY(Owner().Position(), GROUND_WASH_HEIGHT), Quaternion());
 }
 

@@ -1,5 +1,6 @@
 #include "props/water/WaterWheelBehavior.h"
 
+#include "core/util/Extensions.h"
 #include "platform/audio/Audio.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -44,8 +45,7 @@ void WaterWheelBehavior::OnUpdate() {
 }
 
 void WaterWheelBehavior::ShowTension(bool tense) {
-    for (const Ref<ParticleSystem> particles : tensionParticles)
-        tense ? particles->Play() : particles->Stop();
+    Extensions::SetPlaying(tensionParticles, tense);
 
     if (tense == _tensionLoop.IsPlaying())
         return;
