@@ -144,6 +144,48 @@ TEST_F(Drawing, AStillViewIsKeptAndWhatMovesIsDrawnOverItAsInAFreshPicture) {
     EXPECT_EQ(fresh.bytes, kept.bytes);
 }
 
+TEST_F(Drawing, AStillInterfaceIsKeptAndLaidOverWhatMovesAsIfDrawnOverItAfresh) {
+    // A veil over the lower half, an opaque key whose colour's alpha a screen never shows, and a glow that adds light.
+    Load(R"(
+- {name: Eye, at: [0, 0, -10], Camera: {orthographic: true, clear: Color, cullingMask: [0]}}
+- {name: Field, QuadRenderer: {size: 20, material: Unlit, color: "#00ff00"}}
+- {name: Mover, at: [-3, -3, -1], QuadRenderer: {size: 2, material: Unlit, color: "#ff0000"}}
+- name: Hud
+  at: [0, 0, 100]
+  layer: 15
+  Camera: {orthographic: true, clear: Depth, depth: 1, cullingMask: [15], studioLight: true}
+  children:
+    - {name: Veil, layer: 15, at: [0, -2.5, 20], QuadRenderer: {size: [10, 5], color: "#0000ff80"}}
+    - {name: Key, layer: 15, at: [2, 2, 10], QuadRenderer: {size: 2, material: Unlit, color: "#00000040"}}
+    - {name: Glow, layer: 15, at: [-2, 2, 10], QuadRenderer: {size: 2, material: Additive, color: "#ff0000"}}
+)");
+    const Image fresh = Graphics::Capture();
+    const int everything = Graphics::Stats().drawCalls;
+    const auto moveTo = [this](std::string_view name, Vector3 at) {
+        Named(name).SetPosition(at);
+        RunFrames(1);
+        return Graphics::Capture();
+    };
+    Image kept;
+    for (const float x : {-1.0f, 1.0f, 3.0f})
+        kept = moveTo("Mover", {x, -3, -1});
+    EXPECT_LT(Graphics::Stats().drawCalls, everything) << "the interface stood still, and is laid over as one";
+    EXPECT_THAT(kept.At(80, 20), Shows(Color{0.5f, 0, 0.5f})) << "what moves shows through the veil";
+    EXPECT_THAT(kept.At(20, 20), Shows(Color{0, 0.5f, 0.5f})) << "where it was";
+    EXPECT_THAT(kept.At(70, 70), Shows(Color::BLACK)) << "the key hides what is below wholly";
+    EXPECT_THAT(kept.At(30, 70), Shows(Color{1, 1, 0})) << "the glow adds to the field";
+
+    // What changes in the interface shows at once, and once it is back, so is the picture.
+    kept = moveTo("Hud/Key", {2, -2, 110});
+    EXPECT_THAT(kept.At(70, 30), Shows(Color::BLACK));
+    EXPECT_THAT(kept.At(70, 70), Shows(Color::GREEN));
+    moveTo("Hud/Key", {2, 2, 110});
+    for (const float x : {-3.0f, -3.0f, -3.0f})
+        kept = moveTo("Mover", {x, -3, -1});
+    for (std::size_t byte = 0; byte < fresh.bytes.size(); ++byte)
+        ASSERT_NEAR(kept.bytes[byte], fresh.bytes[byte], 2) << "at byte " << byte;
+}
+
 TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
     LoadFromAbove(R"(
 - {name: Opening, scale: 2.5, GroundOpening: {radius: 0.8}}

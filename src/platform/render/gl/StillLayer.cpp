@@ -1,6 +1,7 @@
 #include "platform/render/gl/StillLayer.h"
 
 #include "platform/geometry/Mesh.h"
+#include "platform/render/gl/BatchSignature.h"
 #include "platform/render/gl/ViewUniforms.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/Shader.h"
@@ -15,61 +16,12 @@
 
 namespace {
 
-/// A batch that may never be kept, such as one that moves by the clock.
-constexpr std::uint64_t NEVER_STILL = 0;
+using BatchSignature::Digest;
+using BatchSignature::NEVER_STILL;
 
-/// 64-bit FNV-1a: enough to tell a changed batch from an unchanged one.
-struct Digest {
-    std::uint64_t value = 14695981039346656037ull;
-
-    void Add(const void* data, std::size_t size) {
-        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
-            value = (value ^ byte) * 1099511628211ull;
-    }
-    template <typename T>
-    void Add(const T& plain) {
-        Add(&plain, sizeof plain);
-    }
-};
-
-bool ReadsClock(const Shader& shader) {
-    return std::ranges::any_of(std::array{&shader.Declarations(), &shader.VertexCode(), &shader.FragmentCode()},
-                               [](const std::string* code) { return code->find("uClock") != std::string::npos; });
-}
-
+/// Things drawn after the opaque ones may lie on what moves, so only opaque things are kept.
 std::uint64_t Signature(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
-    const Material& material = *batch.material;
-    const Shader& shader = material.GetShader();
-    if (batch.queue >= RenderQueue::DECAL || ReadsClock(shader))
-        return NEVER_STILL;
-    Digest digest;
-    digest.Add(batch.mesh->Id());
-    digest.Add(batch.mesh->Revision());
-    digest.Add(batch.section);
-    digest.Add(material.Id());
-    digest.Add(shader.Id());
-    const RenderState& state = material;
-    for (const int field : {static_cast<int>(state.blend), static_cast<int>(state.cull), int{state.depthTest},
-                            state.depthWrite ? int{*state.depthWrite} : -1, int{state.fog}, int{state.receiveShadows},
-                            int{state.cutByOpening}})
-        digest.Add(field);
-    digest.Add(state.depthBias);
-    for (const int flag : {batch.queue, int{batch.mirrored}, int{batch.sunken}, int{batch.cut}})
-        digest.Add(flag);
-    digest.Add(batch.lowest);
-    for (const Shader::Uniform& uniform : shader.Uniforms()) {
-        const MaterialProperties::Entry& entry = batch.Value(uniform.id);
-        digest.Add(entry.value);
-        if (uniform.type != Shader::Uniform::Type::Texture)
-            continue;
-        const Texture* texture = entry.texture.Get();
-        if (texture && texture->IsRenderTarget())
-            return NEVER_STILL;
-        digest.Add(texture ? texture->Id() : ObjectId{});
-        digest.Add(texture ? texture->Revision() : 0);
-    }
-    digest.Add(instances.data(), instances.size_bytes());
-    return digest.value == NEVER_STILL ? 1 : digest.value;
+    return batch.queue >= RenderQueue::DECAL ? NEVER_STILL : BatchSignature::Of(batch, instances);
 }
 
 std::uint64_t ShadowSignature(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
@@ -80,7 +32,7 @@ std::uint64_t ShadowSignature(const DrawList::Batch& batch, std::span<const Draw
         digest.Add(value);
     digest.Add(batch.mesh->Id());
     digest.Add(instances.data(), instances.size_bytes());
-    return digest.value == NEVER_STILL ? 1 : digest.value;
+    return digest.Value();
 }
 
 /// All of the view but the clock and the camera's turn, which `IsAimedAlike` compares.
