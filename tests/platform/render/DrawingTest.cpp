@@ -145,7 +145,8 @@ TEST_F(Drawing, AStillViewIsKeptAndWhatMovesIsDrawnOverItAsInAFreshPicture) {
 }
 
 TEST_F(Drawing, AStillInterfaceIsKeptAndLaidOverWhatMovesAsIfDrawnOverItAfresh) {
-    // A veil over the lower half, an opaque key whose colour's alpha a screen never shows, and a glow that adds light.
+    // Over a backdrop that has faded out, a veil over the lower half, an opaque key whose colour's alpha a screen never
+    // shows, and a glow that adds light. Together they cover enough of the screen to be worth keeping.
     Load(R"(
 - {name: Eye, at: [0, 0, -10], Camera: {orthographic: true, clear: Color, cullingMask: [0]}}
 - {name: Field, QuadRenderer: {size: 20, material: Unlit, color: "#00ff00"}}
@@ -155,6 +156,7 @@ TEST_F(Drawing, AStillInterfaceIsKeptAndLaidOverWhatMovesAsIfDrawnOverItAfresh) 
   layer: 15
   Camera: {orthographic: true, clear: Depth, depth: 1, cullingMask: [15], studioLight: true}
   children:
+    - {name: Backdrop, layer: 15, at: [0, 0, 30], QuadRenderer: {size: 20, color: "#00000000"}}
     - {name: Veil, layer: 15, at: [0, -2.5, 20], QuadRenderer: {size: [10, 5], color: "#0000ff80"}}
     - {name: Key, layer: 15, at: [2, 2, 10], QuadRenderer: {size: 2, material: Unlit, color: "#00000040"}}
     - {name: Glow, layer: 15, at: [-2, 2, 10], QuadRenderer: {size: 2, material: Additive, color: "#ff0000"}}

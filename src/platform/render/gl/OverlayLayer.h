@@ -28,8 +28,11 @@ public:
     struct Overlay {
         std::uint64_t id;
         std::uint64_t signature; ///< `SignatureOf` its picture.
+        float cover;             ///< `CoverOf` its picture.
 
-        friend bool operator==(const Overlay&, const Overlay&) = default;
+        friend bool operator==(const Overlay& a, const Overlay& b) {
+            return a.id == b.id && a.signature == b.signature;
+        }
     };
 
     struct Plan {
@@ -39,9 +42,12 @@ public:
 
     /// All that its picture is made from, or `BatchSignature::NEVER_STILL` if it is not to be kept.
     static std::uint64_t SignatureOf(const DrawList& list, const ViewUniforms& view);
+    /// How many times over its batches cover the camera's picture, each by the box around each of its instances.
+    static float CoverOf(const DrawList& list, const ViewUniforms& view);
 
     /// Once for each picture of the screen. `overlays` are the cameras, one after the other in drawing order, that
-    /// clear only the depth and cover the whole screen; a prefix of them is kept. `frame` as for `StillLayer::Plan`.
+    /// clear only the depth and cover the whole screen; a prefix of them is kept, if it covers enough to be worth
+    /// laying over the screen in one piece. `frame` as for `StillLayer::Plan`.
     Plan PlanFor(std::span<const Overlay> overlays, int frame, int width, int height, int samples);
 
     const RenderTarget& Picture() const { return *_picture; }

@@ -225,8 +225,9 @@ void Painter::DrawOverlays(std::span<const Camera* const> cameras, const RenderT
     for (const Camera* camera : cameras) {
         Gather(*camera);
         const ObjectId id = camera->Id();
-        _overlays.push_back(
-            {std::uint64_t{id.generation} << 32 | id.slot, OverlayLayer::SignatureOf(_shot.list, *_shot.view)});
+        _overlays.push_back({std::uint64_t{id.generation} << 32 | id.slot,
+                             OverlayLayer::SignatureOf(_shot.list, *_shot.view),
+                             OverlayLayer::CoverOf(_shot.list, *_shot.view)});
     }
     const auto [count, use] =
         _overlay.PlanFor(_overlays, Time::Frame(), screen.Width(), screen.Height(), screen.Samples());
