@@ -144,6 +144,34 @@ TEST_F(Drawing, AStillViewIsKeptAndWhatMovesIsDrawnOverItAsInAFreshPicture) {
     EXPECT_EQ(fresh.bytes, kept.bytes);
 }
 
+TEST_F(Drawing, ACameraThatDriftsByAHairKeepsItsStillPictureUnlessWhatIsNearItWouldVisiblyShift) {
+    // From 20 units above the ground, a hundredth of a pixel is 0.005 units of drift for the ground and 0.0005 for a
+    // post whose top is 2 units from the camera.
+    struct Case {
+        float postHeight, drift;
+        bool kept;
+    };
+    for (const auto& [postHeight, drift, kept] :
+         {Case{0.1f, 0.002f, true}, {18, 0.002f, false}, {18, 0.0001f, true}, {0.1f, 0.05f, false}}) {
+        Load(fmt::format(R"(
+- {{name: Eye, at: [0, 20, 0], turn: [90, 0, 0], Camera: {{clear: Color}}}}
+- {{name: Ground, QuadRenderer: {{size: 8, facing: Up, material: Ground}}}}
+- {{name: Post, at: [1, 0, 1], scale: [0.5, {}, 0.5], model: picture_cube}}
+)",
+                         postHeight));
+        Pixel(0, 0);
+        const int everything = Graphics::Stats().drawCalls;
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames(1);
+            Pixel(0, 0);
+        }
+        Named("Eye").SetPosition({drift, 20, 0});
+        RunFrames(1);
+        Pixel(0, 0);
+        EXPECT_EQ(Graphics::Stats().drawCalls < everything, kept) << postHeight << " high, drifting " << drift;
+    }
+}
+
 TEST_F(Drawing, AStillInterfaceIsKeptAndLaidOverWhatMovesAsIfDrawnOverItAfresh) {
     // Over a backdrop that has faded out, a veil over the lower half, an opaque key whose colour's alpha a screen never
     // shows, and a glow that adds light. Together they cover enough of the screen to be worth keeping.

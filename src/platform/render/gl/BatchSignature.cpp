@@ -17,7 +17,17 @@ bool ReadsClock(const Shader& shader) {
 
 } // namespace
 
-std::uint64_t BatchSignature::Of(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
+void BatchSignature::AddInstances(Digest& digest, const DrawList& list, const DrawList::Batch& batch) {
+    for (int i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i) {
+        DrawList::Instance instance = list.Instances()[i];
+        for (Vector4& row : instance.rows)
+            row.w = 0;
+        digest.Add(instance);
+        digest.Add(list.Origins()[i]);
+    }
+}
+
+std::uint64_t BatchSignature::Of(const DrawList& list, const DrawList::Batch& batch) {
     const Material& material = *batch.material;
     const Shader& shader = material.GetShader();
     if (ReadsClock(shader))
@@ -48,6 +58,6 @@ std::uint64_t BatchSignature::Of(const DrawList::Batch& batch, std::span<const D
         digest.Add(texture ? texture->Id() : ObjectId{});
         digest.Add(texture ? texture->Revision() : 0);
     }
-    digest.Add(instances.data(), instances.size_bytes());
+    AddInstances(digest, list, batch);
     return digest.Value();
 }

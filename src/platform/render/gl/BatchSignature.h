@@ -28,6 +28,9 @@ struct Digest {
     std::uint64_t Value() const { return value == NEVER_STILL ? 1 : value; }
 };
 
-std::uint64_t Of(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances);
+/// The batch's instances count by where they are in the world, not by where they are from the camera.
+std::uint64_t Of(const DrawList& list, const DrawList::Batch& batch);
+/// Of the instances alone.
+void AddInstances(Digest& digest, const DrawList& list, const DrawList::Batch& batch);
 
 } // namespace BatchSignature

@@ -44,8 +44,7 @@ std::uint64_t OverlayLayer::SignatureOf(const DrawList& list, const ViewUniforms
     for (const int value : {view.localLights, int{view.spotLights}})
         digest.Add(value);
     for (const DrawList::Batch& batch : list.Batches()) {
-        const auto instances = std::span(list.Instances()).subspan(batch.firstInstance, batch.instanceCount);
-        const std::uint64_t signature = BatchSignature::Of(batch, instances);
+        const std::uint64_t signature = BatchSignature::Of(list, batch);
         if (signature == BatchSignature::NEVER_STILL || batch.material->blend == Blend::Multiply)
             return BatchSignature::NEVER_STILL;
         digest.Add(signature);
