@@ -169,6 +169,7 @@ const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     ListInOrder(_cameras);
+    bool layerOnTop = false;
     for (std::size_t first = 0, end = 0; first < _cameras.size(); first = end) {
         end = first + 1;
         if (!IsOverlay(*_cameras[first], screen)) {
@@ -178,16 +179,25 @@ const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
         }
         while (end < _cameras.size() && IsOverlay(*_cameras[end], screen))
             ++end;
-        DrawOverlays(std::span(_cameras).subspan(first, end - first), screen);
+        layerOnTop = DrawOverlays(std::span(_cameras).subspan(first, end - first), screen, end == _cameras.size());
     }
 
-    screen.Bind();
-    SetViewport(WholeOf(screen));
+    // A layer of one sample a pixel, laid over all that the cameras drew, gives the same once the samples are
+    // averaged as laid over each of them, for a quarter of the blending.
+    const RenderTarget& picture = layerOnTop ? Resolve(screen) : screen;
+    if (layerOnTop)
+        LayOver(_overlay.Resolved(), picture);
+    picture.Bind();
+    SetViewport(WholeOf(picture));
     DrawOverlay();
-    DrawPanels(PanelHost::Drawing(), screen);
+    DrawPanels(PanelHost::Drawing(), picture);
+    return layerOnTop ? picture : Resolve(screen);
+}
+
+const RenderTarget& Painter::Resolve(const RenderTarget& screen) {
     if (screen.Samples() == 0)
         return screen;
-    screen.CopyTo(RenderTarget::Ensure(_resolved, width, height), GL_COLOR_BUFFER_BIT);
+    screen.CopyTo(RenderTarget::Ensure(_resolved, screen.Width(), screen.Height()), GL_COLOR_BUFFER_BIT);
     return *_resolved;
 }
 
@@ -219,8 +229,9 @@ bool Painter::IsOverlay(const Camera& camera, const RenderTarget& screen) const 
 }
 
 // A run of cameras that draw over the whole screen, such as the interface's, keeps the picture of those at its head
-// that stand still, and lays it over the screen in their place.
-void Painter::DrawOverlays(std::span<const Camera* const> cameras, const RenderTarget& screen) {
+// that stand still, and lays it over the screen in their place. When they are all of it, and `last`, it is left for
+// the caller to lay over the finished picture, and this gives true.
+bool Painter::DrawOverlays(std::span<const Camera* const> cameras, const RenderTarget& screen, bool last) {
     _overlays.clear();
     for (const Camera* camera : cameras) {
         Gather(*camera);
@@ -233,10 +244,17 @@ void Painter::DrawOverlays(std::span<const Camera* const> cameras, const RenderT
         _overlay.PlanFor(_overlays, Time::Frame(), screen.Width(), screen.Height(), screen.Samples());
     if (use == OverlayLayer::Use::Rebuild)
         DrawIntoOverlayLayer(cameras.first(count));
-    if (use != OverlayLayer::Use::None)
-        LayOver(_overlay.Resolved(), screen);
-    for (const Camera* camera : cameras.subspan(use == OverlayLayer::Use::None ? 0 : count))
+    if (use == OverlayLayer::Use::None) {
+        for (const Camera* camera : cameras)
+            Draw(*camera, screen);
+        return false;
+    }
+    if (last && count == cameras.size())
+        return true;
+    LayOver(_overlay.Resolved(), screen);
+    for (const Camera* camera : cameras.subspan(count))
         Draw(*camera, screen);
+    return false;
 }
 
 void Painter::DrawIntoOverlayLayer(std::span<const Camera* const> cameras) {

@@ -34,10 +34,12 @@ private:
     void Draw(const Camera& camera, const RenderTarget& target);
     void Gather(const Camera& camera);
     bool IsOverlay(const Camera& camera, const RenderTarget& screen) const;
-    void DrawOverlays(std::span<const Camera* const> cameras, const RenderTarget& screen);
+    bool DrawOverlays(std::span<const Camera* const> cameras, const RenderTarget& screen, bool last);
     void DrawIntoOverlayLayer(std::span<const Camera* const> cameras);
     void CoverWhereOpaque();
     void LayOver(const RenderTarget& layer, const RenderTarget& screen);
+    /// The screen's picture with one sample a pixel.
+    const RenderTarget& Resolve(const RenderTarget& screen);
     /// What `_shot` holds.
     void DrawCamera(const RenderTarget& target);
     StillLayer::Use PlanStillLayer(const RenderTarget& target);
