@@ -60,6 +60,8 @@ void DrawList::Begin(const Camera& camera, std::optional<Vector3> toSun, std::op
     _shadowItems.clear();
     _instances.clear();
     _sortedInstances.clear();
+    _origins.clear();
+    _sortedOrigins.clear();
 }
 
 Vector3 DrawList::SightTo(Vector3 point) const {
@@ -154,6 +156,7 @@ void DrawList::AddInstances(const Batch& batch, std::span<const Placement> place
         matrix[3] -= Vector4(_cameraPosition, 0);
         const Matrix4 rows = glm::transpose(matrix);
         _instances.push_back({{rows[0], rows[1], rows[2]}, color * placement.tint, alpha});
+        _origins.emplace_back(placement.matrix[3]);
     }
 }
 
@@ -188,5 +191,7 @@ void DrawList::Join(const std::vector<Item>& items, bool (*alike)(const Batch&, 
         }
         const auto first = _instances.begin() + item.batch.firstInstance;
         _sortedInstances.insert(_sortedInstances.end(), first, first + item.batch.instanceCount);
+        const auto origin = _origins.begin() + item.batch.firstInstance;
+        _sortedOrigins.insert(_sortedOrigins.end(), origin, origin + item.batch.instanceCount);
     }
 }

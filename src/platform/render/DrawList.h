@@ -67,6 +67,8 @@ public:
     /// The colour of the widest thing in view that takes shadows, if there is one.
     std::optional<Color> GroundColor() const { return _groundColor; }
     const std::vector<Instance>& Instances() const { return _sortedInstances; }
+    /// Where the origin of each of those lies in the world, which the camera's own moves leave alone.
+    const std::vector<Vector3>& Origins() const { return _sortedOrigins; }
 
 private:
     struct Item {
@@ -94,5 +96,6 @@ private:
 
     std::vector<Item> _items, _shadowItems;
     std::vector<Instance> _instances, _sortedInstances;
+    std::vector<Vector3> _origins, _sortedOrigins;
     std::vector<Batch> _batches, _shadowBatches;
 };

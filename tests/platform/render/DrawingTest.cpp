@@ -144,6 +144,78 @@ TEST_F(Drawing, AStillViewIsKeptAndWhatMovesIsDrawnOverItAsInAFreshPicture) {
     EXPECT_EQ(fresh.bytes, kept.bytes);
 }
 
+TEST_F(Drawing, ACameraThatDriftsByAHairKeepsItsStillPictureUnlessWhatIsNearItWouldVisiblyShift) {
+    // From 20 units above the ground, a hundredth of a pixel is 0.005 units of drift for the ground and 0.0005 for a
+    // post whose top is 2 units from the camera.
+    struct Case {
+        float postHeight, drift;
+        bool kept;
+    };
+    for (const auto& [postHeight, drift, kept] :
+         {Case{0.1f, 0.002f, true}, {18, 0.002f, false}, {18, 0.0001f, true}, {0.1f, 0.05f, false}}) {
+        Load(fmt::format(R"(
+- {{name: Eye, at: [0, 20, 0], turn: [90, 0, 0], Camera: {{clear: Color}}}}
+- {{name: Ground, QuadRenderer: {{size: 8, facing: Up, material: Ground}}}}
+- {{name: Post, at: [1, 0, 1], scale: [0.5, {}, 0.5], model: picture_cube}}
+)",
+                         postHeight));
+        Pixel(0, 0);
+        const int everything = Graphics::Stats().drawCalls;
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames(1);
+            Pixel(0, 0);
+        }
+        Named("Eye").SetPosition({drift, 20, 0});
+        RunFrames(1);
+        Pixel(0, 0);
+        EXPECT_EQ(Graphics::Stats().drawCalls < everything, kept) << postHeight << " high, drifting " << drift;
+    }
+}
+
+TEST_F(Drawing, AStillInterfaceIsKeptAndLaidOverWhatMovesAsIfDrawnOverItAfresh) {
+    // Over a backdrop that has faded out, a veil over the lower half, an opaque key whose colour's alpha a screen never
+    // shows, and a glow that adds light. Together they cover enough of the screen to be worth keeping.
+    Load(R"(
+- {name: Eye, at: [0, 0, -10], Camera: {orthographic: true, clear: Color, cullingMask: [0]}}
+- {name: Field, QuadRenderer: {size: 20, material: Unlit, color: "#00ff00"}}
+- {name: Mover, at: [-3, -3, -1], QuadRenderer: {size: 2, material: Unlit, color: "#ff0000"}}
+- name: Hud
+  at: [0, 0, 100]
+  layer: 15
+  Camera: {orthographic: true, clear: Depth, depth: 1, cullingMask: [15], studioLight: true}
+  children:
+    - {name: Backdrop, layer: 15, at: [0, 0, 30], QuadRenderer: {size: 20, color: "#00000000"}}
+    - {name: Veil, layer: 15, at: [0, -2.5, 20], QuadRenderer: {size: [10, 5], color: "#0000ff80"}}
+    - {name: Key, layer: 15, at: [2, 2, 10], QuadRenderer: {size: 2, material: Unlit, color: "#00000040"}}
+    - {name: Glow, layer: 15, at: [-2, 2, 10], QuadRenderer: {size: 2, material: Additive, color: "#ff0000"}}
+)");
+    const Image fresh = Graphics::Capture();
+    const int everything = Graphics::Stats().drawCalls;
+    const auto moveTo = [this](std::string_view name, Vector3 at) {
+        Named(name).SetPosition(at);
+        RunFrames(1);
+        return Graphics::Capture();
+    };
+    Image kept;
+    for (const float x : {-1.0f, 1.0f, 3.0f})
+        kept = moveTo("Mover", {x, -3, -1});
+    EXPECT_LT(Graphics::Stats().drawCalls, everything) << "the interface stood still, and is laid over as one";
+    EXPECT_THAT(kept.At(80, 20), Shows(Color{0.5f, 0, 0.5f})) << "what moves shows through the veil";
+    EXPECT_THAT(kept.At(20, 20), Shows(Color{0, 0.5f, 0.5f})) << "where it was";
+    EXPECT_THAT(kept.At(70, 70), Shows(Color::BLACK)) << "the key hides what is below wholly";
+    EXPECT_THAT(kept.At(30, 70), Shows(Color{1, 1, 0})) << "the glow adds to the field";
+
+    // What changes in the interface shows at once, and once it is back, so is the picture.
+    kept = moveTo("Hud/Key", {2, -2, 110});
+    EXPECT_THAT(kept.At(70, 30), Shows(Color::BLACK));
+    EXPECT_THAT(kept.At(70, 70), Shows(Color::GREEN));
+    moveTo("Hud/Key", {2, 2, 110});
+    for (const float x : {-3.0f, -3.0f, -3.0f})
+        kept = moveTo("Mover", {x, -3, -1});
+    for (std::size_t byte = 0; byte < fresh.bytes.size(); ++byte)
+        ASSERT_NEAR(kept.bytes[byte], fresh.bytes[byte], 2) << "at byte " << byte;
+}
+
 TEST_F(Drawing, TheOpeningCutsGroundBlobsAndShadowsAndDarkensWhatSinks) {
     LoadFromAbove(R"(
 - {name: Opening, scale: 2.5, GroundOpening: {radius: 0.8}}

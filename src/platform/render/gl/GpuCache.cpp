@@ -14,8 +14,11 @@ namespace {
 constexpr std::string_view ENGINE_FOLDER = "engine/";
 
 /// The vertex and the fragment stage, in the order of `Pass`.
-constexpr std::pair<const char*, const char*> PASS_STAGES[] = {
-    {"screen", "sky"}, {"screen", "depth_of_field"}, {"screen", "overlay"}, {"panels_vertex", "panels"}};
+constexpr std::pair<const char*, const char*> PASS_STAGES[] = {{"screen", "sky"},
+                                                               {"screen", "depth_of_field"},
+                                                               {"screen", "overlay"},
+                                                               {"panels_vertex", "panels"},
+                                                               {"screen", "layer"}};
 
 Program::Piece EngineCode(std::string_view name) {
     const std::string file = Shader::PathOf(fmt::format("{}{}", ENGINE_FOLDER, name));

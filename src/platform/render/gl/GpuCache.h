@@ -19,7 +19,7 @@ struct ShaderVariant {
 };
 
 /// What the engine draws with programs of its own, from `shaders/engine/`.
-enum class Pass { Sky, DepthOfField, Overlay, Panels };
+enum class Pass { Sky, DepthOfField, Overlay, Panels, Layer };
 
 /// The GPU's copies of meshes, textures and shaders, made on first use and kept up to date.
 class GpuCache {

@@ -22,6 +22,8 @@ const PropertyId FOG_TARGET = "uFogTarget";
 
 /// The stencil value of ground that is in sight and not yet in shadow.
 constexpr GLint SUNLIT_GROUND = 1;
+/// The stencil value of what opaque things cover in the overlay layer, where it must hide the picture below wholly.
+constexpr GLint OPAQUE_COVER = 2;
 /// As in `shaders/engine/fragment.glsl`: what is cut by the opening reaches no higher above it than this.
 constexpr float CUT_HEIGHT = 0.3f;
 /// Rows around the opening's picture in which the cut discards nothing, of which the seams take the nearer half.
@@ -32,6 +34,7 @@ constexpr RenderState SKY_STATE{.cull = Cull::None, .depthWrite = false};
 constexpr RenderState SHADOW_STATE{.blend = Blend::Multiply};
 constexpr RenderState REPLACE_STATE{.cull = Cull::None, .depthTest = false, .depthWrite = false};
 constexpr RenderState OVERLAY_STATE{.blend = Blend::Alpha, .cull = Cull::None, .depthTest = false};
+constexpr Color WHOLE_COVER{0, 0, 0, 1};
 
 void Enable(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -134,7 +137,7 @@ void ListInOrder(std::vector<const Camera*>& cameras) {
     });
 }
 
-void Gather(const Camera& camera, const ViewUniforms& view, DrawList& list) {
+void GatherInto(const Camera& camera, const ViewUniforms& view, DrawList& list) {
     list.Begin(camera, view.sunShadows ? std::optional(Vector3(view.toSun)) : std::nullopt,
                view.opening.w > 0 ? std::optional(DrawList::Opening{Vector3(view.opening), view.opening.w})
                                   : std::nullopt);
@@ -166,41 +169,157 @@ const RenderTarget& Painter::DrawScreen(int width, int height, int samples) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     ListInOrder(_cameras);
-    for (const Camera* camera : _cameras)
-        camera->targetTexture ? DrawToTexture(*camera) : DrawCamera(*camera, screen);
+    bool layerOnTop = false;
+    for (std::size_t first = 0, end = 0; first < _cameras.size(); first = end) {
+        end = first + 1;
+        if (!IsOverlay(*_cameras[first], screen)) {
+            const Camera& camera = *_cameras[first];
+            camera.targetTexture ? DrawToTexture(camera) : Draw(camera, screen);
+            continue;
+        }
+        while (end < _cameras.size() && IsOverlay(*_cameras[end], screen))
+            ++end;
+        layerOnTop = DrawOverlays(std::span(_cameras).subspan(first, end - first), screen, end == _cameras.size());
+    }
 
-    screen.Bind();
-    SetViewport(WholeOf(screen));
+    // A layer of one sample a pixel, laid over all that the cameras drew, gives the same once the samples are
+    // averaged as laid over each of them, for a quarter of the blending.
+    const RenderTarget& picture = layerOnTop ? Resolve(screen) : screen;
+    if (layerOnTop)
+        LayOver(_overlay.Resolved(), picture);
+    picture.Bind();
+    SetViewport(WholeOf(picture));
     DrawOverlay();
-    DrawPanels(PanelHost::Drawing(), screen);
+    DrawPanels(PanelHost::Drawing(), picture);
+    return layerOnTop ? picture : Resolve(screen);
+}
+
+const RenderTarget& Painter::Resolve(const RenderTarget& screen) {
     if (screen.Samples() == 0)
         return screen;
-    screen.CopyTo(RenderTarget::Ensure(_resolved, width, height), GL_COLOR_BUFFER_BIT);
+    screen.CopyTo(RenderTarget::Ensure(_resolved, screen.Width(), screen.Height()), GL_COLOR_BUFFER_BIT);
     return *_resolved;
 }
 
 void Painter::DrawToTexture(const Camera& camera) {
     if (camera.targetTexture->IsRenderTarget())
-        DrawCamera(camera, _cache.TargetOf(*camera.targetTexture));
+        Draw(camera, _cache.TargetOf(*camera.targetTexture));
 }
 
-void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
+// Some renderers make their mesh for the camera that gathers them, so each camera draws straight after its gathering.
+void Painter::Draw(const Camera& camera, const RenderTarget& target) {
     if (!IsFinite(camera.Owner().Position()))
         return;
-    const ViewUniforms view(camera);
-    Gather(camera, view, _list);
+    Gather(camera);
+    DrawCamera(target);
+}
+
+void Painter::Gather(const Camera& camera) {
+    _shot.camera = &camera;
+    _shot.view.emplace(camera);
+    GatherInto(camera, *_shot.view, _shot.list);
+}
+
+// Like the still picture, only the software renderer gains by it.
+bool Painter::IsOverlay(const Camera& camera, const RenderTarget& screen) const {
+    const Ref<DepthOfField> lens = camera.Get<DepthOfField>();
+    return _keepsStill && !camera.targetTexture && camera.clear == Camera::Clear::Depth &&
+           camera.PixelRect() == WholeOf(screen) && IsFinite(camera.Owner().Position()) &&
+           (camera.orthographic || !lens || !lens->IsEnabled());
+}
+
+// A run of cameras that draw over the whole screen, such as the interface's, keeps the picture of those at its head
+// that stand still, and lays it over the screen in their place. When they are all of it, and `last`, it is left for
+// the caller to lay over the finished picture, and this gives true.
+bool Painter::DrawOverlays(std::span<const Camera* const> cameras, const RenderTarget& screen, bool last) {
+    _overlays.clear();
+    for (const Camera* camera : cameras) {
+        Gather(*camera);
+        const ObjectId id = camera->Id();
+        _overlays.push_back({std::uint64_t{id.generation} << 32 | id.slot,
+                             OverlayLayer::SignatureOf(_shot.list, *_shot.view),
+                             OverlayLayer::CoverOf(_shot.list, *_shot.view)});
+    }
+    const auto [count, use] =
+        _overlay.PlanFor(_overlays, Time::Frame(), screen.Width(), screen.Height(), screen.Samples());
+    if (use == OverlayLayer::Use::Rebuild)
+        DrawIntoOverlayLayer(cameras.first(count));
+    if (use == OverlayLayer::Use::None) {
+        for (const Camera* camera : cameras)
+            Draw(*camera, screen);
+        return false;
+    }
+    if (last && count == cameras.size())
+        return true;
+    LayOver(_overlay.Resolved(), screen);
+    for (const Camera* camera : cameras.subspan(count))
+        Draw(*camera, screen);
+    return false;
+}
+
+void Painter::DrawIntoOverlayLayer(std::span<const Camera* const> cameras) {
+    const RenderTarget& layer = _overlay.Picture();
+    layer.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    _intoOverlayLayer = true;
+    for (const Camera* camera : cameras) {
+        Draw(*camera, layer);
+        // Each camera clears the stencil that marks what its opaque things cover.
+        if (std::ranges::any_of(_shot.list.Batches(),
+                                [](const DrawList::Batch& batch) { return batch.material->blend == Blend::Opaque; }))
+            CoverWhereOpaque();
+    }
+    _intoOverlayLayer = false;
+    _overlay.Resolve();
+}
+
+// An opaque thing leaves whatever alpha its shader gives, which the screen never shows. In the layer, it must hide
+// what lies below wholly, under whatever is blended over it since.
+void Painter::CoverWhereOpaque() {
+    Program& program = _cache.PassProgram(Pass::Overlay);
+    if (!program.Use())
+        return;
+    program.Set("uColor", WHOLE_COVER);
+    SetState(REPLACE_STATE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, OPAQUE_COVER, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    CoverViewport();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Painter::LayOver(const RenderTarget& layer, const RenderTarget& screen) {
+    Program& program = _cache.PassProgram(Pass::Layer);
+    if (!program.Use())
+        return;
+    screen.Bind();
+    SetViewport(WholeOf(screen));
+    program.SetTexture("uLayer", 0, layer.ColorTexture());
+    SetState(REPLACE_STATE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    CoverViewport();
+}
+
+void Painter::DrawCamera(const RenderTarget& target) {
+    const Camera& camera = *_shot.camera;
+    const ViewUniforms& view = *_shot.view;
+    const DrawList& list = _shot.list;
     VertexLayout::Upload(GL_UNIFORM_BUFFER, _viewBuffer, std::span(&view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer);
-    VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(_list.Instances()), GL_STREAM_DRAW);
+    VertexLayout::Upload(GL_ARRAY_BUFFER, _instanceBuffer, std::span(list.Instances()), GL_STREAM_DRAW);
 
-    const std::vector<DrawList::Batch>& batches = _list.Batches();
-    const StillLayer::Use still = PlanStillLayer(camera, view, target);
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    const StillLayer::Use still = PlanStillLayer(target);
     if (still == StillLayer::Use::Rebuild) {
         Clear(camera, view, _still.Picture());
         for (std::size_t batch = 0; batch < batches.size(); ++batch)
             if (_still.Holds(batch))
                 DrawBatch(batches[batch], view, _still.Picture());
-        DrawSunShadows(_list, still, true);
+        DrawSunShadows(list, still, true);
     }
     if (still == StillLayer::Use::None) {
         Clear(camera, view, target);
@@ -222,7 +341,7 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
     if (camera.clear == Camera::Clear::Sky)
         DrawSky(camera, view);
     drawQueuesBelow(RenderQueue::TRANSPARENT);
-    DrawSunShadows(_list, still, false);
+    DrawSunShadows(list, still, false);
     drawQueuesBelow(std::numeric_limits<int>::max());
 
     if (const Ref<DepthOfField> lens = camera.Get<DepthOfField>(); lens && lens->IsEnabled() && !camera.orthographic)
@@ -230,15 +349,16 @@ void Painter::DrawCamera(const Camera& camera, const RenderTarget& target) {
 }
 
 // Only the first camera that covers the whole screen, and clears it, keeps a still picture.
-StillLayer::Use Painter::PlanStillLayer(const Camera& camera, const ViewUniforms& view, const RenderTarget& target) {
+StillLayer::Use Painter::PlanStillLayer(const RenderTarget& target) {
+    const Camera& camera = *_shot.camera;
     const bool covers = _screen && &target == &*_screen && !camera.targetTexture &&
                         camera.PixelRect() == WholeOf(target) &&
                         (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color);
     if (!_keepsStill || !covers || std::exchange(_stillOffered, true))
         return StillLayer::Use::None;
     const ObjectId id = camera.Id();
-    return _still.Plan(_list, view, std::uint64_t{id.generation} << 32 | id.slot, Time::Frame(), target.Width(),
-                       target.Height(), target.Samples());
+    return _still.Plan(_shot.list, *_shot.view, std::uint64_t{id.generation} << 32 | id.slot, Time::Frame(),
+                       target.Width(), target.Height(), target.Samples());
 }
 
 void Painter::Clear(const Camera& camera, const ViewUniforms& view, const RenderTarget& target) {
@@ -325,7 +445,10 @@ void Painter::DrawBatchAs(const DrawList::Batch& batch, bool cut, const ViewUnif
         }
     }
     SetState(material);
-    if (_clearsGroundMarks && !material.receiveShadows) {
+    if (_intoOverlayLayer && material.blend == Blend::Opaque) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, OPAQUE_COVER, 0xff);
+    } else if (_clearsGroundMarks && !material.receiveShadows) {
         // Ground in the kept picture may be marked as sunlit where this now stands in front of it.
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 0, 0xff);

@@ -1,6 +1,7 @@
 #include "platform/render/gl/StillLayer.h"
 
 #include "platform/geometry/Mesh.h"
+#include "platform/render/gl/BatchSignature.h"
 #include "platform/render/gl/ViewUniforms.h"
 #include "platform/render/materials/Material.h"
 #include "platform/render/materials/Shader.h"
@@ -11,84 +12,37 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <span>
 
 namespace {
 
-/// A batch that may never be kept, such as one that moves by the clock.
-constexpr std::uint64_t NEVER_STILL = 0;
+using BatchSignature::Digest;
+using BatchSignature::NEVER_STILL;
 
-/// 64-bit FNV-1a: enough to tell a changed batch from an unchanged one.
-struct Digest {
-    std::uint64_t value = 14695981039346656037ull;
-
-    void Add(const void* data, std::size_t size) {
-        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
-            value = (value ^ byte) * 1099511628211ull;
-    }
-    template <typename T>
-    void Add(const T& plain) {
-        Add(&plain, sizeof plain);
-    }
-};
-
-bool ReadsClock(const Shader& shader) {
-    return std::ranges::any_of(std::array{&shader.Declarations(), &shader.VertexCode(), &shader.FragmentCode()},
-                               [](const std::string* code) { return code->find("uClock") != std::string::npos; });
+/// Things drawn after the opaque ones may lie on what moves, so only opaque things are kept.
+std::uint64_t Signature(const DrawList& list, const DrawList::Batch& batch) {
+    return batch.queue >= RenderQueue::DECAL ? NEVER_STILL : BatchSignature::Of(list, batch);
 }
 
-std::uint64_t Signature(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
-    const Material& material = *batch.material;
-    const Shader& shader = material.GetShader();
-    if (batch.queue >= RenderQueue::DECAL || ReadsClock(shader))
-        return NEVER_STILL;
-    Digest digest;
-    digest.Add(batch.mesh->Id());
-    digest.Add(batch.mesh->Revision());
-    digest.Add(batch.section);
-    digest.Add(material.Id());
-    digest.Add(shader.Id());
-    const RenderState& state = material;
-    for (const int field : {static_cast<int>(state.blend), static_cast<int>(state.cull), int{state.depthTest},
-                            state.depthWrite ? int{*state.depthWrite} : -1, int{state.fog}, int{state.receiveShadows},
-                            int{state.cutByOpening}})
-        digest.Add(field);
-    digest.Add(state.depthBias);
-    for (const int flag : {batch.queue, int{batch.mirrored}, int{batch.sunken}, int{batch.cut}})
-        digest.Add(flag);
-    digest.Add(batch.lowest);
-    for (const Shader::Uniform& uniform : shader.Uniforms()) {
-        const MaterialProperties::Entry& entry = batch.Value(uniform.id);
-        digest.Add(entry.value);
-        if (uniform.type != Shader::Uniform::Type::Texture)
-            continue;
-        const Texture* texture = entry.texture.Get();
-        if (texture && texture->IsRenderTarget())
-            return NEVER_STILL;
-        digest.Add(texture ? texture->Id() : ObjectId{});
-        digest.Add(texture ? texture->Revision() : 0);
-    }
-    digest.Add(instances.data(), instances.size_bytes());
-    return digest.value == NEVER_STILL ? 1 : digest.value;
-}
-
-std::uint64_t ShadowSignature(const DrawList::Batch& batch, std::span<const DrawList::Instance> instances) {
+std::uint64_t ShadowSignature(const DrawList& list, const DrawList::Batch& batch) {
     constexpr std::uint64_t SHADOW = 0x5348414457;
     Digest digest;
     for (const std::uint64_t value :
          {SHADOW, std::uint64_t(batch.section), std::uint64_t(batch.mirrored), std::uint64_t(batch.mesh->Revision())})
         digest.Add(value);
     digest.Add(batch.mesh->Id());
-    digest.Add(instances.data(), instances.size_bytes());
-    return digest.value == NEVER_STILL ? 1 : digest.value;
+    BatchSignature::AddInstances(digest, list, batch);
+    return digest.Value();
 }
 
-/// All of the view but the clock and the camera's turn, which `IsAimedAlike` compares.
+/// All of the view but the clock and the camera's pose, which `IsAimedAlike` compares.
 std::uint64_t ViewSignature(const ViewUniforms& view, std::uint64_t camera, int width, int height, int samples) {
     ViewUniforms timeless = view;
     timeless.clock = {};
     timeless.viewProjection = {};
     timeless.cameraForward = {};
+    timeless.cameraPosition = {0, 0, 0, view.cameraPosition.w};
     Digest digest;
     // The block is floats alone, with no padding, up to the end of the lights.
     digest.Add(&timeless, offsetof(ViewUniforms, lightColor) + sizeof timeless.lightColor);
@@ -99,14 +53,86 @@ std::uint64_t ViewSignature(const ViewUniforms& view, std::uint64_t camera, int 
     return digest.value;
 }
 
-/// A camera at rest may still turn by a millionth of a radian a frame as it settles. Turns that move no point by more
-/// than about a fiftieth of a pixel leave the kept picture as it was.
-bool IsAimedAlike(const StillLayer::Aim& a, const StillLayer::Aim& b, int width, int height) {
-    const float most = 1 / (50 * std::sqrt(3.0f) * 0.5f * static_cast<float>(std::max(width, height)));
+/// The least w, in clip space, of any point of the box that is in sight: of its faces cut to the view, or of the near
+/// plane where the box holds a corner of it. `planes` bound the view, with the camera at the origin, and `nearCorners`
+/// are the near plane's.
+float NearestInSight(const Bounds& box, const Vector4& depth, std::span<const Vector4> planes,
+                     std::span<const Vector3> nearCorners) {
+    float nearest = INFINITE;
+    for (const Vector3 corner : nearCorners)
+        if (!glm::any(glm::greaterThan(glm::abs(corner - box.center), box.extents)))
+            nearest = std::min(nearest, glm::dot(depth, Vector4(corner, 1)));
+    std::vector<Vector3> face, cut;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.0f, 1.0f}) {
+            face.clear();
+            for (const auto [u, v] : {std::pair(-1.0f, -1.0f), {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
+                Vector3 sign;
+                sign[axis] = side;
+                sign[(axis + 1) % 3] = u;
+                sign[(axis + 2) % 3] = v;
+                face.push_back(box.center + sign * box.extents);
+            }
+            for (const Vector4& plane : planes) {
+                cut.clear();
+                for (std::size_t i = 0; i < face.size(); ++i) {
+                    const Vector3 from = face[(i + face.size() - 1) % face.size()], to = face[i];
+                    const float before = glm::dot(plane, Vector4(from, 1)), after = glm::dot(plane, Vector4(to, 1));
+                    if ((before >= 0) != (after >= 0))
+                        cut.push_back(from + (to - from) * (before / (before - after)));
+                    if (after >= 0)
+                        cut.push_back(to);
+                }
+                std::swap(face, cut);
+            }
+            for (const Vector3 point : face)
+                nearest = std::min(nearest, glm::dot(depth, Vector4(point, 1)));
+        }
+    return nearest;
+}
+
+/// The least w of anything that the list draws, as `NearestInSight` gives it for the box around each instance.
+float NearestInSight(const DrawList& list, const Matrix4& viewProjection) {
+    const auto row = [&](int i) {
+        return Vector4(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i], viewProjection[3][i]);
+    };
+    const std::array planes{row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2)};
+    const Matrix4 toView = glm::inverse(viewProjection);
+    std::array<Vector3, 4> nearCorners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector4 point = toView * Vector4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, -1, 1);
+        nearCorners[corner] = Vector3(point) / point.w;
+    }
+    float nearest = INFINITE;
+    for (const DrawList::Batch& batch : list.Batches())
+        for (int i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i) {
+            const DrawList::Instance& instance = list.Instances()[i];
+            const Matrix4 matrix =
+                glm::transpose(Matrix4(instance.rows[0], instance.rows[1], instance.rows[2], Vector4(0, 0, 0, 1)));
+            nearest = std::min(
+                nearest, NearestInSight(batch.mesh->LocalBounds().Transformed(matrix), row(3), planes, nearCorners));
+        }
+    return nearest;
+}
+
+/// A camera at rest may still turn by a millionth of a radian, or drift by a hundred-thousandth of a unit, a frame as
+/// it settles. Moves that shift no point by more than about a fiftieth of a pixel leave the kept picture as it was.
+/// `nearest` gives the least w in clip space of anything in sight, where a drift shifts most.
+bool IsAimedAlike(const StillLayer::Aim& a, const StillLayer::Aim& b, int width, int height,
+                  const std::function<float()>& nearest) {
+    const float halfSize = 0.5f * static_cast<float>(std::max(width, height));
+    const float most = 1 / (50 * std::sqrt(3.0f) * halfSize);
     for (int column = 0; column < 4; ++column)
         if (glm::any(glm::greaterThan(glm::abs(a.viewProjection[column] - b.viewProjection[column]), Vector4(most))))
             return false;
-    return !glm::any(glm::greaterThan(glm::abs(a.forward - b.forward), Vector4(most)));
+    if (glm::any(glm::greaterThan(glm::abs(a.forward - b.forward), Vector4(most))))
+        return false;
+    if (a.position == b.position)
+        return true;
+    // To first order, a point's place in the picture moves by the drift's x and y in clip space, and by as much as
+    // its w again, over the point's w.
+    const Vector4 drift = a.viewProjection * Vector4(a.position - b.position, 0);
+    return (std::abs(drift.x) + std::abs(drift.y) + std::sqrt(2.0f) * std::abs(drift.w)) * halfSize * 50 <= nearest();
 }
 
 } // namespace
@@ -115,9 +141,6 @@ StillLayer::Use StillLayer::Plan(const DrawList& list, const ViewUniforms& view,
                                  int width, int height, int samples) {
     const std::vector<DrawList::Batch>& batches = list.Batches();
     const std::vector<DrawList::Batch>& shadows = list.ShadowBatches();
-    const auto instancesOf = [&](const DrawList::Batch& batch) {
-        return std::span(list.Instances()).subspan(batch.firstInstance, batch.instanceCount);
-    };
     // Shadows fall after the decals, so they are kept only where there are none.
     const bool decals = std::ranges::any_of(batches, [](const DrawList::Batch& batch) {
         return batch.queue >= RenderQueue::DECAL && batch.queue < RenderQueue::TRANSPARENT;
@@ -126,14 +149,20 @@ StillLayer::Use StillLayer::Plan(const DrawList& list, const ViewUniforms& view,
     std::vector<std::uint64_t> current(batches.size() + shadows.size(), NEVER_STILL);
     std::vector<std::size_t> grounds;
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        current[i] = Signature(batches[i], instancesOf(batches[i]));
+        current[i] = Signature(list, batches[i]);
         if (batches[i].material->receiveShadows && batches[i].queue < RenderQueue::DECAL)
             grounds.push_back(i);
     }
     for (std::size_t i = 0; i < shadows.size() && !decals; ++i)
-        current[_shadowsFrom + i] = ShadowSignature(shadows[i], instancesOf(shadows[i]));
+        current[_shadowsFrom + i] = ShadowSignature(list, shadows[i]);
     const std::uint64_t viewSignature = ViewSignature(view, camera, width, height, samples);
-    const Aim aim{view.viewProjection, view.cameraForward};
+    const Aim aim{view.viewProjection, view.cameraForward, Vector3(view.cameraPosition)};
+    std::optional<float> nearest;
+    const std::function<float()> nearestInSight = [&] {
+        if (!nearest)
+            nearest = NearestInSight(list, view.viewProjection);
+        return *nearest;
+    };
 
     // Marks what `kept` holds of this picture's batches, each kept one at most once; false if some kept one is gone.
     const auto mark = [&](const std::vector<std::uint64_t>& kept) {
@@ -157,11 +186,11 @@ StillLayer::Use StillLayer::Plan(const DrawList& list, const ViewUniforms& view,
     };
 
     Use use = Use::None;
-    if (!_kept.empty() && viewSignature == _keptView && IsAimedAlike(aim, _keptAim, width, height) && mark(_kept) &&
-        shadowsLieRight()) {
+    if (!_kept.empty() && viewSignature == _keptView && IsAimedAlike(aim, _keptAim, width, height, nearestInSight) &&
+        mark(_kept) && shadowsLieRight()) {
         use = Use::Reuse;
     } else if (frame != _previousFrame && viewSignature == _previousView &&
-               IsAimedAlike(aim, _previousAim, width, height)) {
+               IsAimedAlike(aim, _previousAim, width, height, nearestInSight)) {
         const auto isStill = [&](std::uint64_t signature) {
             return signature != NEVER_STILL && std::ranges::binary_search(_previous, signature);
         };

@@ -20,10 +20,11 @@ struct ViewUniforms;
 /// decal lies under them; the rest are drawn over a copy of it.
 class StillLayer {
 public:
-    /// Where the camera looks, which may drift by a hair without spoiling what is kept.
+    /// Where the camera is and looks, which may drift by a hair without spoiling what is kept.
     struct Aim {
         Matrix4 viewProjection;
         Vector4 forward;
+        Vector3 position;
     };
 
     enum class Use {
