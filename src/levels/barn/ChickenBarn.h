@@ -55,10 +55,12 @@ private:
     void OpenHatch();
     Routine CloseHatchRoutine();
     bool LauncherSwallowed() const;
-    /// The egg to throw has come to rest on something high, such as the barn's roof: the next one out takes its place.
-    bool CatapultableEggIsLost() const;
+    /// The egg to throw has gone without breaking, has come to rest on something high, such as the barn's roof, or has
+    /// lain out of the hole for long enough to have been lost from sight: the next one out takes its place.
+    bool CatapultableEggIsLost();
     void ShootEgg(SceneObject& egg);
 
     Ref<SceneObject> _catapultableEgg;
+    float _catapultableEggRestingSince = -1; ///< Game seconds; below 0 while it is not lying still out of the hole.
     int _eggCount = 0;
 };
