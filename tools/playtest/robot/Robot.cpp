@@ -263,16 +263,19 @@ void Robot::Visit(const std::string& name, const Condition& done) {
     constexpr float SWEEP_RATE = 2.5f, WIDEN_RATE = 0.7f; // Radians a second.
     const float phase = _random.Range(0, 2 * PI);
     float time = 0;
+    // Hidden once it has been seen, as by the hole's own crank, it is still where it was: a player goes on there.
+    std::optional<Vector3> lastSeen;
     Repeat(fmt::format("visiting '{}'", name), done, [&] {
-        const Ref<SceneObject> object = Sought(name);
-        if (!object || !Sight::CanSteer())
+        if (const Ref<SceneObject> object = Sought(name))
+            lastSeen = Sight::MiddleOf(*object);
+        if (!lastSeen || !Sight::CanSteer())
             return Idle();
-        const Vector3 middle = Sight::MiddleOf(*object);
+        const Vector3 middle = *lastSeen;
         if (time > 0 || HoleDistanceTo(middle) < HoleRadius())
             time += Time::Delta();
         const float angle = phase + time * SWEEP_RATE;
-        _hand->Steer(middle +
-                     Vector3(std::cos(angle), 0, std::sin(angle)) * (std::sin(time * WIDEN_RATE) * HoleRadius()));
+        _hand->Steer(ClearOfShunned(middle + Vector3(std::cos(angle), 0, std::sin(angle)) *
+                                                 (std::sin(time * WIDEN_RATE) * HoleRadius())));
     });
 }
 
@@ -280,7 +283,7 @@ void Robot::SteerBy(const std::string& name, const std::function<Vector3(const S
                     const Condition& done) {
     Repeat(fmt::format("steering by '{}'", name), done, [&] {
         const Ref<SceneObject> object = Sought(name);
-        object&& Sight::CanSteer() ? _hand->Steer(goal(*object)) : Idle();
+        object&& Sight::CanSteer() ? _hand->Steer(ClearOfShunned(goal(*object))) : Idle();
     });
 }
 

@@ -94,7 +94,8 @@ public:
         if (_shunned == name)
             _shunned.clear();
     }
-    /// Sweeps also keep the hole clear of that thing, and leave what lies near it, until `StopAvoiding`.
+    /// Sweeps, visits and steering also keep the hole clear of that thing, and sweeps leave what lies near it, until
+    /// `StopAvoiding`.
     void KeepClearOf(const std::string& name) { _shunned = name; }
 
     /// Patience starts afresh, as when someone else has had the controls.
