@@ -6,6 +6,7 @@
 #include "finale/drone/NuvQuadcopterController.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
+#include "hole/input/HolePositionRaycast.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "interface/encyclopedia/NuvItemUI.h"
 #include "interface/store/NuvStore.h"
@@ -350,11 +351,28 @@ bool Robot::PressOnceSettled(const std::string& label, const std::function<std::
     _hand->LetGo();
     _playthrough.RunFor(READING_SECONDS);
     const std::optional<Vector2> point = find();
-    if (point) {
-        _playthrough.Photograph(label);
-        _hand->Press(*point);
-    }
-    return point.has_value();
+    if (!point)
+        return false;
+    _playthrough.Photograph(label);
+    if (_hand->Press(*point, [&] { return NearShunned(); }))
+        return true;
+    // A stick or the keys carry the hole along with the pointer: about to pass over what it keeps clear of, it goes
+    // round it, as a player would, and presses again from there.
+    const Vector2 toPoint = *point - Vector2(RM::raycast->GetCursorPosition());
+    const Vector3 right = Normalized(WithY(RM::mainCamera->Owner().Right(), 0));
+    const Vector3 way = right * toPoint.x + Cross(right, Vec3::UP) * toPoint.y;
+    const Vector3 heading = Length(way) > 0.01f ? Normalized(way) : right;
+    constexpr float DETOUR_SECONDS = 1, AHEAD = 10;
+    for (const float end = Time::UnscaledNow() + DETOUR_SECONDS; Time::UnscaledNow() < end;)
+        _hand->Steer(ClearOfShunned(WithY(RM::holePos, 0) + heading * AHEAD));
+    _hand->LetGo();
+    return false;
+}
+
+bool Robot::NearShunned() const {
+    const Ref<SceneObject> shunned = Shunned();
+    return shunned && Length(WithY(shunned->Position() - RM::holePos, 0)) <
+                          HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
 }
 
 void Robot::Launch() {

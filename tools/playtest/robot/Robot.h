@@ -124,6 +124,8 @@ private:
     void Attempt(Ref<FallState> target, const Condition& done);
     Vector3 Jiggle(const SceneObject& target, int count);
     /// The thing that sweeps keep clear of, while it is in play.
+    /// The hole's rim is within the margin of what it keeps clear of.
+    bool NearShunned() const;
     Ref<SceneObject> Shunned() const;
     /// So near the shunned thing that the hole cannot take one without the other.
     bool Inseparable(const SceneObject& target) const;
