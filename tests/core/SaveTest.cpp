@@ -298,6 +298,8 @@ TEST_F(CloudTest, TheLastSaveBeforeQuittingReachesTheCloud) {
     DataManager::SetCurrentDelivery(2);
     Relaunch();
     EXPECT_EQ(SaveFile::Read(CloudFile()), Saved(2));
+    EXPECT_EQ(KeyValueStore::GetString(AndroidCloudSaveSystem::LAST_UPLOAD_PREFS_KEY), Saved(2))
+        << "this device knows that the cloud has it";
 }
 
 TEST_F(CloudTest, TheTitleCardsLeadToTheTitleWithTheCloudsProgress) {
