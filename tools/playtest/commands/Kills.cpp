@@ -238,7 +238,7 @@ std::string JudgeLoaded(const Leftover& left, const Continuation& continued) {
     if (!left.progress)
         return "";
     GameSaveData local = Progress::XmlToObject(*left.progress), loaded = Progress::XmlToObject(continued.progress);
-    // The title may already have counted an achievement up: one that the save held must not have gone down.
+    // Starting may count an achievement up, as anything that the player does may: none may have gone down.
     const bool lost = std::ranges::any_of(local.AchievementCounts(), [&](const auto& count) {
         return loaded.AchievementCount(count.first) < count.second;
     });
