@@ -109,16 +109,7 @@ Routine ChickenBarn::EggSequenceRoutine(Ref<SceneObject> chicken) {
             co_await NextFrame();
             continue;
         }
-        const Ref<SceneObject> lost = CatapultableEggIsLost() ? std::exchange(_catapultableEgg, {}) : nullptr;
-        Ref<SceneObject> egg = eggPool->GetUsableObject();
-        // With every other egg in play, one that lies lost goes back into the hatch: else none could be thrown again.
-        if (!egg && lost && lost->IsActive() && !RM::holeContents->Contains(lost))
-            if (const Ref<PoolableGameObject> copy = lost->Get<PoolableGameObject>()) {
-                lost->SetActive(false);
-                copy->Reusable();
-                egg = eggPool->GetUsableObject();
-            }
-        if (egg)
+        if (const Ref<SceneObject> egg = NextEgg())
             ShootEgg(*egg);
         co_await Seconds(currentTimeBetweenEgg);
     }
@@ -134,6 +125,19 @@ void ChickenBarn::OpenHatch() {
 
 bool ChickenBarn::LauncherSwallowed() const {
     return !eggLauncher || eggLauncher->Owner().Position().y <= SWALLOWED_Y;
+}
+
+Ref<SceneObject> ChickenBarn::NextEgg() {
+    const Ref<SceneObject> lost = CatapultableEggIsLost() ? std::exchange(_catapultableEgg, {}) : nullptr;
+    if (const Ref<SceneObject> egg = eggPool->GetUsableObject())
+        return egg;
+    const bool lying = lost && lost->IsActive() && !RM::holeContents->Contains(lost);
+    const Ref<PoolableGameObject> copy = lying ? lost->Get<PoolableGameObject>() : nullptr;
+    if (!copy)
+        return nullptr;
+    lost->SetActive(false);
+    copy->Reusable();
+    return eggPool->GetUsableObject();
 }
 
 void ChickenBarn::ShootEgg(SceneObject& egg) {

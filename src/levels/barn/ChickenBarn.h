@@ -58,6 +58,9 @@ private:
     /// The egg to throw has gone without breaking, has come to rest on something high, such as the barn's roof, or has
     /// lain out of the hole for long enough to have been lost from sight: the next one out takes its place.
     bool CatapultableEggIsLost();
+    /// The pool's next egg. With every other egg in play, an egg to throw that lies lost goes back into the hatch for
+    /// it: else none could be thrown again.
+    Ref<SceneObject> NextEgg();
     void ShootEgg(SceneObject& egg);
 
     Ref<SceneObject> _catapultableEgg;
