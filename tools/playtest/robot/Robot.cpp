@@ -356,9 +356,12 @@ bool Robot::PressOnceSettled(const std::string& label, const std::function<std::
     _playthrough.Photograph(label);
     if (_hand->Press(*point, [&] { return NearShunned(); }))
         return true;
-    // A stick or the keys carry the hole along with the pointer: about to pass over what it keeps clear of, it goes
-    // round it, as a player would, and presses again from there.
-    const Vector2 toPoint = *point - Vector2(RM::raycast->GetCursorPosition());
+    GoRoundShunned(*point);
+    return false;
+}
+
+void Robot::GoRoundShunned(Vector2 pressPoint) {
+    const Vector2 toPoint = pressPoint - Vector2(RM::raycast->GetCursorPosition());
     const Vector3 right = Normalized(WithY(RM::mainCamera->Owner().Right(), 0));
     const Vector3 way = right * toPoint.x + Cross(right, Vec3::UP) * toPoint.y;
     const Vector3 heading = Length(way) > 0.01f ? Normalized(way) : right;
@@ -366,7 +369,6 @@ bool Robot::PressOnceSettled(const std::string& label, const std::function<std::
     for (const float end = Time::UnscaledNow() + DETOUR_SECONDS; Time::UnscaledNow() < end;)
         _hand->Steer(ClearOfShunned(WithY(RM::holePos, 0) + heading * AHEAD));
     _hand->LetGo();
-    return false;
 }
 
 bool Robot::NearShunned() const {
