@@ -68,23 +68,33 @@ TEST_F(LevelFlowTest, EachCardWaitsForAPressAndThenTheHoleOpens) {
 }
 
 TEST_F(LevelFlowTest, TheOrderNamesThePlaceAndTheControlsInUse) {
-    LoadLevel("locationType: App");
-    ASSERT_TRUE(CardShows());
-    const StyledText& hint = *RM::calendar->appControlInfoText;
-    RunFrames();
-    EXPECT_EQ(RM::calendar->appLocationNameText->PlainText(), "The River");
-    EXPECT_THAT(hint.PlainText(), testing::StartsWith("Click"));
+    const struct {
+        const char* cardAction;
+        const char* purpose;
+    } cases[] = {{"", "to send the hole"}, {"TUTORIAL_START_DRONE", "to start the drone"}};
+    for (const auto& [cardAction, purpose] : cases) {
+        SCOPED_TRACE(purpose);
+        Relaunch();
+        Content::Load<NuvDelivery>("story/first")->cardActionID = cardAction;
+        LoadLevel("locationType: App");
+        ASSERT_TRUE(CardShows());
+        const StyledText& hint = *RM::calendar->appControlInfoText;
+        RunFrames();
+        EXPECT_EQ(RM::calendar->appLocationNameText->PlainText(), "The River");
+        EXPECT_EQ(hint.PlainText(), fmt::format("Click {}", purpose));
 
-    Input::Send(InputEvent::GamepadConnected(0));
-    Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
-    RunFrames(3);
-    EXPECT_EQ(hint.PlainText(), "Press A to send the hole");
-    Input::Send(InputEvent::Key(KeyCode::W, true));
-    RunFrames(3);
-    EXPECT_EQ(hint.PlainText(), "Press Space to send the hole");
+        Input::Send(InputEvent::GamepadConnected(0));
+        Input::Send(InputEvent::GamepadStick(0, Stick::Left, {1, 0}));
+        RunFrames(3);
+        EXPECT_EQ(hint.PlainText(), fmt::format("Press A {}", purpose));
+        Input::Send(InputEvent::Key(KeyCode::W, true));
+        RunFrames(3);
+        EXPECT_EQ(hint.PlainText(), fmt::format("Press Space {}", purpose));
 
-    ApplicationUtil::spoofing() = {.debugSpoofPlatform = true, .debugPlatform = RuntimePlatform::Android};
-    EXPECT_THAT(Calendar::GetAppControlInfoString(), testing::StartsWith("Tap"));
+        ApplicationUtil::spoofing() = {.debugSpoofPlatform = true, .debugPlatform = RuntimePlatform::Android};
+        EXPECT_EQ(Calendar::GetAppControlInfoString(), fmt::format("Tap the screen {}", purpose));
+        ApplicationUtil::spoofing() = {};
+    }
 }
 
 TEST_F(LevelFlowTest, AWinObjectInSightOrInTheAirHoldsUpTheWin) {

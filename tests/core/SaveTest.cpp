@@ -90,7 +90,11 @@ TEST_F(SaveTest, BadPreferencesAreMendedWithAWarning) {
 TEST_F(SaveTest, AfterTheLastDeliveryOnlyLookUpsAreClamped) {
     DataManager::Initialize();
     const Ref<NuvDelivery> last = DataManager::GetDeliveryList().back();
+    keepsInfo = true;
     DataManager::OnCompletedDelivery(last);
+    // In one write, so that a kill cannot leave a finished game that is still at its last delivery.
+    EXPECT_EQ(std::ranges::count(TakeInfo(), "Saving Game Data Android"), 1);
+    EXPECT_EQ(StoredProgress(), Saved(4, 1));
     EXPECT_EQ(DataManager::GetCurrentDelivery(), 4);
     EXPECT_EQ(DataManager::GetCurrentDeliveryData(), last);
     EXPECT_TRUE(DataManager::showBeachTitlescreen());
@@ -216,10 +220,14 @@ TEST_F(CloudTest, TheBetterCopyWins) {
         const char* story;
         std::string owner, local, cloud, chosen;
         bool warns = false;
+        std::optional<std::string> lastUpload; ///< What this device last saw the cloud take.
     } cases[] = {
         {"further here", "ana", Saved(3), Saved(1), Saved(3)},
         {"further there", "ana", Saved(1), Saved(3), Saved(3)},
-        {"a tie", "ana", Saved(2), tie, tie},
+        {"a tie, from a save that kept no upload", "ana", Saved(2), tie, tie},
+        {"a tie, saved since on another device", "ana", Saved(2), tie, tie, false, Saved(2)},
+        {"a tie, killed before the upload landed", "ana", tie, Saved(2), tie, false, Saved(2)},
+        {"a tie, on another player's device", "ben", tie, Saved(2), Saved(2), false, Saved(2)},
         {"finished here", "ana", Saved(0, 1), Saved(3), Saved(0, 1)},
         {"finished there", "ana", Saved(3), Saved(0, 1), Saved(0, 1)},
         {"further here before ever signing in", "", Saved(3), Saved(1), Saved(3)},
@@ -233,12 +241,15 @@ TEST_F(CloudTest, TheBetterCopyWins) {
         NewDevice();
         KeyValueStore::SetString(DataManager::USER_ID, test.owner);
         KeyValueStore::SetString(DataManager::GAME_SAVE_DATA_PREFS_KEY, test.local);
+        if (test.lastUpload)
+            KeyValueStore::SetString(AndroidCloudSaveSystem::LAST_UPLOAD_PREFS_KEY, *test.lastUpload);
         SaveFile::Replace(CloudFile(), test.cloud);
         StartUp();
 
         EXPECT_EQ(Progress::ObjectToXml(DataManager::gameData()), test.chosen);
         EXPECT_EQ(StoredProgress(), test.chosen);
         EXPECT_EQ(SaveFile::Read(CloudFile()), test.chosen);
+        EXPECT_EQ(KeyValueStore::GetString(AndroidCloudSaveSystem::LAST_UPLOAD_PREFS_KEY), test.chosen);
         EXPECT_EQ(KeyValueStore::GetString(DataManager::USER_ID), "ana");
         EXPECT_EQ(!TakeWarnings().empty(), test.warns);
     }
@@ -287,6 +298,8 @@ TEST_F(CloudTest, TheLastSaveBeforeQuittingReachesTheCloud) {
     DataManager::SetCurrentDelivery(2);
     Relaunch();
     EXPECT_EQ(SaveFile::Read(CloudFile()), Saved(2));
+    EXPECT_EQ(KeyValueStore::GetString(AndroidCloudSaveSystem::LAST_UPLOAD_PREFS_KEY), Saved(2))
+        << "this device knows that the cloud has it";
 }
 
 TEST_F(CloudTest, TheTitleCardsLeadToTheTitleWithTheCloudsProgress) {

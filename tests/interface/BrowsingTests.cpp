@@ -111,6 +111,21 @@ TEST_F(LedgerTest, TheDevelopersListReplacesWhatWasCollected) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("kit/pebble"))) << "no delivery lists it";
 }
 
+TEST_F(LedgerTest, ItsLastEntryCountsOnlyOnceItIsShown) {
+    Restart();
+    Enter("titlescreen");
+    const std::vector<std::string>& unlocked = RecordUnlocks();
+    const auto& story = DataManager::GetDeliveryList();
+    DataManager::SetCurrentDelivery(static_cast<int>(story.size()) - 1); // The catapult, with the last entry, is done.
+    NuvInventoryManager& ledger = *RM::nuvInventoryManager;
+    ledger.ForceSetup(); // As the game does once it has started, with the ledger shut.
+    RunFrames(3);
+    EXPECT_THAT(unlocked, testing::IsEmpty());
+    ledger.SetInventoryWindow(true, false, false);
+    RunFrames(3);
+    EXPECT_THAT(unlocked, testing::ElementsAre("COMPLETE_ENCYCLOPEDIA")) << "its delivery's entries open on it";
+}
+
 TEST_F(LedgerTest, EveryShippedEntryFitsAndOnlyTheLastCompletesIt) {
     Restart();
     Enter("titlescreen");

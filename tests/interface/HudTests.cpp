@@ -4,6 +4,7 @@
 #include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
 #include "interface/InterfaceTest.h"
+#include "interface/effects/NuvOverlayManager.h"
 #include "interface/hud/HUDCameraSwapButton.h"
 #include "interface/hud/HoleContentsUI.h"
 #include "interface/hud/NuvGameUI.h"
@@ -167,6 +168,31 @@ TEST_F(HudTest, TheBossBarSinksBelowACutscenesBarsAndRisesAgainAfterIt) {
         cutscene.OnStop();
         RunFor(1);
         EXPECT_NEAR(bar.bossFightBarHolder->LocalPosition().y, rest, 0.01f) << width;
+    }
+}
+
+TEST_F(HudTest, TheOverlaysCoverThePictureAndNotTheBarsBesideIt) {
+    using enum NuvOverlayManager::OverlayType;
+    NuvOverlayManager& overlays = *RM::nuvOverlayManager;
+    for (const auto type : {ActionLines, ActionLinesVertical, Alarm, Sunset, DroneCam})
+        overlays.SetOverlayProperty(type, 1);
+    for (const int width : {960, 1280, 1680}) {
+        Input::Send(InputEvent::Resize(width, 720));
+        RunFrames(3);
+        const Rect picture = RM::mainCamera->viewport;
+        ASSERT_EQ(picture.height < 1, width == 960);
+        for (const GameOverlay& overlay : overlays.overlays) {
+            if (!overlay.r->Owner().IsActive())
+                continue;
+            SCOPED_TRACE(fmt::format("{} at {} wide", EnumName(overlay.type), width));
+            const Bounds bounds = overlay.r->WorldBounds();
+            const Vector3 low = RM::hudCamera->WorldToViewportPoint(bounds.Min());
+            const Vector3 high = RM::hudCamera->WorldToViewportPoint(bounds.Max());
+            EXPECT_NEAR(low.x, 0, 0.001f);
+            EXPECT_NEAR(high.x, 1, 0.001f);
+            EXPECT_NEAR(low.y, picture.y, 0.001f);
+            EXPECT_NEAR(high.y, picture.y + picture.height, 0.001f);
+        }
     }
 }
 

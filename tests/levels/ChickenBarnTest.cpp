@@ -118,6 +118,25 @@ TEST_P(ChickenBarnLevel, AnEggToThrowThatComesToRestUpHighGivesWayToTheNextOneOu
     EXPECT_GT(first->Position().y, 3) << "it still lies there";
 }
 
+// With every other egg out, and none of them to be thrown, the barn would never lay one that can be again.
+TEST_P(ChickenBarnLevel, AnEggToThrowLeftLyingWithNoOtherToLayGoesBackIntoTheHatch) {
+    LoadBarn(R"(ChickenBarn: {numberOfEggsToSpawn: 1}, change: {Eggs: {GameObjectPool: {poolSize: 3}}})");
+    LetChickenIn();
+    ASSERT_TRUE(RunUntil([] { return bool(Barn().GetCatapultableEgg()); }, 6));
+    const Ref<SceneObject> first = Barn().GetCatapultableEgg();
+    RunFor(2);
+    first->SetPosition({6, 0.2f, 0}); // Where nobody looks.
+    first->Get<Rigidbody>()->SetVelocity(Vec3::ZERO);
+    RunFor(15);
+    EXPECT_EQ(Barn().GetCatapultableEgg(), first) << "still the one to throw";
+    const Vector3 lying = first->Position();
+    EXPECT_LT(Distance(lying, {6, 0, 0}), 2.5f);
+
+    ASSERT_TRUE(RunUntil([&] { return Distance(first->Position(), lying) > 3; }, 10)) << "laid again, from the hatch";
+    EXPECT_EQ(Barn().GetCatapultableEgg(), first);
+    EXPECT_FALSE(first->Get<FallState>()->detailObject);
+}
+
 TEST_P(ChickenBarnLevel, AnEggThrownAtTheLeverSlowsTheEggsAndShutsTheHatchWithATremor) {
     LoadBarn();
     LetChickenIn();

@@ -81,6 +81,29 @@ TEST_F(CameraMoves, AFollowShotIsChasedAndNeverCompletes) {
     EXPECT_TRUE(Director().GetMoving());
 }
 
+TEST_F(CameraMoves, AFollowShotComesInFrontOfAWallOfItsLayersAndBackOutOnceItIsGone) {
+    for (const bool keepsOut : {false, true}) {
+        SCOPED_TRACE(keepsOut);
+        OpenStage();
+        Add("[{name: Wall, layer: Scenery, at: [-3, 5, -9], BoxCollider: {size: [8, 20, 0.5]}}]");
+        if (keepsOut)
+            Shot("Chase").keepOutOf = LayerMask::Of(Layers::Named("Scenery"));
+        Shot("Chase").Do();
+        RunFor(4);
+        const Vector3 followed = PlaceOf("Walker"), chase = PlaceOf("Chase");
+        if (!keepsOut) {
+            EXPECT_THAT(Eye(), IsAt(chase));
+            continue;
+        }
+        EXPECT_GT(Eye().z, -9 + 0.25f + 0.3f) << "in front of the wall, with room for the near plane";
+        EXPECT_LT(Distance(Eye(), followed + Normalized(chase - followed) * Distance(Eye(), followed)), 0.01f)
+            << "on the line from what it follows";
+        Named("Wall").SetActive(false);
+        RunFor(4);
+        EXPECT_THAT(Eye(), IsAt(chase));
+    }
+}
+
 TEST_F(CameraMoves, ACutChainsOnAndALoopOfCutsIsBroken) {
     OpenStage();
     Shot("Door").chainTo = Shot("Side");

@@ -3,6 +3,7 @@
 #include "core/save/DataManager.h"
 #include "finale/drone/NuvQuadcopterController.h"
 #include "interface/windows/NuvPopup.h"
+#include "platform/physics/Physics.h"
 #include "reliability/WholeGameTest.h"
 
 namespace {
@@ -43,4 +44,29 @@ TEST_F(LastDelivery, LandingTheDroneFinishesTheGame) {
     EXPECT_EQ(static_cast<int>(listed.size()), StoryLength());
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back()->scene, "scn_epilogue");
+}
+
+// Flown low beside the houses and turned to face the street, the drone would leave the camera that rides behind it in
+// a wall: it comes in to the street's side of the wall instead.
+TEST_F(LastDelivery, TheCameraBehindTheDroneStaysOutOfTheHouses) {
+    Launch();
+    const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
+    DataManager::SetCurrentDelivery(flight);
+    RM::sceneManager->Play(flight->scene);
+    ASSERT_TRUE(Reaches("scn_epilogue"));
+    RM::levelSettings->OnCalendarComplete();
+    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3));
+
+    SceneObject& target = *Named("Drone").FindChild("Target");
+    const LayerMask walls = LayerMask::Of(Layers::Named("Scenery"));
+    // Beside the tall house on the west side, facing east, and by the cottage on the east, facing west.
+    for (const auto& [place, turn] : {std::pair{Vector3(-1, 2, 15), 90.0f}, {Vector3(4.5f, 2.2f, 40), -90.0f}}) {
+        SCOPED_TRACE(fmt::format("at x {}", place.x));
+        target.SetPose(place, Euler({0, turn, 0}));
+        RunFor(3);
+        const Vector3 eye = RM::mainCamera->Owner().Position();
+        EXPECT_THAT(Physics::OverlapSphere(eye, 0.2f, walls, Triggers::Ignore), testing::IsEmpty());
+        EXPECT_FALSE(Physics::Linecast(target.Position(), eye, walls, Triggers::Ignore)) << "with the drone in sight";
+        EXPECT_GT(Distance(eye, target.Position()), 2) << "and still behind it";
+    }
 }

@@ -3,6 +3,8 @@
 #include "core/RM.h"
 #include "core/deliveries/NuvDelivery.h"
 #include "core/deliveries/NuvDeliveryEditor.h"
+#include "core/save/DataManager.h"
+#include "core/save/SerializerHelper.h"
 #include "interface/title/NuvTitleScreen.h"
 #include "interface/widgets/ButtonDeluxe.h"
 #include "platform/base/TemporaryFolder.h"
@@ -47,8 +49,10 @@ Continuation Continuation::From(const Options& options, const std::filesystem::p
         playthrough.Begin("");
         Robot robot(playthrough);
         const auto inDelivery = [] { return DeliveryOf(Scenes::ActiveName()) != nullptr; };
+        // Before the title's popups can change it.
+        robot.PressOnUntil(IsTitleShown);
+        continued.progress = SerializerHelper<GameSaveData>::ObjectToXml(DataManager::gameData());
         if (expected.empty()) {
-            robot.PressOnUntil(IsTitleShown);
             if (RM::titleScreen->buttonContinue->Owner().IsActive())
                 continued.fault = "the title offers Continue, though the save has not begun";
         } else {

@@ -1,4 +1,4 @@
-// Streaks that rush along the edges of the view and leave its middle clear.
+// Streaks that rush along the edges of the view and leave its middle clear. The quad covers the view.
 uniform float _Amount = 0;
 uniform vec4 _Direction = vec4(0, 0, 0, 0); // The axis that they run along; none for lines out of the centre.
 
@@ -7,7 +7,7 @@ float Hash(float n) {
 }
 
 vec4 Shade() {
-    vec2 point = ViewportUV() * 2.0 - 1.0;
+    vec2 point = vUV * 2.0 - 1.0;
     bool radial = _Direction.xy == vec2(0.0);
     float side = dot(point, _Direction.yx);
     float across = radial ? atan(point.y, point.x) * 17.5 : side * 30.0;

@@ -10,9 +10,9 @@
 
 REGISTER_ASSET(NuvDelivery, "deliveries",
                FIELDS(customerLocation, customerLocationID, levelSelectID, appearInLevelSelect, completesGame, aside,
-                      actor, holeCharacter, permitsLaunch, deliveryColor, customerFallingPrefab, levelThumbnail, scene,
-                      index, inventory, messageBeforePlay, earnsRaccoonXP, nextScene, festivalOverride,
-                      nextSceneOnFestivalOverride, richPresenceSetting));
+                      actor, holeCharacter, permitsLaunch, cardActionID, deliveryColor, customerFallingPrefab,
+                      levelThumbnail, scene, index, inventory, messageBeforePlay, earnsRaccoonXP, nextScene,
+                      festivalOverride, nextSceneOnFestivalOverride, richPresenceSetting));
 
 namespace {
 

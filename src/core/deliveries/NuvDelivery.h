@@ -29,6 +29,10 @@ public:
     Ref<NuvDialogActor> actor; ///< The customer.
     NuvGameUI::Character holeCharacter = NuvGameUI::Character::Raccoon;
     bool permitsLaunch = false;
+    /// The term, after "Menus/", of what pressing on the order's card does, if not sending the hole ("to start the
+    /// drone"). The whole sentences, for languages whose verb comes last, add "_COMBINED_" and `TOUCH`, `PC`,
+    /// `GAMEPAD` or `KEYBOARD`.
+    std::string cardActionID;
     Color deliveryColor = Color::WHITE;
     Ref<SceneObject> customerFallingPrefab; ///< A template of models only.
     Ref<Texture> levelThumbnail;

@@ -45,16 +45,18 @@ void Show(Ref<StyledText> text, std::string term) {
 
 /// The terms, after "Menus/", that say how to dismiss the card with one kind of controls.
 struct ControlHint {
-    std::string_view combined; ///< The whole sentence, for languages whose verb comes last.
+    std::string_view controls; ///< Ends the term of the whole sentence, for languages whose verb comes last.
     std::string_view verb, button;
 };
 
-constexpr ControlHint TOUCH_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_TOUCH", "TUTORIAL_CATAPULT_TOUCH", ""};
-constexpr ControlHint MOUSE_HINT{"TUTORIAL_DEPLOYHOLD_COMBINED_PC", "TUTORIAL_DEPLOYHOLE_PC", ""};
-constexpr ControlHint GAMEPAD_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_GAMEPAD", "TUTORIAL_CATAPULT_GAMEPAD", "CONTROLS_A"};
-constexpr ControlHint PS4_HINT{GAMEPAD_HINT.combined, GAMEPAD_HINT.verb, "CONTROLS_X"};
-constexpr ControlHint KEYBOARD_HINT{"TUTORIAL_DEPLOYHOLE_COMBINED_KEYBOARD", "TUTORIAL_CATAPULT_KEYBOARD",
-                                    "CONTROLS_SPACE"};
+constexpr ControlHint TOUCH_HINT{"TOUCH", "TUTORIAL_CATAPULT_TOUCH", ""};
+constexpr ControlHint MOUSE_HINT{"PC", "TUTORIAL_DEPLOYHOLE_PC", ""};
+constexpr ControlHint GAMEPAD_HINT{"GAMEPAD", "TUTORIAL_CATAPULT_GAMEPAD", "CONTROLS_A"};
+constexpr ControlHint PS4_HINT{GAMEPAD_HINT.controls, GAMEPAD_HINT.verb, "CONTROLS_X"};
+constexpr ControlHint KEYBOARD_HINT{"KEYBOARD", "TUTORIAL_CATAPULT_KEYBOARD", "CONTROLS_SPACE"};
+
+/// What pressing on the card does, unless the delivery says otherwise.
+constexpr std::string_view SEND_THE_HOLE = "TUTORIAL_DEPLOYHOLE";
 
 std::optional<ControlHint> ChooseHint(bool verbComesLast) {
     if (ApplicationUtil::IsDesktop()) {
@@ -277,12 +279,15 @@ bool Calendar::GetIsUsingReverseGrammaticalLanguage() {
 std::string Calendar::GetAppControlInfoString() {
     const bool verbComesLast = GetIsUsingReverseGrammaticalLanguage();
     const std::optional<ControlHint> hint = ChooseHint(verbComesLast);
-    const std::string purpose = MenuText("TUTORIAL_DEPLOYHOLE");
+    const Ref<NuvDelivery> delivery = RM::levelSettings ? RM::levelSettings->deliveryData : nullptr;
+    const std::string_view action =
+        delivery && !delivery->cardActionID.empty() ? delivery->cardActionID : SEND_THE_HOLE;
+    const std::string purpose = MenuText(action);
 
     if (hint && !verbComesLast) {
         const std::string button = hint->button.empty() ? "" : MenuText(hint->button) + " ";
         return MenuText(hint->verb) + " " + button + purpose;
     }
-    const std::string sentence = hint ? MenuText(hint->combined) : "";
+    const std::string sentence = hint ? MenuText(fmt::format("{}_COMBINED_{}", action, hint->controls)) : "";
     return sentence.empty() ? "[MISSING PLATFORM TEXT] " + purpose : sentence;
 }

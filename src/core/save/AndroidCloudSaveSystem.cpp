@@ -2,6 +2,7 @@
 
 #include "platform/scene/Register.h"
 #include "platform/storage/CloudSaves.h"
+#include "platform/storage/KeyValueStore.h"
 
 REGISTER_COMPONENT(AndroidCloudSaveSystem);
 
@@ -25,11 +26,13 @@ std::string ToAscii(std::string_view utf8) {
     return ascii;
 }
 
-void OnSavedGameDataWritten(CloudStatus status, const SavedGame& /*game*/) {
-    if (status == CloudStatus::Success)
+void OnSavedGameDataWritten(CloudStatus status, const std::string& bytes) {
+    if (status == CloudStatus::Success) {
+        KeyValueStore::SetString(AndroidCloudSaveSystem::LAST_UPLOAD_PREFS_KEY, bytes);
         Log::Info("Data Written");
-    else
+    } else {
         Log::Warning("Progress could not be saved to the cloud.");
+    }
 }
 
 /// A callback for the service, which may answer after the component is gone.
@@ -50,6 +53,11 @@ void AndroidCloudSaveSystem::OnStart() {
 
 std::string AndroidCloudSaveSystem::UserID() const {
     return CloudSaves::Service().UserId();
+}
+
+bool AndroidCloudSaveSystem::DownloadedOwnUpload() const {
+    return HasDownloaded() && KeyValueStore::HasKey(LAST_UPLOAD_PREFS_KEY) &&
+           KeyValueStore::GetString(LAST_UPLOAD_PREFS_KEY) == _downloaded;
 }
 
 void AndroidCloudSaveSystem::SignIn(std::function<void()> callback) {
@@ -91,10 +99,11 @@ void AndroidCloudSaveSystem::SaveData(std::string_view dataToSave) {
     if (!CloudSaves::Service().IsSignedIn() || _downloadSucceeded == false)
         return;
     const auto saveGame = [bytes = ToAscii(dataToSave)](CloudStatus status, const SavedGame& game) {
+        const auto written = [bytes](CloudStatus answer, const SavedGame&) { OnSavedGameDataWritten(answer, bytes); };
         if (status == CloudStatus::Success)
-            CloudSaves::Service().Commit(game, bytes, OnSavedGameDataWritten);
+            CloudSaves::Service().Commit(game, bytes, written);
         else
-            OnSavedGameDataWritten(status, game);
+            written(status, game);
     };
     CloudSaves::Service().Open(GAME_SAVE_DATA_KEY, ResolveConflict, saveGame);
 }

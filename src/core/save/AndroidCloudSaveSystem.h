@@ -13,6 +13,8 @@ struct SavedGame;
 class AndroidCloudSaveSystem final : public Component {
 public:
     static constexpr const char* GAME_SAVE_DATA_KEY = "savedata";
+    /// On this device: the bytes of the last upload that the cloud took.
+    static constexpr const char* LAST_UPLOAD_PREFS_KEY = "CLOUD_LAST_UPLOAD";
 
     static inline Ref<AndroidCloudSaveSystem> Instance;
 
@@ -28,6 +30,8 @@ public:
     /// Whether a download has brought any text.
     bool CloudDataLoaded() const { return !_downloaded.empty(); }
     const std::string& GameSaveData() const { return _downloaded; }
+    /// Whether the download is what this device last uploaded, so that no other device has saved since.
+    bool DownloadedOwnUpload() const;
 
 private:
     void OnStart() override;

@@ -36,6 +36,15 @@ void SetProgress(int GameSaveData::*field, int value) {
     DataManager::SaveGameData();
 }
 
+/// Changes the record in memory only.
+void MarkGameComplete(int complete) {
+    if (complete > 0)
+        DataManager::showBeachTitlescreen() = true;
+    else
+        DataManager::gameData().newItemsPopup = 0;
+    DataManager::gameData().gameComplete = complete;
+}
+
 void ShowSavingIcon() {
     if (RM::savingIcon)
         RM::savingIcon->SaveOneshot();
@@ -74,17 +83,22 @@ std::optional<GameSaveData> ReadCloudProgress() {
     return ParseProgress(cloud->GameSaveData(), "in the cloud");
 }
 
-/// A finished game outranks any delivery.
-bool IsAhead(const GameSaveData& local, const GameSaveData& cloud) {
+/// A finished game outranks any delivery. Between two copies at one delivery, the cloud's is the newer unless it is
+/// still what this device last uploaded: then the local one holds what a kill kept from reaching the cloud, such as a
+/// ledger bookmark or a popup that was seen.
+bool IsAhead(const GameSaveData& local, const GameSaveData& cloud, bool cloudIsOwnUpload) {
     if (local.gameComplete != cloud.gameComplete) {
         if (local.gameComplete > cloud.gameComplete)
             Log::Info("local game ended");
         return local.gameComplete > cloud.gameComplete;
     }
     Log::Info("gameComplete same");
-    if (local.deliveryIndex > cloud.deliveryIndex)
-        Log::Info("local deliveryIndex higher");
-    return local.deliveryIndex > cloud.deliveryIndex;
+    if (local.deliveryIndex != cloud.deliveryIndex) {
+        if (local.deliveryIndex > cloud.deliveryIndex)
+            Log::Info("local deliveryIndex higher");
+        return local.deliveryIndex > cloud.deliveryIndex;
+    }
+    return cloudIsOwnUpload;
 }
 
 /// Progress that was made before any sign-in counts as this player's own.
@@ -95,15 +109,16 @@ bool IsLocalProgressOf(const std::string& player) {
     return owner.empty() || owner == player;
 }
 
-/// Chooses between the two copies. Ties go to the cloud.
+/// Chooses between the two copies.
 GameSaveData CheckValidData(const std::optional<GameSaveData>& local, const GameSaveData& cloud,
-                            const std::string& player) {
+                            const AndroidCloudSaveSystem& system) {
+    const std::string player = system.UserID();
     if (local && local->IsInRange() != cloud.IsInRange()) {
         Log::Warning("The saved game {} is at a delivery that does not exist. Using the other copy.",
                      cloud.IsInRange() ? "on this device" : "in the cloud");
         return cloud.IsInRange() ? cloud : *local;
     }
-    if (local && IsLocalProgressOf(player) && IsAhead(*local, cloud))
+    if (local && IsLocalProgressOf(player) && IsAhead(*local, cloud, system.DownloadedOwnUpload()))
         return *local;
     Log::Info("load cloud data as new setup or id not same");
     return cloud;
@@ -113,7 +128,7 @@ void SaveDataLoaded() {
     GameSaveData& progress = DataManager::gameData();
     const std::optional<GameSaveData> local = ReadLocalProgress();
     if (const std::optional<GameSaveData> cloud = ReadCloudProgress()) {
-        progress = CheckValidData(local, *cloud, AndroidCloudSaveSystem::Instance->UserID());
+        progress = CheckValidData(local, *cloud, *AndroidCloudSaveSystem::Instance);
         DataManager::SaveGameData();
         Log::Info("Load Game Save file Android  :: GameSaveData");
     } else {
@@ -234,17 +249,15 @@ void DataManager::OnCompletedDelivery(Ref<NuvDelivery> delivery) {
         return;
 
     ShowSavingIcon();
+    // One record, so that a kill cannot leave a game that is finished and yet still at its last delivery.
     if (delivery->completesGame)
-        SetGameComplete(1);
+        MarkGameComplete(1);
     SetProgress(&GameSaveData::deliveryIndex, NuvDeliveryEditor::Load().GetIndexAfter(*delivery));
 }
 
 void DataManager::SetGameComplete(int complete) {
-    if (complete > 0)
-        showBeachTitlescreen() = true;
-    else
-        gameData().newItemsPopup = 0;
-    SetProgress(&GameSaveData::gameComplete, complete);
+    MarkGameComplete(complete);
+    SaveGameData();
 }
 
 void DataManager::SetHasSeenGameOverCutscene(int seen) {

@@ -2,7 +2,8 @@
 
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
-#include "platform/render/renderers/Renderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/renderers/QuadRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/Scenes.h"
 
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(NuvOverlayManager, FIELDS(overlays), OPERATIONS(ResetOverlays
 namespace {
 
 constexpr float FAINTEST_OVERLAY = 0.01f;
+constexpr float SMALLEST_SCALE = 1e-4f;
 
 /// Each goes from its own present amount.
 Routine EaseOverlays(std::vector<GameOverlay> overlays, float to, float time, EaseType easeType) {
@@ -25,6 +27,20 @@ Routine EaseOverlays(std::vector<GameOverlay> overlays, float to, float time, Ea
     }
     for (const GameOverlay& overlay : overlays)
         overlay.SetProperty(to);
+}
+
+/// Lays the quad over the part of the screen that `picture` takes, as `hud` sees the quad's plane.
+void CoverPicture(QuadRenderer& quad, const Camera& hud, const Rect& picture) {
+    SceneObject& object = quad.Owner();
+    const float depth = hud.WorldToViewportPoint(object.Position()).z;
+    const Vector3 low = hud.ViewportToWorldPoint({picture.x, picture.y, depth});
+    const Vector3 high = hud.ViewportToWorldPoint({picture.x + picture.width, picture.y + picture.height, depth});
+    const Vector3 scale = object.WorldScale();
+    const Vector3 middle = 0.5f * (low + high);
+    object.SetPosition({middle.x, middle.y, object.Position().z});
+    quad.pivot = {0.5f, 0.5f};
+    quad.size = {std::abs(high.x - low.x) / std::max(std::abs(scale.x), SMALLEST_SCALE),
+                 std::abs(high.y - low.y) / std::max(std::abs(scale.y), SMALLEST_SCALE)};
 }
 
 } // namespace
@@ -42,6 +58,14 @@ void NuvOverlayManager::OnCreate() {
     RM::nuvOverlayManager = this;
     ResetOverlays();
     Scenes::Loaded().Subscribe(*this, [this](auto&&...) { ResetOverlays(); });
+}
+
+void NuvOverlayManager::OnLateUpdate() {
+    if (!RM::mainCamera || !RM::hudCamera)
+        return;
+    for (const GameOverlay& overlay : overlays)
+        if (const Ref<QuadRenderer> quad = overlay.r->Owner().Get<QuadRenderer>(); quad && quad->IsRunning())
+            CoverPicture(*quad, *RM::hudCamera, RM::mainCamera->viewport);
 }
 
 const GameOverlay& NuvOverlayManager::Overlay(OverlayType type) const {

@@ -6,7 +6,9 @@
 class Renderer;
 struct GameOverlay;
 
-/// The full-screen effects over the game view. Each has an amount from 0 (off) to 1; a scene load clears them all.
+/// The effects laid over the game view. Each has an amount from 0 (off) to 1; a scene load clears them all. Each covers
+/// the main camera's picture and no more, so that the bars beside a picture of another shape than the screen stay
+/// black.
 class NuvOverlayManager final : public Component {
 public:
     enum class OverlayType { None, ActionLines, DroneCam, Alarm, Sunset, ActionLinesVertical, ActionLinesHorizontal };
@@ -23,13 +25,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     Routine ClearAllRoutine(float time, EaseType easeType);
     const GameOverlay& Overlay(OverlayType type) const;
 };
 
 struct GameOverlay {
     NuvOverlayManager::OverlayType type = NuvOverlayManager::OverlayType::None;
-    Ref<Renderer> r;
+    Ref<Renderer> r;                      ///< A quad, whose shader reads its UV as the place across the picture.
     std::string propertyName = "_Amount"; ///< The material's float that carries the amount.
 
     void SetProperty(float t) const;

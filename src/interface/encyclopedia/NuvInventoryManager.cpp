@@ -370,7 +370,9 @@ void NuvInventoryManager::SetInspectionItem(Ref<NuvItemUI> itemUI) {
     itemUI->EaseModelScale(true);
     itemUI->SetSilhouette(false, true);
     itemUI->SetBGSelected(true, true);
-    itemUI->item->AdvanceAchievement();
+    // Only an entry that the player is shown counts: the ledger also lays itself out unseen, as the game starts.
+    if (inventoryWindow->IsActive())
+        itemUI->item->AdvanceAchievement();
 }
 
 void NuvInventoryManager::SetLocation(Ref<NuvDelivery> newLocation) {

@@ -32,6 +32,7 @@ constexpr Vector2 SQUEAKY_DOOR{0.3f, 0.325f}; ///< Of its quaternion's x, on the
 constexpr float HATCH_TURN = 90;              ///< Degrees about its up, from open to shut.
 constexpr float SWALLOWED_Y = -1;             ///< The launcher is down the hole below this.
 constexpr float LOST_EGG_HEIGHT = 1.5f;       ///< An egg at rest above this lies on something out of the hole's reach.
+constexpr float LOST_EGG_SECONDS = 20;        ///< An egg left lying this long may be where the player cannot see it.
 constexpr float RESTING_SPEED = 0.1f;
 constexpr float HIDE_DELAY = 2; ///< Seconds from hiding the chicken to the first egg.
 constexpr float HATCH_OPEN_TIME = 0.6f, HATCH_CLOSE_DELAY = 2, HATCH_CLOSE_TIME = 0.4f; ///< Seconds.
@@ -108,7 +109,7 @@ Routine ChickenBarn::EggSequenceRoutine(Ref<SceneObject> chicken) {
             co_await NextFrame();
             continue;
         }
-        if (const Ref<SceneObject> egg = eggPool->GetUsableObject())
+        if (const Ref<SceneObject> egg = NextEgg())
             ShootEgg(*egg);
         co_await Seconds(currentTimeBetweenEgg);
     }
@@ -126,6 +127,19 @@ bool ChickenBarn::LauncherSwallowed() const {
     return !eggLauncher || eggLauncher->Owner().Position().y <= SWALLOWED_Y;
 }
 
+Ref<SceneObject> ChickenBarn::NextEgg() {
+    const Ref<SceneObject> lost = CatapultableEggIsLost() ? std::exchange(_catapultableEgg, {}) : nullptr;
+    if (const Ref<SceneObject> egg = eggPool->GetUsableObject())
+        return egg;
+    const bool lying = lost && lost->IsActive() && !RM::holeContents->Contains(lost);
+    const Ref<PoolableGameObject> copy = lying ? lost->Get<PoolableGameObject>() : nullptr;
+    if (!copy)
+        return nullptr;
+    lost->SetActive(false);
+    copy->Reusable();
+    return eggPool->GetUsableObject();
+}
+
 void ChickenBarn::ShootEgg(SceneObject& egg) {
     egg.SetActive(true);
     const Ref<FallState> fallState = egg.Get<FallState>();
@@ -137,8 +151,6 @@ void ChickenBarn::ShootEgg(SceneObject& egg) {
     }
     if (_eggCount > numberOfEggsToSpawn)
         crate->dispenseContents = false;
-    if (CatapultableEggIsLost())
-        _catapultableEgg = {};
     if (Approximately(currentTimeBetweenEgg, timeBetweenEggMax) || _catapultableEgg) {
         fallState->detailObject = true;
     } else {
@@ -152,11 +164,22 @@ void ChickenBarn::ShootEgg(SceneObject& egg) {
     RM::cameraManager->Shake();
 }
 
-bool ChickenBarn::CatapultableEggIsLost() const {
-    if (!_catapultableEgg || !_catapultableEgg->IsActive() || RM::holeContents->Contains(_catapultableEgg))
+bool ChickenBarn::CatapultableEggIsLost() {
+    const Ref<SceneObject> egg = _catapultableEgg;
+    if (!egg)
         return false;
-    const Ref<Rigidbody> body = _catapultableEgg->Get<Rigidbody>();
-    return _catapultableEgg->Position().y > LOST_EGG_HEIGHT && body && Length(body->Velocity()) < RESTING_SPEED;
+    // A broken one has been let go already: gone without breaking, it was swallowed during a throw.
+    if (!egg->IsActive())
+        return true;
+    const Ref<Rigidbody> body = egg->Get<Rigidbody>();
+    const bool lyingStill = body && !RM::holeContents->Contains(egg) && Length(body->Velocity()) < RESTING_SPEED;
+    if (!lyingStill) {
+        _catapultableEggRestingSince = -1;
+        return false;
+    }
+    if (_catapultableEggRestingSince < 0)
+        _catapultableEggRestingSince = Time::Now();
+    return egg->Position().y > LOST_EGG_HEIGHT || Time::Now() - _catapultableEggRestingSince > LOST_EGG_SECONDS;
 }
 
 void ChickenBarn::OnEggBroken(Ref<SceneObject> egg) {

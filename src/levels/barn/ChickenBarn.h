@@ -55,10 +55,15 @@ private:
     void OpenHatch();
     Routine CloseHatchRoutine();
     bool LauncherSwallowed() const;
-    /// The egg to throw has come to rest on something high, such as the barn's roof: the next one out takes its place.
-    bool CatapultableEggIsLost() const;
+    /// The egg to throw has gone without breaking, has come to rest on something high, such as the barn's roof, or has
+    /// lain out of the hole for long enough to have been lost from sight: the next one out takes its place.
+    bool CatapultableEggIsLost();
+    /// The pool's next egg. With every other egg in play, an egg to throw that lies lost goes back into the hatch for
+    /// it: else none could be thrown again.
+    Ref<SceneObject> NextEgg();
     void ShootEgg(SceneObject& egg);
 
     Ref<SceneObject> _catapultableEgg;
+    float _catapultableEggRestingSince = -1; ///< Game seconds; below 0 while it is not lying still out of the hole.
     int _eggCount = 0;
 };

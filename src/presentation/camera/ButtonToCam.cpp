@@ -13,10 +13,10 @@
 #include "presentation/camera/CameraPath.h"
 
 REGISTER_COMPONENT(ButtonToCam, BASE(Button),
-                   FIELDS(type, cam, easeSpeed, silentCameraMove, triggerOnSceneStart, onPlay, camPath, pathTime,
-                          pathLookTime, fadeIn, fadeInTime, chainTo, bringUpBackButton, backButtonCam, actionReceiver,
-                          action, actionDelay, canBePressed, onlyPlayOnce, disableOnPlayOnce, overrideHoleSpeed,
-                          holeSpeedOverride),
+                   FIELDS(type, cam, easeSpeed, silentCameraMove, triggerOnSceneStart, onPlay, keepOutOf, camPath,
+                          pathTime, pathLookTime, fadeIn, fadeInTime, chainTo, bringUpBackButton, backButtonCam,
+                          actionReceiver, action, actionDelay, canBePressed, onlyPlayOnce, disableOnPlayOnce,
+                          overrideHoleSpeed, holeSpeedOverride),
                    OPERATIONS(Do, SetTeleportHole, EditorFindCamera));
 
 void ButtonToCam::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/buttons/Button.h"
+#include "platform/scene/Layers.h"
 
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     bool silentCameraMove = false;
     bool triggerOnSceneStart = false; ///< Plays itself one frame after it starts.
     EventList onPlay;                 ///< Runs once for each move here, and once more when `Do` began the move.
+
+    /// For a follow shot: the layers whose colliders the camera stays out of. It comes in along its line from what it
+    /// follows, to in front of the first in the way, and eases back out once that is clear.
+    LayerMask keepOutOf;
 
     // A path shot
     Ref<CameraPath> camPath;

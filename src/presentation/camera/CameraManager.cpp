@@ -11,6 +11,7 @@
 #include "interface/hud/NuvGameUI.h"
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Register.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr float SWEEP_DISTANCE = 30; ///< Of the intro and the outros.
 constexpr float EDGE_ZONE = 0.25f;   ///< The share of the screen's width, on each side, that turns the camera.
+/// The radius kept clear round a follow shot's camera: wider than its near plane at any lens and screen shape.
+constexpr float CAMERA_CLEARANCE = 0.4f;
 
 /// 0..1. Something that takes no time is over at once.
 float Progress(float elapsed, float duration) {
@@ -69,6 +72,7 @@ void CameraManager::OnUpdate() {
         StepMove();
     else if (_currentTarget)
         SnapToTarget();
+    KeepOutOfWalls();
 
     _shakeSpring.Update();
     _activeCamera->Owner().SetLocalPosition(_shakeSpring.CurrentPos);
@@ -309,6 +313,23 @@ void CameraManager::EaseAlongArc(float t) {
 void CameraManager::SnapToTarget() {
     const SceneObject& target = _currentTarget->Owner();
     _activeCameraHolder->SetPose(target.DrawPosition(), target.Rotation());
+}
+
+void CameraManager::KeepOutOfWalls() {
+    if (!_followCam || !_currentTarget || !_lastBTC || _lastBTC->keepOutOf == LayerMask{})
+        return;
+    const Ref<SceneObject> followed = _currentTarget->Owner().Parent();
+    if (!followed)
+        return;
+    const Vector3 from = followed->DrawPosition();
+    const Vector3 away = _activeCameraHolder->Position() - from;
+    const float length = Length(away);
+    if (length < CAMERA_CLEARANCE)
+        return;
+    const Vector3 direction = away / length;
+    if (const std::optional<RayHit> wall =
+            Physics::SphereCast({from, direction}, CAMERA_CLEARANCE, length, _lastBTC->keepOutOf, Triggers::Ignore))
+        _activeCameraHolder->SetPosition(from + direction * wall->distance);
 }
 
 void CameraManager::OnMoveComplete() {

@@ -96,6 +96,7 @@ private:
     void EaseStraight(float t);
     void EaseAlongArc(float t);
     void SnapToTarget();
+    void KeepOutOfWalls();
     float TrackedScreenX();
     void TrackScreenEdges();
 

@@ -232,6 +232,37 @@ std::string JudgeLeftover(const Child& child, const Leftover& left) {
                        child.journal.IsWriting() ? "writing the next" : "writing nothing");
 }
 
+/// Empty if the game, started on the save, took the newest record that it holds. With one device, that is always the
+/// local one: the cloud's copy is sent after it, and so is the same or older.
+std::string JudgeLoaded(const Leftover& left, const Continuation& continued) {
+    if (!left.progress)
+        return "";
+    GameSaveData local = Progress::XmlToObject(*left.progress), loaded = Progress::XmlToObject(continued.progress);
+    // Starting may count an achievement up, as anything that the player does may: none may have gone down.
+    const bool lost = std::ranges::any_of(local.AchievementCounts(), [&](const auto& count) {
+        return loaded.AchievementCount(count.first) < count.second;
+    });
+    // The delivery is judged by where Continue leads, past the end of the list too.
+    local.deliveryIndex = loaded.deliveryIndex = 0;
+    local.achievements = loaded.achievements = "";
+    if (local == loaded && !lost)
+        return "";
+    return fmt::format("the game took {}, not the newer {} on this device", continued.progress, *left.progress);
+}
+
+/// Empty if finishing the game wrote one record, finished and past the last delivery: one that is finished while still
+/// at a delivery of the story would replay it.
+std::string JudgeEnding(const std::vector<std::string>& records, std::size_t deliveries) {
+    bool finished = false;
+    for (const std::string& record : records) {
+        const GameSaveData progress = Progress::XmlToObject(record);
+        if (progress.gameComplete > 0 && !finished && std::cmp_less(progress.deliveryIndex, deliveries))
+            return fmt::format("finishing the game first wrote a finished game at delivery {}", progress.deliveryIndex);
+        finished = progress.gameComplete > 0;
+    }
+    return "";
+}
+
 /// Each delivery of the list, as it stands.
 struct Delivery {
     std::string scene;
@@ -282,6 +313,12 @@ bool RunKills(const Options& options) {
     }
     const int writes = static_cast<int>(whole.front().journal.records.size());
     fmt::print("the whole story: {:.1f} s, {} saves\n", storySeconds, writes);
+    const std::vector<Delivery> deliveries = Deliveries(options);
+    int faults = 0;
+    if (const std::string fault = JudgeEnding(whole.front().journal.records, deliveries.size()); !fault.empty()) {
+        ++faults;
+        fmt::print(stderr, "error: {}\n", fault);
+    }
 
     // Half are killed at any moment, half in the millisecond after a save begins: its write and flush take that long.
     // Half of each are signed in to the cloud.
@@ -305,8 +342,7 @@ bool RunKills(const Options& options) {
 
     // Each save that the kills left, read and continued as the game would on its next start. Saves of the same bytes
     // start the same game, so each is continued once.
-    const std::vector<Delivery> deliveries = Deliveries(options);
-    int faults = 0, midWrite = 0, drafts = 0, ended = 0, cloudBehind = 0;
+    int midWrite = 0, drafts = 0, ended = 0, cloudBehind = 0;
     std::map<std::string, Continuation> continued;
     std::map<std::string, int> resumedAt;
     for (const Child& child : children) {
@@ -323,7 +359,7 @@ bool RunKills(const Options& options) {
             const auto [entry, first] = continued.try_emplace(bytes);
             if (first)
                 entry->second = Continuation::From(options, child.folder, ExpectedScene(left.progress, deliveries));
-            fault = entry->second.fault;
+            fault = entry->second.fault.empty() ? JudgeLoaded(left, entry->second) : entry->second.fault;
             ++resumedAt[entry->second.scene.empty() ? "the title, with no Continue" : entry->second.scene];
         }
         if (!fault.empty()) {

@@ -44,6 +44,11 @@ public:
         }
         if (!_delivery.levelSelectID.empty())
             RequireTerm(_delivery.levelSelectID, "its name in the level select");
+        if (!_delivery.cardActionID.empty())
+            for (const std::string_view ending :
+                 {"", "_COMBINED_TOUCH", "_COMBINED_PC", "_COMBINED_GAMEPAD", "_COMBINED_KEYBOARD"})
+                Require(Localization::HasTerm(fmt::format("Menus/{}{}", _delivery.cardActionID, ending)),
+                        fmt::format("has no term 'Menus/{}{}' for what its card does", _delivery.cardActionID, ending));
         Require(_delivery.actor != nullptr, "has no actor, the customer that the location card names");
         if (_delivery.actor)
             Require(Localization::HasTerm("Actors/" + _delivery.actor->nameID),

@@ -48,7 +48,7 @@ public:
         _nextFrame();
     }
 
-    void Press(Vector2 point) override {
+    bool Press(Vector2 point, const std::function<bool()>& /*stop*/) override {
         LetGo();
         MoveTo(point);
         _nextFrame();
@@ -56,6 +56,7 @@ public:
         Wait(PRESS_SECONDS);
         Send(false);
         _nextFrame();
+        return true;
     }
 
     void Fly(const Flight& wanted, const RemoteKeys& keys) override {
@@ -74,7 +75,7 @@ public:
 
     void Land(const RemoteKeys& keys) override {
         if (const std::optional<Vector2> point = keys("quit"))
-            Press(*point);
+            Press(*point, {});
         else
             _nextFrame();
     }
@@ -174,7 +175,7 @@ class TouchHand final : public DraggingHand {
 public:
     using DraggingHand::DraggingHand;
 
-    void Launch() override { Press(OnScreen(RM::holePos)); }
+    void Launch() override { Press(OnScreen(RM::holePos), {}); }
     bool PressPause() override { return false; }
 
 private:
@@ -203,17 +204,22 @@ public:
 
     void LetGo() override { Push({}); }
 
-    void Press(Vector2 point) override {
+    bool Press(Vector2 point, const std::function<bool()>& stop) override {
         const float unit = ScreenSize().y;
         const auto offset = [&] { return (point - Vector2(RM::raycast->GetCursorPosition())) / unit; };
         Push({0.5f, 0}); // Only a deliberate push makes the pad the device in use.
         for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+            if (stop && stop()) {
+                LetGo();
+                return false;
+            }
             Push(offset() / FULL_PUSH_SCREENS);
             time += Time::UnscaledDelta();
             steady = Length(offset()) < ON_TARGET_SCREENS ? steady + Time::UnscaledDelta() : 0;
         }
         LetGo();
         Tap(GamepadControl::Action1);
+        return true;
     }
 
     void Launch() override { Tap(GamepadControl::Action1); }
@@ -280,12 +286,16 @@ public:
         _nextFrame();
     }
 
-    void Press(Vector2 point) override {
+    bool Press(Vector2 point, const std::function<bool()>& stop) override {
         const float unit = ScreenSize().y;
         if (RM::raycast->GetScheme() != ControlScheme::Gamepad) // Any key brings the cursor out.
             Tap(KeyCode::D);
         Vector2 last(RM::raycast->GetCursorPosition());
         for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+            if (stop && stop()) {
+                HoldTowards(WASD, {}, 1);
+                return false;
+            }
             const Vector2 now(RM::raycast->GetCursorPosition());
             const Vector2 velocity = (now - last) / std::max(Time::UnscaledDelta(), 1e-3f);
             last = now;
@@ -298,6 +308,7 @@ public:
         }
         HoldTowards(WASD, {}, 1);
         Tap(KeyCode::Space);
+        return true;
     }
 
     void Launch() override { Tap(KeyCode::X); }

@@ -29,8 +29,9 @@ public:
     /// Spends a frame, or a few, moving the hole towards that point of the ground.
     virtual void Steer(Vector3 goal) = 0;
     virtual void LetGo() = 0;
-    /// Presses and releases at that point of the screen.
-    virtual void Press(Vector2 point) = 0;
+    /// Presses and releases at that point of the screen. A stick or the keys carry the hole along with the pointer:
+    /// they give up before pressing, and say so, once `stop` holds on the way.
+    virtual bool Press(Vector2 point, const std::function<bool()>& stop = {}) = 0;
     virtual void Launch() = 0;
     /// Presses the key or button that pauses. False if the device has none.
     virtual bool PressPause() = 0;

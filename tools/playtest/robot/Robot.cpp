@@ -6,6 +6,7 @@
 #include "finale/drone/NuvQuadcopterController.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
+#include "hole/input/HolePositionRaycast.h"
 #include "interface/encyclopedia/NuvInventoryItem.h"
 #include "interface/encyclopedia/NuvItemUI.h"
 #include "interface/store/NuvStore.h"
@@ -263,16 +264,19 @@ void Robot::Visit(const std::string& name, const Condition& done) {
     constexpr float SWEEP_RATE = 2.5f, WIDEN_RATE = 0.7f; // Radians a second.
     const float phase = _random.Range(0, 2 * PI);
     float time = 0;
+    // Hidden once it has been seen, as by the hole's own crank, it is still where it was: a player goes on there.
+    std::optional<Vector3> lastSeen;
     Repeat(fmt::format("visiting '{}'", name), done, [&] {
-        const Ref<SceneObject> object = Sought(name);
-        if (!object || !Sight::CanSteer())
+        if (const Ref<SceneObject> object = Sought(name))
+            lastSeen = Sight::MiddleOf(*object);
+        if (!lastSeen || !Sight::CanSteer())
             return Idle();
-        const Vector3 middle = Sight::MiddleOf(*object);
+        const Vector3 middle = *lastSeen;
         if (time > 0 || HoleDistanceTo(middle) < HoleRadius())
             time += Time::Delta();
         const float angle = phase + time * SWEEP_RATE;
-        _hand->Steer(middle +
-                     Vector3(std::cos(angle), 0, std::sin(angle)) * (std::sin(time * WIDEN_RATE) * HoleRadius()));
+        _hand->Steer(ClearOfShunned(middle + Vector3(std::cos(angle), 0, std::sin(angle)) *
+                                                 (std::sin(time * WIDEN_RATE) * HoleRadius())));
     });
 }
 
@@ -280,7 +284,7 @@ void Robot::SteerBy(const std::string& name, const std::function<Vector3(const S
                     const Condition& done) {
     Repeat(fmt::format("steering by '{}'", name), done, [&] {
         const Ref<SceneObject> object = Sought(name);
-        object&& Sight::CanSteer() ? _hand->Steer(goal(*object)) : Idle();
+        object&& Sight::CanSteer() ? _hand->Steer(ClearOfShunned(goal(*object))) : Idle();
     });
 }
 
@@ -347,11 +351,30 @@ bool Robot::PressOnceSettled(const std::string& label, const std::function<std::
     _hand->LetGo();
     _playthrough.RunFor(READING_SECONDS);
     const std::optional<Vector2> point = find();
-    if (point) {
-        _playthrough.Photograph(label);
-        _hand->Press(*point);
-    }
-    return point.has_value();
+    if (!point)
+        return false;
+    _playthrough.Photograph(label);
+    if (_hand->Press(*point, [&] { return NearShunned(); }))
+        return true;
+    GoRoundShunned(*point);
+    return false;
+}
+
+void Robot::GoRoundShunned(Vector2 pressPoint) {
+    const Vector2 toPoint = pressPoint - Vector2(RM::raycast->GetCursorPosition());
+    const Vector3 right = Normalized(WithY(RM::mainCamera->Owner().Right(), 0));
+    const Vector3 way = right * toPoint.x + Cross(right, Vec3::UP) * toPoint.y;
+    const Vector3 heading = Length(way) > 0.01f ? Normalized(way) : right;
+    constexpr float DETOUR_SECONDS = 1, AHEAD = 10;
+    for (const float end = Time::UnscaledNow() + DETOUR_SECONDS; Time::UnscaledNow() < end;)
+        _hand->Steer(ClearOfShunned(WithY(RM::holePos, 0) + heading * AHEAD));
+    _hand->LetGo();
+}
+
+bool Robot::NearShunned() const {
+    const Ref<SceneObject> shunned = Shunned();
+    return shunned && Length(WithY(shunned->Position() - RM::holePos, 0)) <
+                          HoleRadius() + Sight::SizeOf(*shunned).radius + SHUN_MARGIN;
 }
 
 void Robot::Launch() {

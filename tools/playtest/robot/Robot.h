@@ -94,7 +94,8 @@ public:
         if (_shunned == name)
             _shunned.clear();
     }
-    /// Sweeps also keep the hole clear of that thing, and leave what lies near it, until `StopAvoiding`.
+    /// Sweeps, visits and steering also keep the hole clear of that thing, and sweeps leave what lies near it, until
+    /// `StopAvoiding`.
     void KeepClearOf(const std::string& name) { _shunned = name; }
 
     /// Patience starts afresh, as when someone else has had the controls.
@@ -124,6 +125,11 @@ private:
     Vector3 Jiggle(const SceneObject& target, int count);
     /// The thing that sweeps keep clear of, while it is in play.
     Ref<SceneObject> Shunned() const;
+    /// The hole's rim is within the margin of what it keeps clear of.
+    bool NearShunned() const;
+    /// A stick or the keys carry the hole along with the pointer: about to pass over what it keeps clear of, the hole
+    /// goes round it for a moment, as a player would, on its way to where the pointer was going.
+    void GoRoundShunned(Vector2 pressPoint);
     /// So near the shunned thing that the hole cannot take one without the other.
     bool Inseparable(const SceneObject& target) const;
     /// Where the hole is steered instead, when `goal` would take it over the shunned thing.

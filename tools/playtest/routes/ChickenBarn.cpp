@@ -81,12 +81,28 @@ bool HoldsAnEgg() {
     return top && top->HasTag("egg");
 }
 
+/// How far the hole's middle is from under what is drawn of the egg lever.
+float FromEggLever() {
+    const Ref<SceneObject> lever = World::Find("Barn/EggLever");
+    return lever ? Length(WithY(RM::holePos - Sight::MiddleOf(*lever), 0)) : INFINITE;
+}
+
 /// Throws the eggs that the hatch shoots straight up, one at a time, until that many have come down and smashed. Only
 /// one egg at a time is whole enough to throw, and the next comes once it has broken.
 void SmashEggs(Robot& robot, int eggs) {
+    // An egg thrown up from under the egg lever hits it, and then the hatch lays none that can be thrown: a player
+    // who is out to smash them learns to throw from further off.
+    constexpr float CLEAR_OF_LEVER = 2.6f;
+    const auto clearOfLever = [] { return FromEggLever() > CLEAR_OF_LEVER; };
+    const auto awayFromLever = [](const SceneObject& lever) {
+        const Vector3 under = WithY(Sight::MiddleOf(lever), 0), away = WithY(RM::holePos, 0) - under;
+        return under + (Length(away) > 0.01f ? Normalized(away) : Vec3::BACK) * (CLEAR_OF_LEVER * 1.3f);
+    };
     for (int smashed = 0; smashed < eggs;) {
         robot.SwallowAny([](const FallState& thing) { return thing.Owner().HasTag("egg"); }, HoldsAnEgg);
         const Ref<SceneObject> egg = TopOfHole();
+        if (egg && !clearOfLever())
+            robot.SteerBy("Barn/EggLever", awayFromLever, clearOfLever);
         // A throw that something overhead holds back is tried again from a step further on.
         while (egg && RM::holeContents->Contains(egg)) {
             robot.Launch();

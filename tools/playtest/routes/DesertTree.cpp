@@ -1,3 +1,4 @@
+#include "core/RM.h"
 #include "levels/buttons/ButtonBuilding.h"
 #include "platform/scene/World.h"
 #include "playtest/robot/Robot.h"
@@ -11,6 +12,13 @@ bool Raised(const char* peg) {
     return !button || button->spent;
 }
 
+/// The hole's middle is within a unit of the peg's.
+bool IsBeside(const char* peg) {
+    constexpr float BESIDE = 1;
+    const Ref<SceneObject> object = World::Find(peg);
+    return object && Length(WithY(RM::holePos - object->Position(), 0)) < BESIDE;
+}
+
 void Play(Robot& robot, bool radioLast) {
     if (radioLast)
         robot.Avoid("OtisRadio");
@@ -21,8 +29,11 @@ void Play(Robot& robot, bool radioLast) {
     robot.RestUnder("Hanging/Tree", [] { return !World::Find("Column"); });
     robot.SweepUntilShot(2);
 
-    // A press can land on what stands in front, which is then cleared away before the next try.
+    // A press can land on what stands in front, which is then cleared away before the next try. With a stick or the
+    // keys the hole goes where the pointer goes, so a player who saves the radio first steers round it to the peg.
     for (const char* peg : {"Peg1", "Peg2", "Peg3", "Peg4", "Peg5", "Peg6"}) {
+        if (radioLast)
+            robot.RestUnder(peg, [peg] { return Raised(peg) || IsBeside(peg); });
         robot.Press(peg);
         while (!Raised(peg)) {
             robot.SweepFor(1);
