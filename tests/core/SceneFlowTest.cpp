@@ -9,10 +9,13 @@
 #include "core/input/FGBindings.h"
 #include "core/level/LevelSettings.h"
 #include "core/save/DataManager.h"
+#include "core/save/SerializerHelper.h"
 #include "interface/effects/NuvScreenFade.h"
 #include "platform/audio/CueBank.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/CloudSaves.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/text/StyledText.h"
 
 #include <set>
@@ -126,6 +129,22 @@ TEST_F(SceneFlowTest, ClicksHurryTheTitleCardsAlongAndTheLoadingScreenWaitsForTh
     EXPECT_EQ(CueBank::Instance()->Owner().Name(), "_CueBank");
     using namespace testing;
     EXPECT_THAT(TakeInfo(), AllOf(Contains("The cue bank has loaded"), Not(Contains("PRE AUDIO CONTROLLER INIT"))));
+}
+
+// The options apply the player's frame rate once they load with the title. The cards before it keep to it too, rather
+// than run as fast as the machine can: 30 a second at first, 60 once that is chosen.
+TEST_F(SceneFlowTest, TheTitleCardsKeepToTheChosenFrameRate) {
+    for (const auto [fps, rate] : {std::pair{1, 30}, {0, 60}}) {
+        PreferenceSaveData chosen;
+        chosen.fps = fps;
+        KeyValueStore::SetString(DataManager::PREFERENCE_SAVE_DATA_PREFS_KEY,
+                                 SerializerHelper<PreferenceSaveData>::ObjectToXml(chosen));
+        Screen::SetTargetFrameRate(0);
+        Boot::StartGame();
+        RunFrames();
+        EXPECT_EQ(Scenes::ActiveName(), "Loader");
+        EXPECT_EQ(Screen::TargetFrameRate(), rate);
+    }
 }
 
 TEST_F(SceneFlowTest, TheStartPromptTakesAPressOnlyOnceItShows) {

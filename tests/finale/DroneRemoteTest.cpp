@@ -103,6 +103,35 @@ TEST_F(DroneRemote, TheKeysFlyTheDroneInWholeStepsAndEitherKeyOfAPairStopsIt) {
     EXPECT_LE(Length(Vector2(held.x, held.z)), 4 * 1.42f);
 }
 
+// The cameras ride the remote's target: held against a wall or a ceiling, the drone keeps the target a few units off,
+// however long the key is held, and the target goes on again as soon as the drone is free.
+TEST_F(DroneRemote, TheTargetWaitsForADroneThatSomethingHoldsBack) {
+    struct Case {
+        const char* obstacle;
+        const char* key;
+        Vector3 way;
+        float lead;
+    };
+    for (const Case& c : {Case{"at: [3, 4, -1], BoxCollider: {size: [8, 8, 0.4]}", "forward", {0, 0, -1}, 4},
+                          Case{"at: [3, 6.2, 2], BoxCollider: {size: [8, 0.4, 8]}", "up", {0, 1, 0}, 2}}) {
+        SCOPED_TRACE(c.key);
+        LoadLevel(fmt::format("- {{use: Flying/Drone, at: [3, 0, 2], change: {{Body: {{QuadcopterBehavior: "
+                              "{{moveType: Direct}}}}}}}}\n- {{name: Obstacle, {}}}",
+                              c.obstacle));
+        RunFor(2);
+        const Vector3 start = DroneAt();
+        Remote().OnHoldUIButton(c.key);
+        RunFor(4);
+        EXPECT_LT(Dot(DroneAt() - start, c.way), 2.5f) << "the obstacle holds the drone";
+        EXPECT_LE(Dot(Named("Target").Position() - DroneAt(), c.way), c.lead + 0.01f);
+
+        Named("Obstacle").SetActive(false);
+        RunFor(2);
+        Remote().OnReleaseUIButton(c.key);
+        EXPECT_GT(Dot(DroneAt() - start, c.way), 4) << "and the flight goes on once it is free";
+    }
+}
+
 TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) {
     LoadFlight();
     UseGamepad();

@@ -17,6 +17,27 @@ int StoryLength() {
 
 } // namespace
 
+// Flown straight up the street at the height it lifts off to, the drone meets the frittle's ring under its hole. The
+// camera rides the remote's target, which waits there for the drone instead of flying on and leaving it behind.
+TEST_F(LastDelivery, ADroneThatTheFrittleHoldsBackStaysInView) {
+    Launch();
+    const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
+    DataManager::SetCurrentDelivery(flight);
+    RM::sceneManager->Play(flight->scene);
+    ASSERT_TRUE(Reaches("scn_epilogue"));
+    RM::levelSettings->OnCalendarComplete();
+    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3));
+    RunFor(2); // It lifts off.
+
+    RM::nuvQuadcopterController->OnHoldUIButton(NuvQuadcopterController::BUTTON_FORWARD);
+    RunFor(12);
+    const Vector3 drone = Named("Drone").FindChild("Body")->Position();
+    EXPECT_LT(drone.z, Named("Frittle").Position().z) << "the ring holds it back";
+    const Vector3 seen = RM::mainCamera->WorldToViewportPoint(drone);
+    EXPECT_GT(seen.z, 0) << "the drone is in front of the camera";
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+}
+
 // Landing the drone is the end of the story: the save says so, the next run continues at the flight, and the level
 // select then offers every delivery, the flight last.
 TEST_F(LastDelivery, LandingTheDroneFinishesTheGame) {

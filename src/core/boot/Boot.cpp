@@ -3,9 +3,12 @@
 #include "core/deliveries/NuvDelivery.h"
 #include "core/deliveries/NuvDeliveryEditor.h"
 #include "core/save/DataManager.h"
+#include "interface/pause/NuvOptionsMenu.h"
 #include "platform/scene/Scenes.h"
 
 void Boot::StartGame() {
+    // Or the cards would run as fast as the machine can.
+    NuvOptionsMenu::RestoreSavedFrameRate();
     Scenes::Load("Loader");
 }
 

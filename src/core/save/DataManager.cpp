@@ -163,6 +163,14 @@ PreferenceSaveData& DataManager::preferenceData() {
     return PerRun<Store>().preferenceData;
 }
 
+PreferenceSaveData DataManager::SavedPreferences() {
+    PreferenceSaveData saved;
+    if (KeyValueStore::HasKey(PREFERENCE_SAVE_DATA_PREFS_KEY))
+        saved = Preferences::XmlToObject(KeyValueStore::GetString(PREFERENCE_SAVE_DATA_PREFS_KEY));
+    saved.Validate();
+    return saved;
+}
+
 GameSaveData& DataManager::gameData() {
     return PerRun<Store>().gameData;
 }

@@ -25,6 +25,8 @@ public:
     // The records in memory. Changing one directly saves nothing.
 
     static PreferenceSaveData& preferenceData();
+    /// The preferences as last saved, read without loading them: for what must hold before the first scene has loaded.
+    static PreferenceSaveData SavedPreferences();
     static GameSaveData& gameData();
     /// Set once the game has been finished in this run. It is never saved.
     static bool& showBeachTitlescreen();

@@ -61,6 +61,8 @@ public:
     Ref<StyledText> resoOptionText, languageOptionText;
 
     static bool IsOnTitleScreen();
+    /// The frame rate of the saved choice, for the title cards: the menu, which applies it, loads with the title.
+    static void RestoreSavedFrameRate();
 
     bool GetIsPaused() const { return _isPaused; }
     State GetState() const { return _currentState; }

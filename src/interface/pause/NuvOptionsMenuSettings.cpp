@@ -21,6 +21,10 @@ constexpr float MUSIC_VOLUME_TWEAK = 0.75f;
 constexpr float VOLUME_STEPS = 5;
 constexpr int LOW_FRAME_RATE = 30, HIGH_FRAME_RATE = 60;
 
+int FrameRate(bool fpsDown) {
+    return fpsDown ? LOW_FRAME_RATE : HIGH_FRAME_RATE;
+}
+
 float VolumeOfStep(int step) {
     return static_cast<float>(step + 1) / VOLUME_STEPS;
 }
@@ -170,8 +174,12 @@ void NuvOptionsMenu::OnPressButtonRumble(bool rumbleOn) {
 
 // Picture
 
+void NuvOptionsMenu::RestoreSavedFrameRate() {
+    Screen::SetTargetFrameRate(FrameRate(DataManager::SavedPreferences().fps > 0));
+}
+
 void NuvOptionsMenu::ApplyFrameRate(bool fpsDown) const {
-    Screen::SetTargetFrameRate(fpsDown ? LOW_FRAME_RATE : HIGH_FRAME_RATE);
+    Screen::SetTargetFrameRate(FrameRate(fpsDown));
     UpdateButtonSet(FPSButtons, fpsDown ? 0 : 1, true, true);
 }
 

@@ -127,6 +127,15 @@ void Screen::SetVerticalSync(bool on) {
         window->SetVerticalSync(on);
 }
 
+Resolution Screen::FitWithin(Resolution wanted, Resolution room) {
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height))
+        return wanted;
+    const float scale = std::min(static_cast<float>(room.width) / static_cast<float>(wanted.width),
+                                 static_cast<float>(room.height) / static_cast<float>(wanted.height));
+    const auto shrunk = [scale](int side) { return std::max(1, static_cast<int>(std::floor(side * scale))); };
+    return {shrunk(wanted.width), shrunk(wanted.height), wanted.refreshRate};
+}
+
 void Screen::FollowWindow() {
     if (const Window* window = ShownWindow()) {
         State().size = window->Size();

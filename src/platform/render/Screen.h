@@ -43,6 +43,10 @@ void SetTargetFrameRate(int framesPerSecond);
 bool IsVerticalSync();
 void SetVerticalSync(bool on);
 
+/// `wanted`, made smaller in proportion until it fits within `room`: a window larger than the display would have its
+/// edges, and the buttons along them, off the screen. As it is if it fits, or if `room` is unknown (0).
+Resolution FitWithin(Resolution wanted, Resolution room);
+
 /// For the engine: takes note of what the player or the system has done to the window.
 void FollowWindow();
 

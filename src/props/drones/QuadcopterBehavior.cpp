@@ -43,6 +43,20 @@ constexpr float GROUND_WASH_HEIGHT = 0.1f;
 constexpr float STABILITY = 0.5f, RIGHTING_SPEED = 5; ///< At scale 1.
 constexpr float MOVE_SECONDS = 0.66f, TURN_SECONDS = 0.3f, PATH_SECONDS = 5.5f;
 constexpr float BREAK_TORQUE = 300, BREAK_DRAG = 10, BREAK_DRAG_DECAY = 7;
+/// Units by which the remote's target may lead the drone, across and up or down. The cameras ride the target: one that
+/// flew on while a wall held the drone back would leave the drone behind them, or below the picture. Across, a drone in
+/// free flight trails its target by less; up, the target climbs no faster than the drone.
+constexpr float LEAD_ACROSS = 4, LEAD_UP = 2;
+
+/// Where a step of the target from `from` towards `to` may take it: no further from the drone than the lead, or than
+/// it already was.
+Vector3 Leashed(Vector3 drone, Vector3 from, Vector3 to) {
+    const Vector3 across = WithY(to - drone, 0);
+    const float reach = std::max(LEAD_ACROSS, Length(WithY(from - drone, 0)));
+    const Vector3 kept = Length(across) > reach ? Normalized(across) * reach : across;
+    const float reachUp = std::max(LEAD_UP, std::abs(from.y - drone.y));
+    return drone + WithY(kept, std::clamp(to.y - drone.y, -reachUp, reachUp));
+}
 
 } // namespace
 
@@ -131,8 +145,10 @@ void QuadcopterBehavior::SteerTowards(const SceneObject& target) const {
 void QuadcopterBehavior::UpdateDirectControlTarget(Vector3 controlAxis, float axisYRot) const {
     if (moveType != MovementType::Direct || !currentTarget)
         return;
+    const Vector3 from = currentTarget->Position();
     currentTarget->TranslateLocal(controlAxis * directMovementSpeed);
-    currentTarget->SetPosition(glm::clamp(currentTarget->Position(), directAreaMin, directAreaMax));
+    const Vector3 to = Leashed(Owner().Position(), from, currentTarget->Position());
+    currentTarget->SetPosition(glm::clamp(to, directAreaMin, directAreaMax));
     currentTarget->RotateLocal(Euler(0, axisYRot, 0));
 }
 

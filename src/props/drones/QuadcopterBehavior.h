@@ -68,7 +68,8 @@ public:
                    bool useRotation);
     /// Ends an animated travel where the drone is.
     void StopAllTravel() { ++_travelStops; }
-    /// Moves a `Direct` drone's target along its own axes, and turns it by `axisYRot` degrees.
+    /// Moves a `Direct` drone's target along its own axes, and turns it by `axisYRot` degrees. The target runs no more
+    /// than a few units ahead of the drone, and waits for one that something holds back.
     void UpdateDirectControlTarget(Vector3 controlAxis, float axisYRot) const;
     /// Does nothing once it is broken.
     void OnBreak();

@@ -173,6 +173,20 @@ TEST_F(Headless, AModeThatTheDisplayLacksLeavesTheLastGoodOne) {
     EXPECT_TRUE(Screen::IsFullScreen());
 }
 
+// A window larger than the display is opened smaller, in proportion, so that no edge of the picture is off the screen.
+TEST(ScreenFit, AWindowTooLargeForTheDisplayShrinksToItInProportion) {
+    struct Case {
+        Resolution wanted, room, fitted;
+    };
+    for (const Case& c : {Case{{1280, 720}, {1024, 600}, {1024, 576}},  // a netbook
+                          Case{{1280, 720}, {1280, 690}, {1226, 690}},  // a desktop with a task bar
+                          Case{{720, 1280}, {1920, 1080}, {607, 1080}}, // a tall window on a wide screen
+                          Case{{1280, 720}, {1920, 1080}, {1280, 720}}, // room to spare
+                          Case{{1280, 720}, {1280, 720}, {1280, 720}},  // exactly
+                          Case{{1280, 720}, {}, {1280, 720}}})          // a display that says nothing
+        EXPECT_EQ(Screen::FitWithin(c.wanted, c.room), c.fitted) << c.room.width << "x" << c.room.height;
+}
+
 TEST(NoDisplay, TheEngineSaysWhatIsMissing) {
     const auto openWindow = [](const char* driver) {
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})

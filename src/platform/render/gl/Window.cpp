@@ -17,6 +17,12 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// The room for a window on that display, in the window system's units: without the task bar and the like.
+Resolution Room(int display) {
+    SDL_Rect bounds{};
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0 ? Resolution{bounds.w, bounds.h} : Resolution{};
+}
+
 } // namespace
 
 Window::Window(bool offscreen, int width, int height) {
@@ -50,8 +56,10 @@ void Window::Open(bool offscreen, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // Only finished pictures are copied to the window.
 
     const Uint32 kind = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window = SDL_CreateWindow(Engine::Settings().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_OPENGL | kind);
+    // A centred window opens on the first display.
+    const Resolution size = offscreen ? Resolution{width, height} : Screen::FitWithin({width, height}, Room(0));
+    _window = SDL_CreateWindow(Engine::Settings().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.width, size.height, SDL_WINDOW_OPENGL | kind);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         Fail("OpenGL ES 3.0 is not available");
@@ -112,7 +120,9 @@ bool Window::SetMode(int width, int height, bool fullScreen) {
         if (SDL_SetWindowFullscreen(_window, 0) != 0)
             return false;
         const Vector2 points = glm::round(Vector2(width, height) / PixelsPerPoint());
-        SDL_SetWindowSize(_window, static_cast<int>(points.x), static_cast<int>(points.y));
+        const Resolution size = Screen::FitWithin({static_cast<int>(points.x), static_cast<int>(points.y)},
+                                                  Room(SDL_GetWindowDisplayIndex(_window)));
+        SDL_SetWindowSize(_window, size.width, size.height);
         return true;
     }
     if (const Resolution desktop = DesktopSize(); width == desktop.width && height == desktop.height)
