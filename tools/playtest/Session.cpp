@@ -6,6 +6,8 @@
 #include "platform/math/Math.h"
 #include "platform/text/Localization.h"
 
+#include <csignal>
+
 namespace {
 
 /// The only warning and error lines that are part of normal play, with why. Any other fails the run.
@@ -59,6 +61,12 @@ void Session::Start(EngineSettings::Video video, EngineSettings::Sound sound) {
         .height = options.height,
         .title = options.window ? "Sinkwell" : "",
     });
+    // With a window, SDL turns Ctrl+C and a kill into a request to quit, which only the game's own loop reads: the
+    // robot stops at once, as it does without one.
+    if (options.window) {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
     if (!options.language.empty() && !Localization::SetLanguage(options.language))
         throw std::runtime_error(fmt::format("there is no language '{}'", options.language));
 }
