@@ -16,8 +16,10 @@ struct Options {
     InputKind input = InputKind::Mouse;
     float fps = 60;
     int width = 1280, height = 720;
-    float seconds = 0; ///< Of game time; 0 leaves it to the command.
-    int draws = 0;     ///< For `shot`: frames of the settled picture to time.
+    float seconds = 0;   ///< Of game time; 0 leaves it to the command.
+    int draws = 0;       ///< For `shot`: frames of the settled picture to time.
+    bool window = false; ///< Every frame drawn into a window on the display, with the sound device, as in the game.
+    bool memory = false; ///< A line of what the game holds for each scene that it leaves.
     std::string language;
     std::filesystem::path saveFolder;                  ///< Empty for a fresh one.
     std::filesystem::path cloudFolder;                 ///< Empty when the player is signed out.

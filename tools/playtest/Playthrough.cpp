@@ -15,8 +15,6 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
 
-#include <sys/resource.h>
-
 #include <bit>
 
 namespace {
@@ -24,6 +22,8 @@ namespace {
 constexpr float SETTLING_SECONDS = 1.2f;
 constexpr float SMALLEST_TYPE = 0.32f; ///< Of the interface's canvas, 10 units high.
 constexpr float EDGE_SLACK = 0.002f;   ///< Of the screen's width or height.
+/// Of unscaled game time. Asking the allocator walks its free lists, so the heap is read less often than each frame.
+constexpr float HEAP_READING_SECONDS = 0.5f;
 
 constexpr std::uint64_t FNV_BASIS = 0xcbf29ce484222325, FNV_PRIME = 0x100000001b3;
 
@@ -48,6 +48,7 @@ void Playthrough::RunFrame() {
     WatchBodies();
     WatchCamera();
     WatchCutscene();
+    WatchMemory();
 }
 
 void Playthrough::RunFor(float seconds) {
@@ -125,6 +126,40 @@ void Playthrough::WatchCutscene() {
     }
 }
 
+void Playthrough::WatchMemory() {
+    if (!options.memory)
+        return;
+    const float now = Time::UnscaledNow();
+    if (_memory.scene != Scenes::ActiveName()) {
+        ReportMemory();
+        _memory.scene = Scenes::ActiveName();
+        _memory.since = now;
+        _memory.nextHeapReading = now + HEAP_READING_SECONDS;
+        _memory.arrival = _memory.most = MemoryUse::Now();
+        return;
+    }
+    _memory.most.residentMiB = std::max(_memory.most.residentMiB, MemoryUse::ResidentNow().residentMiB);
+    if (now >= _memory.nextHeapReading) {
+        _memory.nextHeapReading = now + HEAP_READING_SECONDS;
+        const MemoryUse reading = MemoryUse::Now();
+        _memory.most.heapMiB = std::max(_memory.most.heapMiB, reading.heapMiB);
+        _memory.most.objects = std::max(_memory.most.objects, reading.objects);
+        _memory.most.sounds = std::max(_memory.most.sounds, reading.sounds);
+    }
+}
+
+void Playthrough::ReportMemory() const {
+    if (_memory.scene.empty())
+        return;
+    const MemoryUse& most = _memory.most;
+    fmt::print(R"(memory in {}, {:.1f} to {:.1f} s: {{{}, "most": {{"heapMiB": {:.3f}, "residentMiB": {:.1f}, )"
+               R"("objects": {}, "sounds": {}}}, "peakMiB": {:.1f}}})"
+               "\n",
+               _memory.scene, _memory.since, Time::UnscaledNow(), _memory.arrival.Json(), most.heapMiB,
+               most.residentMiB, most.objects, most.sounds, MemoryUse::ResidentNow().peakMiB);
+    std::fflush(stdout);
+}
+
 void Playthrough::Photograph(std::string_view label) {
     if (options.shotsFolder.empty())
         return;
@@ -158,9 +193,7 @@ double Playthrough::WallSeconds() const {
 }
 
 double Playthrough::PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    return MemoryUse::ResidentNow().peakMiB;
 }
 
 bool Playthrough::Judge(const std::function<void()>& play, const std::function<std::string()>& moreFields) {
@@ -172,6 +205,7 @@ bool Playthrough::Judge(const std::function<void()>& play, const std::function<s
         won = false;
     }
 
+    ReportMemory(); // Of the scene where it ended.
     const bool ok = won && _session.Faults() == 0;
     fmt::print(
         R"({{"ok": {}, "gameSeconds": {:.1f}, "wallSeconds": {:.2f}, "swallowed": {}, "errors": {}, "warnings": {}, )"

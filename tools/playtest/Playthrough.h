@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "playtest/MemoryUse.h"
 #include "playtest/Session.h"
 
 #include <chrono>
@@ -12,7 +13,8 @@ class FallState;
 class GameCutscene;
 
 /// A session in which the game is played. It watches every frame, takes the pictures of `--shots` (one at each camera
-/// shot once it has come to rest, and one halfway through each shot of a cutscene), and gives the verdict.
+/// shot once it has come to rest, and one halfway through each shot of a cutscene), prints the memory of `--memory`,
+/// and gives the verdict.
 class Playthrough {
 public:
     explicit Playthrough(const Options& options, Session::Pictures pictures = Session::Pictures::IfAsked);
@@ -48,6 +50,8 @@ private:
     void WatchBodies();
     void WatchCamera();
     void WatchCutscene();
+    void WatchMemory();
+    void ReportMemory() const;
     static void ReportTexts(std::string_view picture);
 
     Session _session;
@@ -64,4 +68,10 @@ private:
     std::size_t _cutsceneShot = 0; ///< The next of its shots to picture.
     int _pictures = 0;
     std::uint64_t _stateHash = 0; ///< Of the poses in the last frame that had bodies.
+    /// For `--memory`: the scene that is being measured, since when, and what it held on arrival and at most.
+    struct {
+        std::string scene;
+        float since = 0, nextHeapReading = 0;
+        MemoryUse arrival, most;
+    } _memory;
 };

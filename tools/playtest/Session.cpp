@@ -6,6 +6,8 @@
 #include "platform/math/Math.h"
 #include "platform/text/Localization.h"
 
+#include <csignal>
+
 namespace {
 
 /// The only warning and error lines that are part of normal play, with why. Any other fails the run.
@@ -25,25 +27,48 @@ bool IsExpected(std::string_view line) {
 
 Session::Session(const Options& given, Pictures pictures) : options(given) {
     const bool draws = pictures == Pictures::Always || !options.shotsFolder.empty();
-    _engine.emplace(EngineSettings{
-        .contentFolders = options.contentFolders,
-        .saveFolder = options.saveFolder.empty() ? _freshSaveFolder.Path() : options.saveFolder,
-        .cloudFolder = options.cloudFolder,
-        .seed = options.seed,
-        .video = draws ? EngineSettings::Video::Offscreen : EngineSettings::Video::None,
-        .sound = options.audioFile.empty() ? EngineSettings::Sound::None : EngineSettings::Sound::Loopback,
-        .width = options.width,
-        .height = options.height,
-    });
-    if (!options.language.empty() && !Localization::SetLanguage(options.language))
-        throw std::runtime_error(fmt::format("there is no language '{}'", options.language));
-
+    const EngineSettings::Video video = options.window ? EngineSettings::Video::Window
+                                        : draws        ? EngineSettings::Video::Offscreen
+                                                       : EngineSettings::Video::None;
+    const EngineSettings::Sound sound = !options.audioFile.empty() ? EngineSettings::Sound::Loopback
+                                        : options.window           ? EngineSettings::Sound::Device
+                                                                   : EngineSettings::Sound::None;
+    // Before the engine starts, so that what it says as it opens the window and the sound device counts too.
     Log::Redirect([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Info || IsExpected(line))
             Log::Print(Log::Level::Info, line);
         else if ((level == Log::Level::Error ? _errors : _warnings).emplace(line).second)
             Log::Print(level, line);
     });
+    try {
+        Start(video, sound);
+    } catch (...) {
+        _engine.reset();
+        Log::Redirect({});
+        throw;
+    }
+}
+
+void Session::Start(EngineSettings::Video video, EngineSettings::Sound sound) {
+    _engine.emplace(EngineSettings{
+        .contentFolders = options.contentFolders,
+        .saveFolder = options.saveFolder.empty() ? _freshSaveFolder.Path() : options.saveFolder,
+        .cloudFolder = options.cloudFolder,
+        .seed = options.seed,
+        .video = video,
+        .sound = sound,
+        .width = options.width,
+        .height = options.height,
+        .title = options.window ? "Sinkwell" : "",
+    });
+    // With a window, SDL turns Ctrl+C and a kill into a request to quit, which only the game's own loop reads: the
+    // robot stops at once, as it does without one.
+    if (options.window) {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+    if (!options.language.empty() && !Localization::SetLanguage(options.language))
+        throw std::runtime_error(fmt::format("there is no language '{}'", options.language));
 }
 
 Session::~Session() {

@@ -28,6 +28,8 @@ public:
     const Options options;
 
 private:
+    void Start(EngineSettings::Video video, EngineSettings::Sound sound);
+
     TemporaryFolder _freshSaveFolder;
     std::set<std::string, std::less<>> _errors, _warnings;
     std::optional<Engine> _engine;

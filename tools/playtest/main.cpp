@@ -60,6 +60,9 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--earns", options.earns,
                    "With level or story: fail unless the save has earned these achievements by the end")
         ->delimiter(',');
+    app.add_flag("--window", options.window,
+                 "Draw every frame into a window on the display and play through the sound device, as the game does");
+    app.add_flag("--memory", options.memory, "Print what the game holds in each scene, as it leaves it");
     app.add_option("--language", options.language);
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
     app.add_option("--cloud-dir", options.cloudFolder, "Share progress through this folder; default: signed out");
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
     Options options;
     const Command* chosen = nullptr;
 
-    CLI::App app("Plays and checks Sinkwell on a simulated clock, with no display or sound device.");
+    CLI::App app(
+        "Plays and checks Sinkwell on a simulated clock, with no display or sound device unless --window is given.");
     app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
     AddOptions(app, options);
     for (const Command& command : COMMANDS) {

@@ -353,7 +353,7 @@ TEST_F(Drawing, ASnapshotKeepsWhatItsCameraSawTheRightWayUp) {
     EXPECT_THAT(Pixel(80, 20), Shows(Color::BLACK));
 }
 
-TEST_F(Drawing, APictureSurvivesPngAndIsUploadedAgainWhenEdited) {
+TEST_F(Drawing, APictureSurvivesPngLetsGoOfItsBytesOnceUploadedAndIsUploadedAgainWhenEdited) {
     Image{1, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(scratch / "two.png");
     std::ifstream file(scratch / "two.png", std::ios::binary);
     Content::AddFile("textures/two.png", {std::istreambuf_iterator<char>(file), {}});
@@ -364,9 +364,12 @@ TEST_F(Drawing, APictureSurvivesPngAndIsUploadedAgainWhenEdited) {
     EXPECT_THAT(Pixel(50, 40), Shows(Color::RED));
     EXPECT_THAT(Pixel(50, 60), Shows(Color::GREEN));
     Texture& texture = *Named<Renderer>("Screen").GetMaterial()->GetTexture("_MainTex");
-    texture.image.bytes[1] = 255;
+    EXPECT_THAT(texture.image.bytes, testing::IsEmpty()); // The driver has its own copy.
+    EXPECT_THAT(Pixel(50, 60), Shows(Color::GREEN));
+    texture.Pixels().bytes[1] = 255;
     texture.MarkChanged();
     EXPECT_THAT(Pixel(50, 40), Shows(Color{1, 1, 0}));
+    EXPECT_THAT(texture.image.bytes, testing::SizeIs(8)); // An edited picture cannot be read again from its file.
 }
 
 TEST_F(Drawing, LinesTrailsAndTubesFollowTheirPoints) {

@@ -1,17 +1,11 @@
 #include "core/deliveries/NuvDelivery.h"
 #include "core/save/DataManager.h"
-#include "platform/audio/Mixer.h"
-#include "platform/base/PerRun.h"
-#include "platform/scene/World.h"
+#include "playtest/MemoryUse.h"
 #include "playtest/Playthrough.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/robot/Robot.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
-#include <unistd.h>
-
-#include <fstream>
 
 namespace {
 
@@ -25,28 +19,6 @@ constexpr int WARM_ROUNDS = 2;
 /// How far the heap may drift between the end of warming and the last round.
 constexpr double SLACK_MIB = 1;
 
-struct Footprint {
-    double heapMiB = 0; ///< Taken from the allocator, and not given back.
-    double residentMiB = 0;
-    int objects = 0;
-    int sounds = 0; ///< Voices that the mixer holds: playing, paused or fading out.
-
-    static Footprint Now() {
-        const struct mallinfo2 heap = mallinfo2();
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        return {.heapMiB = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-                .residentMiB = static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20),
-                .objects = World::ObjectCount(),
-                .sounds = static_cast<int>(PerRun<Mixer>().Voices().size())};
-    }
-
-    std::string Json() const {
-        return fmt::format(R"("heapMiB": {:.3f}, "residentMiB": {:.1f}, "objects": {}, "sounds": {})", heapMiB,
-                           residentMiB, objects, sounds);
-    }
-};
-
 std::vector<std::string> EveryDeliveryScene() {
     std::vector<std::string> scenes;
     for (const Ref<NuvDelivery> delivery : DataManager::GetDeliveryList())
@@ -59,7 +31,7 @@ std::vector<std::string> EveryDeliveryScene() {
 bool RunLoads(const Options& options) {
     const int rounds = options.subject.empty() ? DEFAULT_ROUNDS : std::stoi(options.subject);
     Playthrough playthrough(options);
-    Footprint warm, last;
+    MemoryUse warm, last;
     const auto play = [&] {
         playthrough.Begin("titlescreen");
         const std::vector<std::string> scenes = EveryDeliveryScene();
@@ -71,7 +43,7 @@ bool RunLoads(const Options& options) {
                 robot.QuitToTitle();
             }
             playthrough.RunFor(TITLE_SECONDS);
-            last = Footprint::Now();
+            last = MemoryUse::Now();
             if (round == WARM_ROUNDS)
                 warm = last;
             fmt::print(R"(round {}: {{{}}})"

@@ -68,17 +68,23 @@ void GpuCache::BindMesh(const Mesh& mesh) {
 }
 
 GLuint GpuCache::TextureName(Texture* texture) {
-    if (!texture || (!texture->IsRenderTarget() && texture->Pixels().bytes.empty()))
+    if (!texture)
+        return _white;
+    if (texture->IsRenderTarget()) {
+        const GpuTexture& copy = _textures[texture->Id()];
+        return copy.target ? copy.target->ColorTexture() : _white;
+    }
+    if (const auto known = _textures.find(texture->Id());
+        known != _textures.end() && known->second.revision == texture->Revision())
+        return known->second.pixels;
+    if (texture->Pixels().bytes.empty())
         return _white;
     GpuTexture& copy = _textures[texture->Id()];
-    if (texture->IsRenderTarget())
-        return copy.target ? copy.target->ColorTexture() : _white;
-    if (copy.revision != texture->Revision()) {
-        copy.revision = texture->Revision();
-        glBindTexture(GL_TEXTURE_2D, copy.pixels);
-        Upload(texture->image);
-        SetSampling(texture->smooth, texture->repeat);
-    }
+    copy.revision = texture->Revision();
+    glBindTexture(GL_TEXTURE_2D, copy.pixels);
+    Upload(texture->image);
+    SetSampling(texture->smooth, texture->repeat);
+    texture->ReleasePixels();
     return copy.pixels;
 }
 

@@ -15,6 +15,11 @@ void Texture::MakeRenderTarget(int width, int height) {
     MarkChanged();
 }
 
+void Texture::MarkChanged() {
+    ++_revision;
+    _file.clear();
+}
+
 void Texture::Read(const Node& node, Reader& reader) {
     reader.ReadFields(node, *this, {"file", "target"});
     if (const Node* target = node.Find("target")) {
@@ -31,11 +36,11 @@ void Texture::Read(const Node& node, Reader& reader) {
     if (!measured)
         file.Fail(file.AsString() + " is not a picture");
     image = std::move(*measured);
-    _undecoded = file.AsString();
     MarkChanged();
+    _file = _undecoded = file.AsString();
 }
 
-const Image& Texture::Pixels() {
+Image& Texture::Pixels() {
     if (_undecoded.empty())
         return image;
     const std::string file = std::exchange(_undecoded, {});
@@ -44,4 +49,11 @@ const Image& Texture::Pixels() {
     else
         Log::Error("{} is not a picture", file);
     return image;
+}
+
+void Texture::ReleasePixels() {
+    if (_file.empty() || !_undecoded.empty())
+        return;
+    image.bytes = {};
+    _undecoded = _file;
 }
