@@ -6,7 +6,8 @@
 set -euo pipefail
 playtest=$1
 
-first_house() { "$playtest" level scn_first_house --seed 3 --fps 20 "$@"; }
+# A window fits the display, and SDL's offscreen one is 1024x768: so both runs take a size that fits it as it stands.
+first_house() { "$playtest" level scn_first_house --seed 3 --fps 20 --size 1024x576 "$@"; }
 state() { grep -o '"stateHash": "[0-9a-f]*"' <<<"$1"; }
 
 headless=$(first_house | tail -n 1)
