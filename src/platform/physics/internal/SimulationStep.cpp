@@ -81,7 +81,6 @@ void Simulation::Step() {
     WakeWhatWasDisturbed();
     Solve();
     Advance();
-    WriteObjects();
     Report();
 }
 
@@ -120,24 +119,60 @@ void Simulation::Solve() {
     _solver.EndStep();
 }
 
+/// Moves each body, then its fixtures and its object, and puts its island to sleep if that has come to rest. Every
+/// sweep is against the fixtures as they stood before the step; but a body's fixtures that no sweep can meet follow it
+/// at once, while it is still in the cache, and so island by island until the first that one can meet.
 void Simulation::Advance() {
-    // Every sweep is against the fixtures as they stood before the step.
-    for (Body* body : _solver.Bodies())
-        body->Advance(FreeShareOfNudge(*body), FreeShareOfStep(*body));
-    for (Body* body : _solver.Bodies()) {
+    MarkObstaclesOfSweeps();
+    const std::span<Body* const> bodies = _solver.Bodies();
+    std::size_t begin = 0, settled = 0;
+    bool waiting = false;
+    for (std::size_t end : _solver.IslandEnds()) {
+        const auto island = bodies.subspan(begin, end - begin);
+        for (Body* body : island) {
+            body->Advance(FreeShareOfNudge(*body), FreeShareOfStep(*body));
+            waiting = waiting || body->obstacleStep == _step;
+        }
+        if (!waiting) {
+            Settle(island);
+            settled = end;
+        }
+        begin = end;
+    }
+
+    begin = settled;
+    for (std::size_t end : _solver.IslandEnds())
+        if (end > settled) {
+            Settle(bodies.subspan(begin, end - begin));
+            begin = end;
+        }
+    _displaced.Drain([](Body& body) { body.WriteObject(); });
+}
+
+/// Marks the moving bodies that a sweep may meet in this step.
+void Simulation::MarkObstaclesOfSweeps() {
+    for (const Body* sweeper : _sweepers) {
+        if (sweeper->solvedStep != _step)
+            continue;
+        for (const Fixture* fixture : sweeper->fixtures)
+            for (const Pair* pair : fixture->pairs)
+                if (Body* obstacle = pair->Other(*fixture).DynamicBody();
+                    obstacle && CanStop(pair->Other(*fixture), *pair, *sweeper))
+                    obstacle->obstacleStep = _step;
+    }
+}
+
+void Simulation::Settle(std::span<Body* const> island) {
+    for (Body* body : island) {
         for (Fixture* fixture : body->fixtures) {
             fixture->Place(body->Pivot() * fixture->poseInBody);
             fixture->changedStep = _step;
             _broadphase.Fit(*fixture);
         }
     }
-    _solver.PutRestingIslandsToSleep();
-}
-
-void Simulation::WriteObjects() {
-    for (Body* body : _solver.Bodies())
+    Solver::PutToSleepIfResting(island);
+    for (const Body* body : island)
         body->WriteObject();
-    _displaced.Drain([](Body& body) { body.WriteObject(); });
 }
 
 /// Triggers are tested where things have just arrived, so that a layer change made on entry counts in the next step.
