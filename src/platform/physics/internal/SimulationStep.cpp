@@ -112,11 +112,24 @@ void Simulation::WakeWhatWasDisturbed() {
 }
 
 void Simulation::Solve() {
+    CollideMovingPairs();
     _solver.BeginStep(_step);
     for (Body* body : _bodies)
         if (body->IsMoving())
             _solver.AddIslandOf(*body);
     _solver.EndStep();
+}
+
+/// Works out the contacts of every moving body at once, where they can be shared out: the islands are found by them.
+void Simulation::CollideMovingPairs() {
+    _movingPairs.clear();
+    for (const Body* body : _bodies)
+        if (body->IsMoving())
+            for (const Fixture* fixture : body->fixtures)
+                for (Pair* pair : fixture->pairs)
+                    if (!pair->isTrigger)
+                        _movingPairs.push_back(pair);
+    _narrowphase.CollideOnTheirOwn(_movingPairs, _step);
 }
 
 /// Moves each body, then its fixtures and its object, and puts its island to sleep if that has come to rest. Every
