@@ -71,3 +71,18 @@ TEST_F(DeterminismTest, AHeapThrownAtARampALidAndAHoleEndsExactlyAsItAlwaysHas) 
     }
     EXPECT_THAT(hashes, testing::Each(testing::Eq(PINNED)));
 }
+
+TEST_F(DeterminismTest, ManyCratesDroppedApartEndExactlyAsTheyAlwaysHave) {
+    constexpr std::string_view PINNED = "3fe40be1676000d9";
+    std::string crates;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 at = Vector3(i % 20 * 1.5f - 15, 1 + Random::Range(0.0f, 2), i / 20 * 1.5f - 15);
+        const Vector3 turn = Random::InsideUnitSphere() * 30.0f;
+        crates += fmt::format(
+            "- {{name: Crate{}, at: [{}, {}, {}], turn: [{}, {}, {}], Rigidbody: {{}}, BoxCollider: {{}}}}\n", i, at.x,
+            at.y, at.z, turn.x, turn.y, turn.z);
+    }
+    LoadOnGround(crates);
+    RunFor(2);
+    EXPECT_EQ(fmt::format("{:016x}", PoseHash()), PINNED);
+}
