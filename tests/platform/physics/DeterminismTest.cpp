@@ -72,11 +72,12 @@ TEST_F(DeterminismTest, AHeapThrownAtARampALidAndAHoleEndsExactlyAsItAlwaysHas) 
     EXPECT_THAT(hashes, testing::Each(testing::Eq(PINNED)));
 }
 
-TEST_F(DeterminismTest, ManyCratesDroppedApartEndExactlyAsTheyAlwaysHave) {
-    constexpr std::string_view PINNED = "3fe40be1676000d9";
+/// Enough for a step to share their contacts out among threads, those between two crates too.
+TEST_F(DeterminismTest, ManyCratesDroppedSideBySideEndExactlyAsTheyAlwaysHave) {
+    constexpr std::string_view PINNED = "d78a8baf99302643";
     std::string crates;
     for (int i = 0; i < 400; ++i) {
-        const Vector3 at = Vector3(i % 20 * 1.5f - 15, 1 + Random::Range(0.0f, 2), i / 20 * 1.5f - 15);
+        const Vector3 at = Vector3(i % 20 * 1.1f - 11, 1 + Random::Range(0.0f, 2), i / 20 * 1.1f - 11);
         const Vector3 turn = Random::InsideUnitSphere() * 30.0f;
         crates += fmt::format(
             "- {{name: Crate{}, at: [{}, {}, {}], turn: [{}, {}, {}], Rigidbody: {{}}, BoxCollider: {{}}}}\n", i, at.x,

@@ -121,14 +121,17 @@ void Simulation::Solve() {
 }
 
 /// Works out the contacts of every moving body at once, where they can be shared out: the islands are found by them.
+/// A pair of two moving bodies is taken once, from its first side, so that no two threads collide it.
 void Simulation::CollideMovingPairs() {
     _movingPairs.clear();
     for (const Body* body : _bodies)
         if (body->IsMoving())
             for (const Fixture* fixture : body->fixtures)
-                for (Pair* pair : fixture->pairs)
-                    if (!pair->isTrigger)
+                for (Pair* pair : fixture->pairs) {
+                    const Body* other = pair->Other(*fixture).body;
+                    if (!pair->isTrigger && (pair->a == fixture || !other || !other->IsMoving()))
                         _movingPairs.push_back(pair);
+                }
     _narrowphase.CollideOnTheirOwn(_movingPairs, _step);
 }
 
