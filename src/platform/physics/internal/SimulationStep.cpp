@@ -85,11 +85,13 @@ void Simulation::Step() {
 }
 
 void Simulation::Accelerate() {
+    _accelerated.clear();
     for (Body* body : _bodies) {
         if (!body->IsMoving()) {
             body->Stop();
             continue;
         }
+        _accelerated.push_back(body);
         body->Accelerate();
         for (Fixture* fixture : body->fixtures)
             _broadphase.Fit(*fixture, ToBullet(TravelOf(*body)));
@@ -120,11 +122,12 @@ void Simulation::Solve() {
     _solver.EndStep();
 }
 
-/// Works out the contacts of every moving body at once, where they can be shared out: the islands are found by them.
-/// A pair of two moving bodies is taken once, from its first side, so that no two threads collide it.
+/// Works out the contacts of the bodies that moved on their own at once, where they can be shared out: the islands are
+/// found by them. Those that woke since are left for the islands. A pair of two moving bodies is taken once, from its
+/// first side, so that no two threads collide it.
 void Simulation::CollideMovingPairs() {
     _movingPairs.clear();
-    for (const Body* body : _bodies)
+    for (const Body* body : _accelerated)
         if (body->IsMoving())
             for (const Fixture* fixture : body->fixtures)
                 for (Pair* pair : fixture->pairs) {
