@@ -74,10 +74,10 @@ TEST_F(DeterminismTest, AHeapThrownAtARampALidAndAHoleEndsExactlyAsItAlwaysHas) 
 
 /// Enough for a step to share their contacts out among threads, those between two crates too.
 TEST_F(DeterminismTest, ManyCratesDroppedSideBySideEndExactlyAsTheyAlwaysHave) {
-    constexpr std::string_view PINNED = "d78a8baf99302643";
+    constexpr std::string_view PINNED = "46186990da32bf02";
     std::string crates;
-    for (int i = 0; i < 400; ++i) {
-        const Vector3 at = Vector3(i % 20 * 1.1f - 11, 1 + Random::Range(0.0f, 2), i / 20 * 1.1f - 11);
+    for (int i = 0; i < 1100; ++i) {
+        const Vector3 at = Vector3(i % 25 * 1.1f - 14, 1 + Random::Range(0.0f, 2), i / 25 * 1.1f - 24);
         const Vector3 turn = Random::InsideUnitSphere() * 30.0f;
         crates += fmt::format(
             "- {{name: Crate{}, at: [{}, {}, {}], turn: [{}, {}, {}], Rigidbody: {{}}, BoxCollider: {{}}}}\n", i, at.x,
