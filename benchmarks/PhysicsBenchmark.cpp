@@ -4,7 +4,7 @@
 
 namespace {
 
-/// The time is that of one frame of the engine. `overBullet` should stay at or below 1.2.
+/// The time is that of one frame of the engine. `overBullet` should stay at or below 0.9.
 void FrameWithAwakeBoxes(benchmark::State& state) {
     for (auto _ : state) {
         const BoxTimings timings = MeasureBoxes(static_cast<int>(state.range(0)));

@@ -23,7 +23,7 @@ constexpr Command COMMANDS[] = {
     {"shot", "SCENE", true, RunShot, "Picture a scene, once it has settled, in --out"},
     {"sheet", "FOLDER", true, RunSheet, "Picture a folder's models or templates in --out"},
     {"sound", "CUE", true, RunSound, "Play one cue, for --seconds or its own length, into --audio"},
-    {"bench", nullptr, false, RunBench, "Measure speed and size"},
+    {"bench", "PART", false, RunBench, "Measure speed and size; with PART \"boxes\", only the boxes' figures"},
     {"budget", nullptr, false, RunBudget, "Count what each camera shot of each delivery draws, against the budget"},
     {"reference", nullptr, false, RunReference, "Write the page of every component's fields and operations, to --out"},
     {"kills", "COUNT", false, RunKills,

@@ -8,7 +8,8 @@
 /// be seen. A change that means to alter these results pins the new hash, and says why, in the same commit.
 class DeterminismTest : public PhysicsTest {
 protected:
-    /// A heap of every solid shape, thrown by the game's generator at a ramp, a hinged lid and a hole.
+    /// A heap of every solid shape, thrown by the game's generator at a ramp, a hinged lid and a hole. Every third
+    /// thing is hurled down into the others, and sweeps against them as they move, as falling things do.
     void LoadHeap() {
         static constexpr const char* SHAPES[] = {
             "BoxCollider: {size: [0.8, 0.5, 1.2]}", "SphereCollider: {radius: 0.4}",
@@ -29,11 +30,15 @@ protected:
             const Vector3 at = Random::InsideUnitSphere() * 5.0f + Vector3(0, 7, 0);
             const Vector3 turn = Random::InsideUnitSphere() * 180.0f;
             const float mass = Random::Range(0.3f, 3);
-            heap +=
-                fmt::format("- {{name: Thing{}, at: [{}, {}, {}], turn: [{}, {}, {}], Rigidbody: {{mass: {}}}, {}}}\n",
-                            i, at.x, at.y, at.z, turn.x, turn.y, turn.z, mass, SHAPES[i % std::size(SHAPES)]);
+            const char* detection = i % 3 == 0 ? "Continuous" : "Discrete";
+            heap += fmt::format("- {{name: Thing{}, at: [{}, {}, {}], turn: [{}, {}, {}], "
+                                "Rigidbody: {{mass: {}, collisionDetection: {}}}, {}}}\n",
+                                i, at.x, at.y, at.z, turn.x, turn.y, turn.z, mass, detection,
+                                SHAPES[i % std::size(SHAPES)]);
         }
         LoadOnGround(heap);
+        for (int i = 0; i < 48; i += 3)
+            BodyOf(fmt::format("Thing{}", i)).SetVelocity({0, -40, 0});
         Witness("Mouth").onEnter = [](Collider& other) { other.Owner().SetLayer(Layers::Named("Fall")); };
         Witness("Mouth").onExit = [](Collider& other) { other.Owner().SetLayer(0); };
     }
@@ -52,7 +57,7 @@ protected:
 };
 
 TEST_F(DeterminismTest, AHeapThrownAtARampALidAndAHoleEndsExactlyAsItAlwaysHas) {
-    constexpr std::string_view PINNED = "0278baf9a34131e7";
+    constexpr std::string_view PINNED = "d93612ad02770c0d";
     std::vector<std::string> hashes;
     for (int run = 0; run < 2; ++run) {
         Restart();
@@ -65,4 +70,20 @@ TEST_F(DeterminismTest, AHeapThrownAtARampALidAndAHoleEndsExactlyAsItAlwaysHas) 
         EXPECT_LT(Named("Lid").Forward().y, -0.2f) << "the lid swings down";
     }
     EXPECT_THAT(hashes, testing::Each(testing::Eq(PINNED)));
+}
+
+/// Enough for a step to share their contacts out among threads, those between two crates too.
+TEST_F(DeterminismTest, ManyCratesDroppedSideBySideEndExactlyAsTheyAlwaysHave) {
+    constexpr std::string_view PINNED = "46186990da32bf02";
+    std::string crates;
+    for (int i = 0; i < 1100; ++i) {
+        const Vector3 at = Vector3(i % 25 * 1.1f - 14, 1 + Random::Range(0.0f, 2), i / 25 * 1.1f - 24);
+        const Vector3 turn = Random::InsideUnitSphere() * 30.0f;
+        crates += fmt::format(
+            "- {{name: Crate{}, at: [{}, {}, {}], turn: [{}, {}, {}], Rigidbody: {{}}, BoxCollider: {{}}}}\n", i, at.x,
+            at.y, at.z, turn.x, turn.y, turn.z);
+    }
+    LoadOnGround(crates);
+    RunFor(2);
+    EXPECT_EQ(fmt::format("{:016x}", PoseHash()), PINNED);
 }

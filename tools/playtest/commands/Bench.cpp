@@ -136,7 +136,20 @@ bool RunBudget(const Options& options) {
     return within;
 }
 
+bool RunBoxesBench() {
+    const double over500 = MeasureBoxes(500).Ratio(), over2000 = MeasureBoxes(2000).Ratio();
+    fmt::print(R"({{"overBullet500": {:.2f}, "overBullet2000": {:.2f}}})"
+               "\n",
+               over500, over2000);
+    return true;
+}
+
 bool RunBench(const Options& options) {
+    if (options.subject == "boxes")
+        return RunBoxesBench();
+    if (!options.subject.empty())
+        throw std::runtime_error(
+            fmt::format("bench measures everything, or \"boxes\" alone, not \"{}\"", options.subject));
     const std::vector<std::string> scenes = DeliveryScenes(options);
     std::vector<Figures> figures;
     for (const std::string& scene : scenes)

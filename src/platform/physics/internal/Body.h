@@ -60,6 +60,7 @@ public:
     Vector3 velocityBeforeStep{};
 
     int solvedStep = -1;
+    int obstacleStep = -1; ///< The last step in which another body's sweep met one of its fixtures.
     int slot = -1, staleSlot = -1, weighSlot = -1, displacedSlot = -1;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/physics/internal/Narrowphase.h"
 
+#include "platform/base/Workers.h"
+
 #include "platform/physics/internal/Body.h"
 #include "platform/physics/internal/Convert.h"
 #include "platform/physics/internal/Solver.h"
@@ -7,6 +9,10 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 namespace {
+
+/// Fewer take longer to share out, on a busy machine, than to collide on one thread: 500 boxes' contacts take 0.4 ms.
+constexpr std::size_t FEWEST_TO_SHARE = 1024;
+constexpr std::size_t PAIRS_AT_A_TIME = 32;
 
 constexpr float SLIDING_SPEED = 0.1f;
 /// Deeper overlaps are undone no faster than this one.
@@ -87,6 +93,12 @@ private:
     std::size_t _count = 0;
 };
 
+/// Convex shapes whose algorithm and manifold are made already: the algorithm writes only to that manifold. Making
+/// either takes from the dispatcher's pools, and the rim and meshes use memory that is shared.
+bool IsOnItsOwn(const Pair& pair) {
+    return pair.algorithm && pair.manifolds[0] && pair.a->shape.IsConvex() && pair.b->shape.IsConvex();
+}
+
 } // namespace
 
 bool Pair::HasPoints() const {
@@ -110,6 +122,19 @@ Narrowphase::Narrowphase() {
 void Narrowphase::Collide(Pair& pair, int step) {
     if (std::exchange(pair.collidedStep, step) != step)
         pair.b->IsRim() ? CollideWithRim(pair) : CollideShapes(pair);
+}
+
+void Narrowphase::CollideOnTheirOwn(std::span<Pair* const> pairs, int step) {
+    _onTheirOwn.clear();
+    for (Pair* pair : pairs)
+        if (pair->collidedStep != step && IsOnItsOwn(*pair))
+            _onTheirOwn.push_back(pair);
+    if (_onTheirOwn.size() < FEWEST_TO_SHARE)
+        return;
+    Workers::Share(_onTheirOwn.size(), PAIRS_AT_A_TIME, [&](std::size_t begin, std::size_t end) {
+        for (Pair* pair : std::span(_onTheirOwn).subspan(begin, end - begin))
+            Collide(*pair, step);
+    });
 }
 
 void Narrowphase::Reset(Pair& pair) {

@@ -15,6 +15,9 @@ public:
 
     /// Does nothing if it has already been done for that step.
     void Collide(Pair& pair, int step);
+    /// Collides those of the pairs that touch nothing but their own while doing so, sharing them out among threads if
+    /// there are many. The rest are left for `Collide`.
+    void CollideOnTheirOwn(std::span<Pair* const> pairs, int step);
     /// Drops the pair's points and all that refers to its fixtures' shapes and bodies.
     void Reset(Pair& pair);
 
@@ -30,5 +33,6 @@ private:
     btConvexConvexAlgorithm::CreateFunc _flatFaces{&_penetration};
     btDispatcherInfo _info;
     btManifoldArray _found;
+    std::vector<Pair*> _onTheirOwn;
     RimContacts _rim;
 };

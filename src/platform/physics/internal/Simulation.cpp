@@ -149,9 +149,13 @@ void Simulation::CatchUp(Fixture& fixture) {
 }
 
 void Simulation::NoticeChangedFields() {
-    for (Body* body : _bodies)
+    _sweepers.clear();
+    for (Body* body : _bodies) {
         if (body->IsOutOfDate())
             _staleBodies.Add(*body);
+        if (body->component.collisionDetection == CollisionDetection::Continuous)
+            _sweepers.push_back(body);
+    }
     for (Fixture* fixture : _fixtures) {
         if (fixture->IsOutOfShape())
             _staleFixtures.Add(*fixture);

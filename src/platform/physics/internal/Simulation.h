@@ -62,8 +62,10 @@ private:
     void Accelerate();
     void WakeWhatWasDisturbed();
     void Solve();
+    void CollideMovingPairs();
     void Advance();
-    void WriteObjects();
+    void MarkObstaclesOfSweeps();
+    void Settle(std::span<Body* const> island);
     void Report();
     void BreakJoints();
 
@@ -83,5 +85,8 @@ private:
     Roster<Body, &Body::weighSlot> _toWeigh;
     Roster<Fixture, &Fixture::movedSlot> _moved;   ///< By their transforms, since the last step.
     Roster<Body, &Body::displacedSlot> _displaced; ///< Their objects were carried along by a simulated parent.
+    std::vector<Body*> _accelerated;               ///< In this step, in order.
+    std::vector<Pair*> _movingPairs;
+    std::vector<Body*> _sweepers; ///< Those that sweep against moving bodies too, as found at the start of the step.
     std::vector<std::pair<Ref<Joint>, float>> _broken;
 };

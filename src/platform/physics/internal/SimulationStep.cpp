@@ -81,16 +81,17 @@ void Simulation::Step() {
     WakeWhatWasDisturbed();
     Solve();
     Advance();
-    WriteObjects();
     Report();
 }
 
 void Simulation::Accelerate() {
+    _accelerated.clear();
     for (Body* body : _bodies) {
         if (!body->IsMoving()) {
             body->Stop();
             continue;
         }
+        _accelerated.push_back(body);
         body->Accelerate();
         for (Fixture* fixture : body->fixtures)
             _broadphase.Fit(*fixture, ToBullet(TravelOf(*body)));
@@ -113,6 +114,7 @@ void Simulation::WakeWhatWasDisturbed() {
 }
 
 void Simulation::Solve() {
+    CollideMovingPairs();
     _solver.BeginStep(_step);
     for (Body* body : _bodies)
         if (body->IsMoving())
@@ -120,24 +122,76 @@ void Simulation::Solve() {
     _solver.EndStep();
 }
 
+/// Works out the contacts of the bodies that moved on their own at once, where they can be shared out: the islands are
+/// found by them. Those that woke since are left for the islands. A pair of two moving bodies is taken once, from its
+/// first side, so that no two threads collide it.
+void Simulation::CollideMovingPairs() {
+    _movingPairs.clear();
+    for (const Body* body : _accelerated)
+        if (body->IsMoving())
+            for (const Fixture* fixture : body->fixtures)
+                for (Pair* pair : fixture->pairs) {
+                    const Body* other = pair->Other(*fixture).body;
+                    if (!pair->isTrigger && (pair->a == fixture || !other || !other->IsMoving()))
+                        _movingPairs.push_back(pair);
+                }
+    _narrowphase.CollideOnTheirOwn(_movingPairs, _step);
+}
+
+/// Moves each body, then its fixtures and its object, and puts its island to sleep if that has come to rest. Every
+/// sweep is against the fixtures as they stood before the step; but a body's fixtures that no sweep can meet follow it
+/// at once, while it is still in the cache, and so island by island until the first that one can meet.
 void Simulation::Advance() {
-    // Every sweep is against the fixtures as they stood before the step.
-    for (Body* body : _solver.Bodies())
-        body->Advance(FreeShareOfNudge(*body), FreeShareOfStep(*body));
-    for (Body* body : _solver.Bodies()) {
+    MarkObstaclesOfSweeps();
+    const std::span<Body* const> bodies = _solver.Bodies();
+    std::size_t begin = 0, settled = 0;
+    bool waiting = false;
+    for (std::size_t end : _solver.IslandEnds()) {
+        const auto island = bodies.subspan(begin, end - begin);
+        for (Body* body : island) {
+            body->Advance(FreeShareOfNudge(*body), FreeShareOfStep(*body));
+            waiting = waiting || body->obstacleStep == _step;
+        }
+        if (!waiting) {
+            Settle(island);
+            settled = end;
+        }
+        begin = end;
+    }
+
+    begin = settled;
+    for (std::size_t end : _solver.IslandEnds())
+        if (end > settled) {
+            Settle(bodies.subspan(begin, end - begin));
+            begin = end;
+        }
+    _displaced.Drain([](Body& body) { body.WriteObject(); });
+}
+
+/// Marks the moving bodies that a sweep may meet in this step.
+void Simulation::MarkObstaclesOfSweeps() {
+    for (const Body* sweeper : _sweepers) {
+        if (sweeper->solvedStep != _step)
+            continue;
+        for (const Fixture* fixture : sweeper->fixtures)
+            for (const Pair* pair : fixture->pairs)
+                if (Body* obstacle = pair->Other(*fixture).DynamicBody();
+                    obstacle && CanStop(pair->Other(*fixture), *pair, *sweeper))
+                    obstacle->obstacleStep = _step;
+    }
+}
+
+void Simulation::Settle(std::span<Body* const> island) {
+    for (Body* body : island) {
         for (Fixture* fixture : body->fixtures) {
             fixture->Place(body->Pivot() * fixture->poseInBody);
             fixture->changedStep = _step;
             _broadphase.Fit(*fixture);
         }
     }
-    _solver.PutRestingIslandsToSleep();
-}
-
-void Simulation::WriteObjects() {
-    for (Body* body : _solver.Bodies())
+    Solver::PutToSleepIfResting(island);
+    for (const Body* body : island)
         body->WriteObject();
-    _displaced.Drain([](Body& body) { body.WriteObject(); });
 }
 
 /// Triggers are tested where things have just arrived, so that a layer change made on entry counts in the next step.

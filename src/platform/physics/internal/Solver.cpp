@@ -95,12 +95,7 @@ void Solver::convertJoints(btTypedConstraint** joints, int count, const btContac
     }
 }
 
-void Solver::PutRestingIslandsToSleep() {
-    std::size_t begin = 0;
-    for (std::size_t end : _islandEnds) {
-        const auto island = std::span(_bodies).subspan(begin, end - begin);
-        if (std::ranges::all_of(island, &Body::IsDrowsy))
-            std::ranges::for_each(island, &Body::Sleep);
-        begin = end;
-    }
+void Solver::PutToSleepIfResting(std::span<Body* const> island) {
+    if (std::ranges::all_of(island, &Body::IsDrowsy))
+        std::ranges::for_each(island, &Body::Sleep);
 }

@@ -23,9 +23,11 @@ public:
     void AddIslandOf(Body& body);
     void EndStep() { SolveBatch(); }
 
-    /// Every body of this step's islands.
+    /// Every body of this step's islands, island after island.
     std::span<Body* const> Bodies() const { return _bodies; }
-    void PutRestingIslandsToSleep();
+    /// Where each island ends in `Bodies`.
+    std::span<const std::size_t> IslandEnds() const { return _islandEnds; }
+    static void PutToSleepIfResting(std::span<Body* const> island);
 
 private:
     void Reach(Body* body);
