@@ -8,7 +8,20 @@
 
 namespace {
 
-using LastDelivery = WholeGameTest;
+class LastDelivery : public WholeGameTest {
+protected:
+    /// From a fresh start, to the flight with its card read and the remote in hand.
+    void StartFlight() {
+        Launch();
+        const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
+        DataManager::SetCurrentDelivery(flight);
+        RM::sceneManager->Play(flight->scene);
+        ASSERT_TRUE(Reaches("scn_epilogue"));
+        RM::levelSettings->OnCalendarComplete(); // The card is read.
+        ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3))
+            << "the drone hands it over";
+    }
+};
 
 int StoryLength() {
     return static_cast<int>(std::ranges::count_if(
@@ -20,13 +33,7 @@ int StoryLength() {
 // Flown straight up the street at the height it lifts off to, the drone meets the frittle's ring under its hole. The
 // camera rides the remote's target, which waits there for the drone instead of flying on and leaving it behind.
 TEST_F(LastDelivery, ADroneThatTheFrittleHoldsBackStaysInView) {
-    Launch();
-    const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
-    DataManager::SetCurrentDelivery(flight);
-    RM::sceneManager->Play(flight->scene);
-    ASSERT_TRUE(Reaches("scn_epilogue"));
-    RM::levelSettings->OnCalendarComplete();
-    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3));
+    ASSERT_NO_FATAL_FAILURE(StartFlight());
     RunFor(2); // It lifts off.
 
     RM::nuvQuadcopterController->OnHoldUIButton(NuvQuadcopterController::BUTTON_FORWARD);
@@ -41,16 +48,10 @@ TEST_F(LastDelivery, ADroneThatTheFrittleHoldsBackStaysInView) {
 // Landing the drone is the end of the story: the save says so, the next run continues at the flight, and the level
 // select then offers every delivery, the flight last.
 TEST_F(LastDelivery, LandingTheDroneFinishesTheGame) {
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(StartFlight());
     const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
     ASSERT_EQ(flight->scene, "scn_epilogue");
     EXPECT_TRUE(flight->completesGame);
-    DataManager::SetCurrentDelivery(flight);
-    RM::sceneManager->Play(flight->scene);
-    ASSERT_TRUE(Reaches("scn_epilogue"));
-
-    RM::levelSettings->OnCalendarComplete(); // The card is read.
-    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3)) << "the drone hands it over";
     EXPECT_FALSE(DataManager::GetGameComplete());
     RM::nuvQuadcopterController->OnHoldUIButton(NuvQuadcopterController::BUTTON_QUIT);
     ASSERT_TRUE(RM::nuvpopup->GetIsShowing());
@@ -70,13 +71,7 @@ TEST_F(LastDelivery, LandingTheDroneFinishesTheGame) {
 // Flown low beside the houses and turned to face the street, the drone would leave the camera that rides behind it in
 // a wall: it comes in to the street's side of the wall instead.
 TEST_F(LastDelivery, TheCameraBehindTheDroneStaysOutOfTheHouses) {
-    Launch();
-    const Ref<NuvDelivery> flight = DataManager::GetDeliveryList().back();
-    DataManager::SetCurrentDelivery(flight);
-    RM::sceneManager->Play(flight->scene);
-    ASSERT_TRUE(Reaches("scn_epilogue"));
-    RM::levelSettings->OnCalendarComplete();
-    ASSERT_TRUE(RunUntil([] { return RM::nuvQuadcopterController->GetUIActive(); }, 3));
+    ASSERT_NO_FATAL_FAILURE(StartFlight());
 
     SceneObject& target = *Named("Drone").FindChild("Target");
     const LayerMask walls = LayerMask::Of(Layers::Named("Scenery"));
