@@ -45,6 +45,16 @@ gap misspelt-cue scenes/levels/scn_campground.yaml 's/ForcePlaySound(Squeek)/For
 gap misspelt-clip scenes/levels/scn_first_house.yaml 's/Nell\/Figure.Play(Sigh)/Nell\/Figure.Play(Sihg)/' \
     "has no clip 'Sihg'" level scn_first_house
 
+# A clip's event goes to the components of the object that plays it, and only there: a name that none of them takes
+# would otherwise fail only when that moment is played.
+gap misspelt-event animations/cards.animation 's/event 3 Rumble/event 3 Rumbel/' \
+    "cards.animation:20: no component of 'Backdrop' .* takes 'Rumbel'" content
+
+gap event-receiver-removed scenes/levels/scn_anthropology_lab.yaml \
+    's/{name: Monitor, use: AnthropologyLab\/Monitor, at: \[-6.8, 6.9, 4.6\]}/{name: Monitor, use: AnthropologyLab\/Monitor, at: [-6.8, 6.9, 4.6], remove: [HQShakeAnim]}/' \
+    "anthropology_lab.animation:20: no component of 'Monitor' \(content/scenes/levels/scn_anthropology_lab.yaml\) takes 'OnJumpStart'" \
+    content
+
 # A puddle that never dries sends the robot back and forth to the bird for ever.
 gap looping-route scenes/levels/scn_river.yaml \
     's/WaterVolume: {itemToSpawn: Teacup, launchForce: 7}/WaterVolume: {itemToSpawn: Teacup, launchForce: 7, dontScaleDown: true}/' \

@@ -40,6 +40,7 @@ struct AnimationClip {
         float time = 0;
         std::string operation;
         std::string argument; ///< A number, a bool, a text, or empty for none.
+        std::string where;    ///< "file:line" of its line, for faults that are found later.
     };
 
     std::string name;

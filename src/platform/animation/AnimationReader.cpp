@@ -211,7 +211,7 @@ private:
     static AnimationClip::Event ReadEvent(const ScriptLine& line, const AnimationClip& clip) {
         WordReader words(line);
         words.Accept("event");
-        AnimationClip::Event event{words.Number(), words.Word("an operation"), ""};
+        AnimationClip::Event event{words.Number(), words.Word("an operation"), "", line.where};
         if (event.time < 0 || event.time > clip.length)
             words.Fail("the event lies outside the clip");
         if (!words.AtEnd())

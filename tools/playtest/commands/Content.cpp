@@ -10,6 +10,7 @@
 #include "platform/text/Markup.h"
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
+#include "playtest/content/AnimationEvents.h"
 #include "playtest/content/DeliveryChecks.h"
 #include "playtest/content/DialogueChecks.h"
 #include "playtest/content/LevelTraps.h"
@@ -103,6 +104,7 @@ bool RunContent(const Options& options) {
     Try(Graphics::CheckShaders);
     const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
     const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
+    Try(CheckAnimationEvents);
     Try(CheckDeliveries);
     Try(CheckGestures);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });
