@@ -45,14 +45,16 @@ TEST_F(HudTest, ThePortraitComesWithTheHoleAndBothFacesKnowEveryEmote) {
     EXPECT_FALSE(hud.raccoonUIHolder->IsActive());
 }
 
-TEST_F(HudTest, OnlyALockKeepsItHidden) {
+TEST_F(HudTest, OnlyALockKeepsItHiddenAndTheRingsPictureGoesWithIt) {
     NuvGameUI& hud = *RM::gameUI;
+    hud.SetHoleUI(true, false);
     for (const bool locked : {false, true}) {
         hud.SetUIVisible(false);
         hud.SetLockUI(locked);
         RunFrames(2);
         const Vector3 point = RM::hudCamera->WorldToViewportPoint(hud.raccoonUIHolder->Position());
         EXPECT_EQ(Rect(0, 0, 1, 1).Contains(point) && point.z < RM::hudCamera->farClip, !locked);
+        EXPECT_EQ(hud.renderCam->IsEnabled(), !locked);
     }
 }
 

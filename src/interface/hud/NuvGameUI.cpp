@@ -70,6 +70,10 @@ void NuvGameUI::OnUpdate() {
         SetUIVisible(!CutsceneHidesGameUI());
     if (holeObj)
         HoldObjectForFilming();
+    // The ring's picture is drawn by a camera of its own, which pushing the panels out of sight does not reach.
+    if (const bool ringOnScreen = holeUIHolder->IsActiveSelf() && uiHolder->LocalPosition() == upHolderStartPos;
+        renderCam->IsEnabled() != ringOnScreen)
+        renderCam->SetEnabled(ringOnScreen);
     PlaceRenderCamera();
     if (holeUIVisible)
         AnimateRing();
