@@ -122,6 +122,49 @@ TEST_P(BossFightAtRate, ThrownBackBombsDefeatItUpgradeItAndAfterTheHackFinishItF
 
 INSTANTIATE_TEST_SUITE_P(Fps, BossFightAtRate, testing::Values(20, 60, 144), testing::PrintToStringParamName());
 
+/// A frame rate, and whether the bomb lands on every frame up to the end of the damage or only on the first frame after
+/// it, when the damage's own request for the cement phase is waiting.
+class BossFightHitAsTheDamageEnds : public BossFightTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    BossFightHitAsTheDamageEnds() { fps = static_cast<float>(std::get<0>(GetParam())); }
+};
+
+TEST_P(BossFightHitAsTheDamageEnds, IsIgnoredAndTheFightGoesOnToItsCement) {
+    const bool everyFrame = std::get<1>(GetParam());
+    LoadArena();
+    fight->StartBossFight();
+    ASSERT_TRUE(RunUntilState(States::Cement));
+    boss->OnBombHit();
+    ASSERT_EQ(State(), States::Damaged);
+    const float hitAt = Time::Now();
+
+    bool landedAfterTheDamage = false;
+    for (int frame = 0; frame < 4 * fps && State() == States::Damaged; ++frame) {
+        RunFrames();
+        const bool damageOver = Time::Now() - hitAt >= 2.5f;
+        if (State() == States::Damaged && (everyFrame || (damageOver && !landedAfterTheDamage)))
+            boss->OnBombHit();
+        landedAfterTheDamage = landedAfterTheDamage || damageOver;
+    }
+    ASSERT_TRUE(landedAfterTheDamage);
+    EXPECT_EQ(State(), States::Cement);
+    EXPECT_NEAR(Time::Now() - hitAt, 2.5f, 3 / fps);
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 60);
+    EXPECT_EQ(fight->GetTimesBossHit(), 1);
+
+    // The next hit counts again.
+    boss->OnBombHit();
+    EXPECT_EQ(State(), States::Damaged);
+    EXPECT_EQ(fight->GetBossCurrentHealth(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fps, BossFightHitAsTheDamageEnds,
+                         testing::Combine(testing::Values(30, 60, 144), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "EveryFrame" : "Once");
+                         });
+
 TEST_F(BossFightTest, AHitIsIgnoredWhileTheUpgradePlaysAndOnceTheBossExplodes) {
     LoadArena();
     fight->StartBossFight();

@@ -11,6 +11,8 @@
 #include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
 
+#include <cfenv>
+
 namespace {
 
 using TornadoFinale = LevelTest;
@@ -182,6 +184,11 @@ TEST_F(TornadoFinale, AContainerThrowsItsPartsTopFirstWhileAnInstantOneKeepsThem
     const std::array crate{&Named<Rigidbody>("Crate/Crate0"), &Named<Rigidbody>("Crate/Crate1"),
                            &Named<Rigidbody>("Crate/Crate2")};
     RM::tornado->StartTornadoSequence();
+    // The box has no ramp to make progress along: it goes in the first frame, without a NaN in working out how far
+    // along it was.
+    std::feclearexcept(FE_INVALID);
+    RunFrames();
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
     RunFor(0.2f);
     EXPECT_TRUE(Named<TornadoDestructable>("Box").GetDestructed());
     EXPECT_TRUE(Named<Rigidbody>("Box/Box0").isKinematic);

@@ -51,6 +51,40 @@ TEST_P(Fireworks, ALitRocketThatIsSwallowedComesOutAsAFirework) {
     EXPECT_FALSE(rocket || firework || World::Find("Burst"));
 }
 
+TEST_P(Fireworks, OneThatHasGoneOffIsGoneForGoodTheHoleNeitherKeepsItNorThrowsItBackOut) {
+    enum class Way { Fuse, HolesFirework, ElectricWater };
+    for (const Way way : {Way::Fuse, Way::HolesFirework, Way::ElectricWater}) {
+        LoadLevel(
+            "- {use: Water/Effects}\n- {use: Machines/Firework, at: [3, 0, 0], FallState: {detailObject: false}}");
+        const Ref<Rocket> rocket = WatchRocket();
+        if (way == Way::ElectricWater) {
+            RM::holeContents->SetWater(true);
+            RM::water->GetWaterAnimation()->SetElectricity(true);
+            SteerTo({3, 0, 0});
+        } else {
+            rocket->Light();
+            if (way == Way::HolesFirework) {
+                ASSERT_TRUE(Swallow("Firework"));
+            }
+        }
+        ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 12)) << int(way);
+        RM::holeContents->SetWater(false);
+
+        // The player asks for a launch all through the seconds before what is left of it is cleared away.
+        bool kept = false, thrownOut = false;
+        while (rocket) {
+            kept = kept || RM::holeContents->Contains(rocket->Owner());
+            thrownOut = thrownOut || rocket->Owner().Position().y > 0;
+            Launch();
+        }
+        EXPECT_FALSE(kept) << int(way);
+        EXPECT_FALSE(thrownOut) << int(way);
+        EXPECT_EQ(RM::holeContents->GetCount(), 0) << int(way);
+        EXPECT_EQ(explosions, 1) << int(way);
+        explosions = 0;
+    }
+}
+
 TEST_P(Fireworks, TheHoleBurnsOnlyWhileItLaunchesUnlessFireWentInMeanwhile) {
     for (const bool fireMeanwhile : {false, true}) {
         LoadLevel(

@@ -14,10 +14,14 @@ WorldTest::WorldTest() : scratch(_scratch.Path()) {
         else if (level == Log::Level::Info && keepsInfo)
             _infos.emplace_back(line);
     });
-    const std::filesystem::path content = Content::DefaultFolder();
-    settings.contentFolders = {content, content.parent_path() / "tests/content"};
+    settings.contentFolders = ContentFolders();
     settings.saveFolder = scratch / "save";
     Restart();
+}
+
+std::vector<std::filesystem::path> WorldTest::ContentFolders() {
+    const std::filesystem::path content = Content::DefaultFolder();
+    return {content, content.parent_path() / "tests/content"};
 }
 
 WorldTest::~WorldTest() {

@@ -12,6 +12,10 @@
 /// A test in a real, headless world, with the game's content and that of `tests/content/`.
 /// It fails if an error is logged that the test does not claim with `TakeErrors`.
 class WorldTest : public testing::Test {
+public:
+    /// The game's content, with that of `tests/content/` laid over it.
+    static std::vector<std::filesystem::path> ContentFolders();
+
 protected:
     WorldTest();
     ~WorldTest() override;

@@ -123,9 +123,10 @@ void TornadoDestructable::UpdateContainer(bool triggered) {
     }
     if (!triggered)
         return;
-    // The timer before this frame's step: an instant container never gets a turn, and keeps its parts.
+    // The timer before this frame's step, so an instant container, with no ramp to make progress along, never gets a
+    // turn and keeps its parts.
     const float ramp = GetMyTime();
-    const float progress = Clamp01(_currentReactTime / ramp);
+    const float progress = ramp > 0 ? Clamp01(_currentReactTime / ramp) : 0.0f;
     const float thrownSoFar = Lerp(0.0f, static_cast<float>(destructedFallStates.size()), progress);
     for (std::size_t i = 0; i < destructedFallStates.size(); ++i) {
         FallState* part = destructedFallStates[i].Get();

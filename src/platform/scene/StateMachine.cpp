@@ -11,9 +11,11 @@ bool IsRoutine(const Operation* operation) {
 } // namespace
 
 void StateMachineCore::Change(int state, StateChange change) {
-    _queued.Stop();
+    // Asking for the state it is in is no change, so it leaves a waiting one be: an entry that asks for its successor
+    // as its last step would otherwise be stuck by the same request arriving once more while that successor waits.
     if (state == _current)
         return;
+    _queued.Stop();
 
     if (change == StateChange::Overwrite) {
         StopTransition();

@@ -48,7 +48,8 @@ class StateMachine final : public StateMachineCore {
 public:
     explicit StateMachine(Component& owner) : StateMachineCore(owner, Enumeration::Of<State>()) {}
 
-    /// A change to the current state is ignored.
+    /// A change to the current state is ignored, and leaves a change that waits as it was. Any other change first
+    /// cancels a waiting one.
     void ChangeState(State state, StateChange change = StateChange::Safe) { Change(static_cast<int>(state), change); }
 
     std::optional<State> Current() const { return _current ? std::optional(State(*_current)) : std::nullopt; }

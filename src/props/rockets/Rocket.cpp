@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/services/NuvRumbleManager.h"
 #include "core/util/Utils.h"
+#include "hole/FallState.h"
 #include "hole/HoleContents.h"
 #include "hole/substances/Water.h"
 #include "hole/substances/WaterAnimation.h"
@@ -107,6 +108,7 @@ void Rocket::Explode(bool inPlace) {
         firework.Get<RocketProjectile>()->Explode();
 
     Owner().SetTag("");
+    LeaveTheHole();
     Owner().SetPosition(OUT_OF_SIGHT);
     onRocketExplode.Invoke();
     Cleanup();
@@ -115,8 +117,18 @@ void Rocket::Explode(bool inPlace) {
 void Rocket::HoleExplode() {
     if (std::exchange(exploded, true))
         return;
+    LeaveTheHole();
     onRocketExplode.Invoke();
     Cleanup();
+}
+
+void Rocket::LeaveTheHole() {
+    // What is left waits for its clean-up far below, or deep in the hole: swallowed or launched then, it would be
+    // thrown out after it has gone off, and lose its body to the clean-up in mid-throw.
+    if (const Ref<FallState> fallState = Get<FallState>())
+        fallState->ignoreCollection = true;
+    if (RM::holeContents)
+        RM::holeContents->LetGo(Owner());
 }
 
 void Rocket::Cleanup() {

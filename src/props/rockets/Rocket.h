@@ -22,7 +22,7 @@ public:
     void Light();
     void Unlight();
     bool GetLit() const { return lit || litButDontUpdate; }
-    /// The firework that the hole launched in its place has gone off.
+    /// The firework that the hole launched in its place has gone off: the hole lets go of this one.
     void HoleExplode();
     /// Destroys it a few seconds from now.
     void Cleanup();
@@ -39,6 +39,8 @@ private:
     bool IsInHoleWater() const;
     void StopFuse();
     void Explode(bool inPlace);
+    /// Once it has gone off, it is no longer the hole's to keep or to throw.
+    void LeaveTheHole();
 
     float fuseTimer = 0;
     Sound fuseSound;

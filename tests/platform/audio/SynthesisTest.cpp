@@ -1,6 +1,9 @@
 #include "platform/audio/Audio.h"
+#include "platform/audio/CueIndex.h"
 #include "platform/audio/synthesis/EffectClip.h"
 #include "platform/audio/synthesis/ScoreClip.h"
+#include "platform/base/PerRun.h"
+#include "platform/content/ContentStore.h"
 #include "support/WorldTest.h"
 
 #include <numeric>
@@ -71,14 +74,43 @@ TEST(ScoreClipTest, WordsBecomeNotesInTime) {
     }
 }
 
-using ShippedSoundTest = WorldTest;
+namespace {
 
-TEST_F(ShippedSoundTest, NothingClipsClicksOrIsSilent) {
-    std::set<const AudioClip*> checked;
-    for (const Cue* cue : Audio::AllCues()) {
-        SCOPED_TRACE(cue->name);
-        for (const auto& clip : cue->variants)
-            if (checked.insert(clip.get()).second)
-                ExpectClean(*clip, cue->loop);
-    }
+/// The names of the cues that a world reads, listed before any world exists, so that each cue is a case of its own.
+std::vector<std::string> CueNames() {
+    PerRun<ContentStore>().Mount(WorldTest::ContentFolders());
+    std::vector<std::string> names = PerRun<CueIndex>().Names();
+    EndRun();
+    return names;
 }
+
+/// A case's name holds letters, digits and underscores only; its number keeps apart two names that differ only in
+/// signs.
+std::string CaseName(const TestParamInfo<std::string>& info) {
+    std::string name = fmt::format("{}_", info.index);
+    for (const char c : info.param)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+} // namespace
+
+class ShippedSoundTest : public WorldTest, public WithParamInterface<std::string> {};
+
+TEST_P(ShippedSoundTest, NothingClipsClicksOrIsSilent) {
+    const Cue* cue = Audio::FindCue(GetParam());
+    ASSERT_TRUE(cue);
+    // A clip that cues share is checked with the first of them by name, as that one plays it. The faults of the
+    // others are for their own cases to report.
+    std::set<const AudioClip*> earlier;
+    for (const Cue* other : Audio::AllCues())
+        if (other->name < cue->name)
+            for (const auto& clip : other->variants)
+                earlier.insert(clip.get());
+    TakeErrors();
+    for (const auto& clip : cue->variants)
+        if (earlier.insert(clip.get()).second)
+            ExpectClean(*clip, cue->loop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, ShippedSoundTest, ValuesIn(CueNames()), CaseName);

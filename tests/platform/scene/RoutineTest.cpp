@@ -47,7 +47,7 @@ protected:
 
 class Door final : public Probe {
 public:
-    enum class State { Shut, Opening, Open, Broken };
+    enum class State { Shut, Opening, Open, Broken, Jammed };
     StateMachine<State> machine{*this};
 
     void Shut_Enter() { Note("shut"); }
@@ -55,11 +55,17 @@ public:
     void Opening_Finally() { Note("finally"); }
     Routine Open_Exit() { return NoteAfter(this, 1, "left"); }
     void Broken_Enter() { Note("broken"); }
+    /// Holds a second, then asks to shut as its last step, so that the request waits for this entry to end.
+    Routine Jammed_Enter() {
+        co_await Seconds(1);
+        machine.ChangeState(State::Shut);
+    }
 };
 
 } // namespace
 
-REGISTER_COMPONENT(Door, BASE(Probe), OPERATIONS(Shut_Enter, Opening_Enter, Opening_Finally, Open_Exit, Broken_Enter));
+REGISTER_COMPONENT(Door, BASE(Probe),
+                   OPERATIONS(Shut_Enter, Opening_Enter, Opening_Finally, Open_Exit, Broken_Enter, Jammed_Enter));
 
 TEST_F(Routines, AChildRunsBeforeItsParentResumesAndOnlyAStartedOneOutlivesIt) {
     for (const bool inlineChild : {true, false}) {
@@ -125,5 +131,20 @@ TEST_F(Routines, AStateMachineQueuesRedirectsAndOverwrites) {
         door.machine.ChangeState(test.second, test.how);
         EXPECT_EQ(DiaryAfter(3), test.diary);
         EXPECT_TRUE(door.machine.Current() == test.second && !door.machine.IsInTransition());
+    }
+}
+
+TEST_F(Routines, AStateMachineAskedForItsCurrentStateKeepsTheChangeThatWaits) {
+    // Asked again on every frame, as a hit on every frame would, also on the ones just after the entry's own request.
+    for (const StateChange how : {StateChange::Overwrite, StateChange::Safe}) {
+        Door& door = World::Create("d").Add<Door>();
+        DiaryAfter(0.1f);
+        door.machine.ChangeState(Door::State::Jammed);
+        for (int frame = 0; frame < 90 && door.machine.Current() == Door::State::Jammed; ++frame) {
+            door.machine.ChangeState(Door::State::Jammed, how);
+            RunFrames();
+        }
+        EXPECT_EQ(Probe::TakeDiary(), "d:shut");
+        EXPECT_TRUE(door.machine.Current() == Door::State::Shut && !door.machine.IsInTransition());
     }
 }
