@@ -111,7 +111,6 @@ constexpr Reason UNPLACED[] = {
     {"CameraBackButton", "no camera of ours is dragged by the player"},
     {"CameraFadeOnStart", "scenes open behind the loader's fade"},
     {"CameraZoomOverTime", "no camera of ours creeps along on its own"},
-    {"HandheldCamera", "no shot of ours is hand-held; the tornado's camera shakes by its own rig"},
     {"ShakyCam", "no shot of ours sways on its own"},
     {"HoleTriggerCamera", "our shots move on when their collection set is done, not at a trigger"},
     {"MoveCameraOnObjectEnterTrigger", "our shots move on when their collection set is done, not at a trigger"},
