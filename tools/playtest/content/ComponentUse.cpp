@@ -87,7 +87,6 @@ constexpr Reason UNPLACED[] = {
     {"MultiLevelManager", "each delivery of ours has a scene of its own"},
     {"PlatformSpecificComponents", "there is one kind of device, so a scene has nothing to strip"},
     {"NuvUIPlatformSpecific", "one layout serves every platform; the interface fits itself to the screen's shape"},
-    {"NuvRumbleHelper", "rumble comes from the code's own events; no scene wires one"},
     {"ButtonLevel", "levels are left by completing them or through the pause menu, not by a world button"},
     {"ButtonLevelComplete", "levels complete by their win, not by a world button"},
     {"ButtonStartLevel", "levels start by their location card, not by a world button"},
