@@ -75,6 +75,14 @@ gap needed-behind-scenery scenes/levels/scn_first_house.yaml \
     's/{use: Nature\/AppleTree, at: \[-10.2, 0, 2\]/{use: Nature\/AppleTree, at: [-7.9, 0, -1.8]/; s/{use: Nature\/Apple, at: \[-7.7, 0, -0.4\]}/{use: Nature\/Apple, at: [-8.1, 0, -1.1]}/' \
     "Breakfast/Apple at .*, needed, behind scenery" level scn_first_house
 
+# A component that nothing places any more, and that the list of unplaced ones does not excuse.
+gap unplaced-component templates/Toys.set.yaml '/  BreakApart: {breakerTag: hole}/d' \
+    "No content places the component 'BreakApart' and no code adds it" content
+
+# One that the list excuses, placed after all: its excuse is out of date.
+gap excused-but-placed templates/Toys.set.yaml 's/  ButtonPlaySound: {sound: Click}/  ButtonPlaySound: {sound: Click}\n  Stackable: {}/' \
+    "'Stackable' is placed by content, so it needs no reason for being unused" content
+
 # A run that goes on too long, however busy, ends at its limit.
 reason="Over the limit of 30 game seconds in scn_first_house while"
 status=0

@@ -11,6 +11,7 @@
 #include "playtest/Session.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/content/AnimationEvents.h"
+#include "playtest/content/ComponentUse.h"
 #include "playtest/content/DeliveryChecks.h"
 #include "playtest/content/DialogueChecks.h"
 #include "playtest/content/LevelTraps.h"
@@ -69,9 +70,11 @@ void CheckTags(const std::string& term) {
         ParseMarkup(Localization::Find(term, language).value(), letters);
 }
 
-void CheckScene(const std::string& path) {
+void CheckScene(const std::string& path, ComponentUse& use) {
     const Node& scene = Content::Document(path);
     const std::vector<Ref<SceneObject>> roots = ObjectBuilder::BuildScene(scene);
+    for (const Ref<SceneObject> root : roots)
+        use.Note(*root);
     std::string name = ContentStore::LastName(path);
     name.resize(name.size() - std::string_view(".yaml").size());
     CheckSceneTraps(scene, name, roots);
@@ -102,9 +105,16 @@ bool RunContent(const Options& options) {
     TryEach(AnimationSet::Names, AnimationSet::Find);
     CheckAssets();
     Try(Graphics::CheckShaders);
-    const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); }, Content::Template);
-    const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); }, CheckScene);
+    ComponentUse use;
+    const std::size_t templates = TryEach([] { return Content::List(ContentStore::TEMPLATES); },
+                                          [&](const std::string& name) {
+                                              if (const Ref<SceneObject> made = Content::Template(name))
+                                                  use.Note(*made);
+                                          });
+    const std::size_t scenes = TryEach([] { return Content::Files(ContentStore::SCENES); },
+                                       [&](const std::string& path) { CheckScene(path, use); });
     Try(CheckAnimationEvents);
+    Try([&] { use.Check(); });
     Try(CheckDeliveries);
     Try(CheckGestures);
     TryEach(Localization::Faults, [](const std::string& fault) { Log::Error("{}", fault); });

@@ -9,8 +9,11 @@ namespace {
 constexpr float CIRCLE_RADIUS = 1.4f, CIRCLE_LEAD_DEGREES = 45;
 constexpr float RUN_UP = 3.5f, ARRIVED = 0.8f;
 
+/// Or the meter has burst without it, and the station is in ruins.
 Robot::Condition HenHasLeft(const std::string& contraption) {
-    return [jumper = World::Find(contraption + "/Perch")->Get<ChickenJumper>()] { return jumper->GetHasJumped(); };
+    return [jumper = World::Find(contraption + "/Perch")->Get<ChickenJumper>()] {
+        return jumper->GetHasJumped() || Robot::Shot() >= 3;
+    };
 }
 
 /// Round and round it, the way that the arrows point.
@@ -46,8 +49,9 @@ const Route ROUTE("scn_ranger_station", [](Robot& robot) {
     robot.SweepUntilShot(2);
     robot.Swallow("Rattler");
 
+    // The spots by the rock fright the station too, so the meter may burst before the hens are all out.
     std::vector gags{TwistSignpost, PressAlarm, FlipSwing};
-    while (!gags.empty()) {
+    while (!gags.empty() && Robot::Shot() < 3) {
         const auto next = gags.begin() + RoundToInt(robot.Chance() * static_cast<float>(gags.size() - 1));
         (*next)(robot);
         gags.erase(next);

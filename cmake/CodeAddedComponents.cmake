@@ -1,0 +1,25 @@
+# Writes OUTPUT, a C++ table of the component types that the game's code adds to objects by name of type
+# (`Add<T>` and `GetOrAdd<T>`), with the file that does it. `playtest content` counts these as in use.
+# Run as a script: cmake -DSOURCE_DIR=... -DOUTPUT=... -P CodeAddedComponents.cmake
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+list(SORT sources)
+set(table "")
+foreach(source IN LISTS sources)
+    file(STRINGS ${source} lines REGEX "(Add|GetOrAdd)<[A-Za-z_][A-Za-z0-9_]*>")
+    file(RELATIVE_PATH where ${SOURCE_DIR} ${source})
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "(Add|GetOrAdd)<[A-Za-z_][A-Za-z0-9_]*>" calls "${line}")
+        foreach(call IN LISTS calls)
+            string(REGEX REPLACE ".*<([A-Za-z0-9_]+)>" "\\1" type "${call}")
+            string(APPEND table "    {\"${type}\", \"src/${where}\"},\n")
+        endforeach()
+    endforeach()
+endforeach()
+set(text "// Made by cmake/CodeAddedComponents.cmake at build time; not for editing.\n${table}")
+# Rewritten only when it changes, so that an edit elsewhere rebuilds nothing.
+if(EXISTS ${OUTPUT})
+    file(READ ${OUTPUT} old)
+endif()
+if(NOT "${old}" STREQUAL "${text}")
+    file(WRITE ${OUTPUT} "${text}")
+endif()
