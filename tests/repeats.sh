@@ -9,7 +9,7 @@ trap 'rm -f "$mix"' EXIT
 
 state() { "$playtest" level scn_first_house "$@" | grep -o '"stateHash": "[0-9a-f]*"'; }
 
-pinned='"stateHash": "8247a36500fde924"'
+pinned='"stateHash": "0f16eca0d78add5f"'
 first=$(state --seed 5)
 again=$(state --seed 5 --audio "$mix")
 other=$(state --seed 6)

@@ -61,6 +61,21 @@ TEST_F(Drawing, SeeThroughThingsSortByOrderThenDistanceThenFile) {
     EXPECT_THAT(Pixel(50, 50), Shows(Color::GREEN));
 }
 
+TEST_F(Drawing, WhatIsDrawnOnlyWhereCoveredShowsOverWhatHidesItAndNowhereElse) {
+    LoadFlat(R"(
+- {name: Wall, at: [-2, -2, 0], scale: [2, 4, 1], model: picture_cube, MeshRenderer: {material: Unlit}}
+- {name: Ghost, at: [0, 0, 2], QuadRenderer: {size: 8, material: {like: Unlit, coveredOnly: true}, color: "#ff0000"}}
+- {name: Plain, at: [2, 0, 3], QuadRenderer: {size: 2, material: Unlit, color: "#00ff00"}}
+)");
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(Pixel(30, 50), Shows(Color::RED)) << "over the wall that hides it, frame " << frame;
+        EXPECT_THAT(Pixel(70, 50), Shows(Color::GREEN)) << "not over what lies behind it, frame " << frame;
+        EXPECT_THAT(Pixel(50, 90), Shows(Color::BLACK)) << "not where nothing is, frame " << frame;
+    }
+    Named("Ghost").SetPosition({0, 0, -2});
+    EXPECT_THAT(Pixel(30, 50), Shows(Color::WHITE)) << "in front of the wall, it is not covered";
+}
+
 TEST_F(Drawing, CopiesShareADrawCallUntilAPropertyOtherThanColourDiffers) {
     LoadFlat(R"(
 - {name: A, at: [-3, 0, 0], model: picture_cube, MeshRenderer: {material: Unlit}}

@@ -41,7 +41,7 @@ std::uint64_t BatchSignature::Of(const DrawList& list, const DrawList::Batch& ba
     const RenderState& state = material;
     for (const int field : {static_cast<int>(state.blend), static_cast<int>(state.cull), int{state.depthTest},
                             state.depthWrite ? int{*state.depthWrite} : -1, int{state.fog}, int{state.receiveShadows},
-                            int{state.cutByOpening}})
+                            int{state.cutByOpening}, int{state.coveredOnly}})
         digest.Add(field);
     digest.Add(state.depthBias);
     for (const int flag : {batch.queue, int{batch.mirrored}, int{batch.sunken}, int{batch.cut}})

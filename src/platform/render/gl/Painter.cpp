@@ -54,8 +54,9 @@ void SetState(const RenderState& state) {
     SetBlend(state.blend);
     Enable(GL_CULL_FACE, state.cull != Cull::None);
     glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
-    Enable(GL_DEPTH_TEST, state.depthTest);
-    glDepthMask(state.depthWrite.value_or(state.blend == Blend::Opaque));
+    Enable(GL_DEPTH_TEST, state.depthTest || state.coveredOnly);
+    glDepthFunc(state.coveredOnly ? GL_GREATER : GL_LEQUAL);
+    glDepthMask(!state.coveredOnly && state.depthWrite.value_or(state.blend == Blend::Opaque));
     Enable(GL_POLYGON_OFFSET_FILL, state.depthBias != 0);
     glPolygonOffset(-state.depthBias, -16 * state.depthBias);
     Enable(GL_STENCIL_TEST, state.receiveShadows);

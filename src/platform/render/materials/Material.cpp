@@ -6,7 +6,7 @@
 
 REGISTER_ASSET(Material, "materials",
                FIELDS(blend, cull, depthTest, depthWrite, depthBias, fog, castShadows, receiveShadows, cutByOpening,
-                      queue));
+                      coveredOnly, queue));
 
 Material& Material::Default() {
     return Standard("Lit");
@@ -28,7 +28,11 @@ void Material::SetShader(const Shader& shader) {
 }
 
 int Material::Queue() const {
-    return queue.value_or(blend == Blend::Opaque ? RenderQueue::OPAQUE : RenderQueue::TRANSPARENT);
+    if (queue)
+        return *queue;
+    if (coveredOnly)
+        return RenderQueue::COVERED;
+    return blend == Blend::Opaque ? RenderQueue::OPAQUE : RenderQueue::TRANSPARENT;
 }
 
 void Material::Read(const Node& node, Reader& reader) {

@@ -13,6 +13,7 @@ inline constexpr int OPAQUE = 2000;
 inline constexpr int GROUND = 2100;
 inline constexpr int DECAL = 2500; ///< After the sky, and before the sun's shadows.
 inline constexpr int TRANSPARENT = 3000;
+inline constexpr int COVERED = 4000; ///< For what shows only where it is covered: after all that writes depth.
 } // namespace RenderQueue
 
 enum class Blend { Opaque, Alpha, Additive, Multiply };
@@ -29,6 +30,7 @@ struct RenderState {
     bool castShadows = true;     ///< Only opaque materials can.
     bool receiveShadows = false; ///< For ground at height 0.
     bool cutByOpening = false;   ///< It is missing inside the `GroundOpening`.
+    bool coveredOnly = false;    ///< Drawn only where something nearer hides it, as an outline seen through walls.
 
     friend bool operator==(const RenderState&, const RenderState&) = default;
 };
