@@ -18,8 +18,8 @@
 
 REGISTER_RECORD(NuvGameUICharacter, FIELDS(_character, _characterHolder, _characterAnimator));
 REGISTER_COMPONENT(NuvGameUI, PRIORITY(-10),
-                   FIELDS(uiHolder, raccoonUIHolder, characters, holeUIHolder, holeUIRingHolder, holeUIRingSign, renderCam,
-                          holeRenderCamSize, holeUIRingScaleDownAmount, _camZoffset, holeUIRotationSpring,
+                   FIELDS(uiHolder, raccoonUIHolder, characters, holeUIHolder, holeUIRingHolder, holeUIRingSign,
+                          renderCam, holeRenderCamSize, holeUIRingScaleDownAmount, _camZoffset, holeUIRotationSpring,
                           holeUIScaleSpring, renderCamPositionSpring),
                    OPERATIONS(SetLockUI, SetUIVisible, SetCharacter, ClearCharacters, SetRaccoonEmotion));
 
