@@ -96,17 +96,14 @@ std::optional<Bounds> DrawnBounds(const SceneObject& object) {
 
 void StrayReturner::GatherScenery() {
     _scenery.clear();
-    // What is drawn solid, and is not a loose swallowable: those move and are swallowed, and hide nothing for long.
-    // The ground does not hide, since the hole opens it.
+    // Whatever is drawn solid hides what is behind it, as a player sees it. The ground does not, since the hole opens
+    // it.
     World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
         SceneObject& owner = renderer.Owner();
         const int layer = owner.Layer();
         if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || layer == Layer::HoleUI ||
             renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
             (RM::hole && owner.IsWithin(*RM::hole)))
-            return;
-        if (const Ref<FallState> loose = owner.GetInParent<FallState>();
-            loose && loose->GetRigidbody() && !loose->GetRigidbody()->isKinematic)
             return;
         _scenery.push_back({renderer.WorldBounds(), glm::inverse(owner.WorldMatrix()), renderer.mesh, owner});
     });
@@ -136,16 +133,18 @@ bool StrayReturner::IsInSight(const SceneObject& object, const Camera& camera) c
     return false;
 }
 
-bool StrayReturner::IsInPlayedShot(const SceneObject& object) const {
-    if (IsInSight(object, *RM::mainCamera))
-        return true;
-    // A level may look elsewhere for a while and come back. A later shot is no help: it may wait for this very thing.
-    const auto& shots = RM::cameraManager->GetCameras();
-    const int current = std::min(RM::cameraManager->GetIndex(), static_cast<int>(shots.size()) - 1);
-    for (int index = 0; index <= current; ++index)
-        if (const Ref<ButtonToCam> shot = shots[index]; shot && shot->cam && IsInSight(object, *shot->cam))
-            return true;
-    return false;
+bool StrayReturner::IsInPicture(const SceneObject& object, const Camera& camera) {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn)
+        return false;
+    const Vector3 seen = camera.WorldToViewportPoint(drawn->center);
+    return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen);
+}
+
+bool StrayReturner::IsInAnyShot(const SceneObject& object) const {
+    return std::ranges::any_of(RM::cameraManager->GetCameras(), [&](const Ref<ButtonToCam> shot) {
+        return shot && shot->cam && IsInSight(object, *shot->cam);
+    });
 }
 
 void StrayReturner::OnUpdate() {
@@ -174,17 +173,22 @@ void StrayReturner::Check(FallState& fallState, float elapsed) {
     Watch& watch = _watches[fallState];
     if (IsInSight(object, *RM::mainCamera)) {
         watch.lostFor = 0;
-        watch.lastSeen = object.Position();
+        watch.seen = true;
+        // Where it was seen in flight would only drop it where it landed.
+        if (Length(body->Velocity()) <= RESTING_SPEED)
+            watch.lastSeen = object.Position();
         return;
     }
     // Something kinematic is held by its gag, which answers for where it is. What has never been in sight is kept
     // out of it by its place or its gag, and what is still moving may come back by itself.
-    if (body->isKinematic || !watch.lastSeen || Length(body->Velocity()) > RESTING_SPEED) {
+    if (body->isKinematic || !watch.seen || Length(body->Velocity()) > RESTING_SPEED) {
         watch.lostFor = 0;
         return;
     }
     watch.lostFor += elapsed;
-    if (watch.lostFor >= lostSeconds && !IsInPlayedShot(object)) {
+    // Behind scenery in the picture, it is lost. Out of the picture, it may only be where another shot looks, before or
+    // after this one: a level may look elsewhere for a while, and bring what it left there into a later, wider shot.
+    if (watch.lostFor >= lostSeconds && (IsInPicture(object, *RM::mainCamera) || !IsInAnyShot(object))) {
         Return(fallState, watch);
         _watches.erase(fallState);
     }

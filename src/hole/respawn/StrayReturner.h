@@ -12,17 +12,19 @@ class FallState;
 class Mesh;
 
 /// Brings back into the picture a win object that the player has lost: one that has been in sight and has then lain
-/// still, for a while, where neither the resting camera nor any shot that the level has played can see it, off the
-/// picture's edges or behind scenery. It comes back where it started, else where it was last seen, else in the middle
-/// of the picture. `Game` adds one to every level.
+/// still, for a while, where the resting camera cannot see it: behind scenery, or off the picture's edges where no
+/// other shot of the level looks either. It comes back where it started, else where it was last seen, else in the
+/// middle of the picture. `Game` adds one to every level.
 class StrayReturner final : public Component {
 public:
     float lostSeconds = 4; ///< Out of sight for this long, while the camera rests, it is lost.
 
     /// Whether a player looking through that camera sees some of it, as of the last check.
     bool IsInSight(const SceneObject& object, const Camera& camera) const;
-    /// Whether the main camera, or a shot that the level has already played, sees some of it.
-    bool IsInPlayedShot(const SceneObject& object) const;
+    /// Whether the middle of what is drawn of it lies inside that camera's picture, seen or hidden.
+    static bool IsInPicture(const SceneObject& object, const Camera& camera);
+    /// Whether any of the level's shots sees some of it.
+    bool IsInAnyShot(const SceneObject& object) const;
 
 private:
     struct Scenery {
@@ -34,7 +36,8 @@ private:
 
     struct Watch {
         float lostFor = 0;
-        std::optional<Vector3> lastSeen;
+        bool seen = false;
+        std::optional<Vector3> lastSeen; ///< At rest.
     };
 
     void OnUpdate() override;
