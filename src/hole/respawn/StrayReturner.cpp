@@ -25,7 +25,8 @@ constexpr float EDGE = 0.02f;           ///< Of the picture, where a thing is to
 constexpr float SINKING_HEIGHT = -0.5f; ///< Below this it is on its way down the hole.
 constexpr float DROP_HEIGHT = 0.3f;     ///< Above the spot it comes back to.
 constexpr float RESTING_SPEED = 0.5f;
-constexpr float COVERING = 0.9f; ///< The least opacity of what hides what is behind it.
+constexpr float WAKING_SECONDS = 1.5f; ///< After it comes back: longer than it takes to grow to its size.
+constexpr float COVERING = 0.9f;       ///< The least opacity of what hides what is behind it.
 constexpr float SIGHT_RAY_LENGTH = 300;
 
 float Opacity(const Renderer& renderer) {
@@ -148,6 +149,14 @@ bool StrayReturner::IsInAnyShot(const SceneObject& object) const {
 }
 
 void StrayReturner::OnUpdate() {
+    // It may have slept where it was lost, and would hang in the air where it comes back, while it grows.
+    std::erase_if(_waking, [](auto& entry) {
+        if (entry.first && (entry.second -= Time::Delta()) > 0) {
+            entry.first->WakeUp();
+            return false;
+        }
+        return true;
+    });
     _sinceCheck += Time::Delta();
     if (_sinceCheck < CHECK_INTERVAL)
         return;
@@ -212,4 +221,5 @@ void StrayReturner::Return(FallState& fallState, const Watch& watch) {
     Log::Info("{} was out of sight at ({:.1f}, {:.1f}, {:.1f}); it comes back at ({:.1f}, {:.1f}, {:.1f})",
               object.Path(), from.x, from.y, from.z, spot->x, spot->y, spot->z);
     fallState.StartRoutine(fallState.RespawnAt(*spot + Vec3::UP * DROP_HEIGHT));
+    _waking.emplace_back(fallState.GetRigidbody(), WAKING_SECONDS);
 }

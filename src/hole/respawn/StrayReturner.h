@@ -5,11 +5,13 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Camera;
 class FallState;
 class Mesh;
+class Rigidbody;
 
 /// Brings back into the picture a win object that the player has lost: one that has been in sight and has then lain
 /// still, for a while, where the resting camera cannot see it: behind scenery, or off the picture's edges where no
@@ -50,5 +52,6 @@ private:
 
     std::map<Ref<FallState>, Watch> _watches;
     std::vector<Scenery> _scenery;
+    std::vector<std::pair<Ref<Rigidbody>, float>> _waking; ///< What has come back, and for how much longer to wake it.
     float _sinceCheck = 0;
 };
