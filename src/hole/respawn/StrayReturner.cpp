@@ -23,7 +23,8 @@ namespace {
 constexpr float CHECK_INTERVAL = 0.25f;
 constexpr float EDGE = 0.02f;           ///< Of the picture, where a thing is too cut off to aim at.
 constexpr float SINKING_HEIGHT = -0.5f; ///< Below this it is on its way down the hole.
-constexpr float DROP_HEIGHT = 0.3f;     ///< Above the spot it comes back to.
+constexpr float BURIED_HEIGHT = -0.1f;
+constexpr float DROP_HEIGHT = 0.3f; ///< Above the spot it comes back to.
 constexpr float RESTING_SPEED = 0.5f;
 constexpr float WAKING_SECONDS = 1.5f; ///< After it comes back: longer than it takes to grow to its size.
 constexpr float COVERING = 0.9f;       ///< The least opacity of what hides what is behind it.
@@ -206,7 +207,10 @@ void StrayReturner::Check(FallState& fallState, float elapsed) {
 void StrayReturner::Return(FallState& fallState, const Watch& watch) {
     const Camera& camera = *RM::mainCamera;
     const SceneObject& object = fallState.Owner();
-    const auto seesSpot = [&](Vector3 spot) { return Sees(camera, spot + Vec3::UP * DROP_HEIGHT, object); };
+    // A spot under the ground is one that it was dug out of.
+    const auto seesSpot = [&](Vector3 spot) {
+        return spot.y > BURIED_HEIGHT && Sees(camera, spot + Vec3::UP * DROP_HEIGHT, object);
+    };
     std::optional<Vector3> spot;
     if (seesSpot(fallState.GetOriginalPosition()))
         spot = fallState.GetOriginalPosition();
