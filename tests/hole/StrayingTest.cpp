@@ -1,3 +1,4 @@
+#include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -46,6 +47,27 @@ TEST_F(Straying, WhatWasNeverSeenOrIsHeldOrDoesNotWinIsLeftWhereItIs) {
         RunFor(8);
         EXPECT_LT(Distance(WithY(At("Hidden"), 0), {2, 0, 9}), 0.3f);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Straying, OffTheEdgesWhereAnotherShotLooksItIsLeftButBehindScenerySoonBack) {
+    // The second shot, further back, sees (14, 0, 2), which the first does not; neither sees the ground behind the
+    // wall.
+    LoadLevel(PARK);
+    RunFor(0.5f);
+    ASSERT_FALSE(RM::mainCamera->Sees({{14, 0.25f, 2}, Vector3(0.25f)}));
+    Named("Needed").SetPosition({14, 0, 2});
+    RunFor(8);
+    EXPECT_LT(Distance(WithY(At("Needed"), 0), {14, 0, 2}), 0.3f) << "the level may yet look there";
+
+    RM::cameraManager->NextCamera();
+    ASSERT_TRUE(RunUntil([] { return !RM::cameraManager->GetMoving(); }, 5));
+    Named("Needed").SetPosition({2, 0, 9});
+    RunFor(6);
+    EXPECT_LT(Length(WithY(At("Needed") - Vector3(2, 0, 2), 0)), 0.3f);
 }
 
 } // namespace
