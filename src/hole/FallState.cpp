@@ -346,8 +346,12 @@ void FallState::MoveToOriginalPosition() {
 
 Routine FallState::Respawn() {
     const Vector3 alternate = respawnInfo.alternateSpawnLocation;
+    return RespawnAt(alternate != Vec3::ZERO ? alternate : _originalPosition);
+}
+
+Routine FallState::RespawnAt(Vector3 spot) {
     ReturnToLevel();
-    Owner().SetPose(alternate != Vec3::ZERO ? alternate : _originalPosition, _originalRotation);
+    Owner().SetPose(spot, _originalRotation);
 
     RM::respawnParticles->Owner().SetPosition(Owner().Position());
     RM::respawnParticles->Emit(5);

@@ -104,7 +104,10 @@ public:
     /// Makes it an ordinary object of the level again, whether or not it was swallowed. Place it afterwards.
     void ReturnToLevel();
     void MoveToOriginalPosition();
+    Vector3 GetOriginalPosition() const { return _originalPosition; }
     Routine Respawn();
+    /// Comes back, with a pop, at that spot, as it was first turned.
+    Routine RespawnAt(Vector3 spot);
     void OnFlareHit();
 
 private:

@@ -194,6 +194,16 @@ TEST_F(ResultsTest, AFullBarWaitsForTheLevelUpWindowWhichTakesNoEarlyOrSecondPre
     EXPECT_TRUE(RunUntil([] { return Named("Finish").IsActive(); }));
     EXPECT_TRUE(Audio::IsPlaying("mus_results"));
 
+    // A delivery that earns nothing shows neither the last bar again nor another promotion.
+    Enter("titlescreen");
+    const Ref<NuvDelivery> finished = DataManager::GetDeliveryData(3);
+    finished->earnsRaccoonXP = false;
+    Enter("results");
+    ASSERT_TRUE(RunUntil([] { return Named("Finish").IsActive(); }, 15));
+    EXPECT_FALSE(Named("Experience").IsActive());
+    EXPECT_FALSE(Named("Notice").IsActive());
+    finished->earnsRaccoonXP = true;
+
     int answers = 0;
     auto& window = Named<NuvRaccoonPopupWindow>("Promotion");
     window.SetPopup(true, true, [&] { ++answers; });

@@ -10,6 +10,7 @@
 #include "hole/HoleScale.h"
 #include "hole/HoleShake.h"
 #include "hole/HoleTriggerTop.h"
+#include "hole/respawn/StrayReturner.h"
 #include "interface/hud/NuvGameUI.h"
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
@@ -56,6 +57,7 @@ void Game::OnCreate() {
     RM::audioHolder = World::Create("_Audio");
     if (!RM::cameraManager)
         Owner().Add<CameraManager>();
+    Owner().Add<StrayReturner>();
     StartRoutine(RM::Update());
     GatherCollectibles();
 }

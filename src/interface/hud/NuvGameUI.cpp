@@ -6,6 +6,7 @@
 #include "dialogue/NuvDialogSystem.h"
 #include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
+#include "hole/HoleContents.h"
 #include "interface/hud/Filming.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,8 +18,8 @@
 
 REGISTER_RECORD(NuvGameUICharacter, FIELDS(_character, _characterHolder, _characterAnimator));
 REGISTER_COMPONENT(NuvGameUI, PRIORITY(-10),
-                   FIELDS(uiHolder, raccoonUIHolder, characters, holeUIHolder, holeUIRingHolder, renderCam,
-                          holeRenderCamSize, holeUIRingScaleDownAmount, _camZoffset, holeUIRotationSpring,
+                   FIELDS(uiHolder, raccoonUIHolder, characters, holeUIHolder, holeUIRingHolder, holeUIRingSign,
+                          renderCam, holeRenderCamSize, holeUIRingScaleDownAmount, _camZoffset, holeUIRotationSpring,
                           holeUIScaleSpring, renderCamPositionSpring),
                    OPERATIONS(SetLockUI, SetUIVisible, SetCharacter, ClearCharacters, SetRaccoonEmotion));
 
@@ -175,6 +176,9 @@ void NuvGameUI::SetRingFilled(bool filled) {
     holeUIRotationSpring.TargetValue = filled ? 0 : EMPTY_RING_ROLL;
     holeUIScaleSpring.TargetValue = holeUIRingStartScale * (filled ? 1 : holeUIRingScaleDownAmount);
     renderCamBG->Get<Renderer>()->GetMaterial()->SetFloat("_Amount", filled ? 1 : 0);
+    // Rolled to the bottom of an empty ring, an arrow to throw with would point the wrong way, at nothing.
+    if (holeUIRingSign)
+        holeUIRingSign->SetActive(filled);
 }
 
 void NuvGameUI::OnHoleObjectLaunch() {
@@ -185,6 +189,9 @@ void NuvGameUI::PlaceRenderCamera() {
     renderCamPositionSpring.Update();
     if (!renderCam->IsEnabled())
         return;
+    // An empty ring shows the hole; one that holds water shows the water.
+    const bool water = RM::holeContents && RM::holeContents->GetWater();
+    renderCamBG->Get<Renderer>()->GetMaterial()->SetFloat("_Water", water ? 1 : 0);
     const Vector3 center = holeUIRingHolder->Position() + Vec3::UP * renderCamPositionSpring.CurrentValue;
     Filming::CenterViewport(*renderCam, center, holeRenderCamSize);
     if (holeObj)

@@ -20,8 +20,9 @@ public:
 
     Ref<SceneObject> holeUIHolder; ///< The ring panel.
     Ref<SceneObject> holeUIRingHolder;
-    Ref<Camera> renderCam;                  ///< Orthographic. Its first child is a backdrop with an "_Amount".
-    float holeRenderCamSize = 0.075f;       ///< Side of the filmed square, in viewport units.
+    Ref<SceneObject> holeUIRingSign;  ///< Optional: on the ring's knob, shown only while there is something to throw.
+    Ref<Camera> renderCam;            ///< Orthographic. Its first child is a backdrop with an "_Amount".
+    float holeRenderCamSize = 0.075f; ///< Side of the filmed square, in viewport units.
     float holeUIRingScaleDownAmount = 0.5f; ///< The ring's size while the hole is empty.
     float _camZoffset = 10;                 ///< Units from the camera to the middle of the hole.
     SpringFloat holeUIRotationSpring, holeUIScaleSpring, renderCamPositionSpring;

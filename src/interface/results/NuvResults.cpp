@@ -126,10 +126,14 @@ Routine NuvResults::IntroRoutine() {
 
     Audio::PlayMusic(musicName);
     DetermineXP();
-    co_await ShowXPBar();
-    co_await FillXPBar();
-    if (nextXP >= 1)
-        co_await AnnounceLevelUp();
+    // A delivery that earns nothing has no bar to fill. The bar left from an earlier one would show that one's points
+    // again, or a level gained long ago, and a new screen's empty bar would belie the player's rank.
+    if (CurrentStanding().earned > 0) {
+        co_await ShowXPBar();
+        co_await FillXPBar();
+        if (nextXP >= 1)
+            co_await AnnounceLevelUp();
+    }
 
     encyclopediaNewIcon->SetActive(true);
     PopIn(*encyclopediaButton);

@@ -13,6 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/math/Random.h"
 #include "platform/physics/FracturedObject.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/joints/HingeJoint.h"
 #include "platform/scene/Register.h"
@@ -131,9 +132,15 @@ Routine WaterParkManager::FlingWheel() {
     body->isKinematic = true;
     if (const Ref<FallState> fallState = wheel.Get<FallState>())
         fallState->Freeze();
+    const std::vector<Ref<Collider>> wheelColliders = wheel.GetAll<Collider>();
     for (const Ref<SceneObject> car : ferrisWheelCars) {
         if (const Ref<HingeJoint> hinge = car->Get<HingeJoint>())
             hinge->DestroyComponent();
+        // A gondola hangs inside the wheel's rim. Without its hinge the two would meet, and the solver would shove the
+        // wheel out of the kinematic gondolas that it carries every step, so that it crept away across the park.
+        for (const Ref<Collider> carCollider : car->GetAllInChildren<Collider>())
+            for (const Ref<Collider> wheelCollider : wheelColliders)
+                Physics::IgnoreCollision(*carCollider, *wheelCollider);
         if (const Ref<Rigidbody> carBody = car->Get<Rigidbody>())
             carBody->isKinematic = true;
         car->SetParent(wheel);

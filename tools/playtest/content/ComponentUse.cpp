@@ -129,7 +129,6 @@ constexpr Reason UNPLACED[] = {
     {"ScrollRawImage", "no picture of ours scrolls"},
     {"BillboardQuad", "nothing of ours must turn to face the camera"},
     {"CloudShadowMover", "no place of ours has cloud shadows"},
-    {"SineUpDown", "our floating things bob by their animation clips"},
     {"MirrorFollowTransform", "no pair of ours mirrors one another"},
     {"FakeChild", "our followers are children, or follow by springs"},
     {"SpringFollow", "no thing of ours trails another on a spring"},

@@ -1,0 +1,229 @@
+#include "hole/respawn/StrayReturner.h"
+
+#include "core/Layer.h"
+#include "core/RM.h"
+#include "core/level/Game.h"
+#include "hole/FallState.h"
+#include "platform/geometry/Mesh.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/materials/Shader.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/scene/Register.h"
+#include "platform/scene/World.h"
+#include "presentation/camera/ButtonToCam.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/HoleInPlay.h"
+
+REGISTER_COMPONENT(StrayReturner, FIELDS(lostSeconds));
+
+namespace {
+
+constexpr float CHECK_INTERVAL = 0.25f;
+constexpr float EDGE = 0.02f;           ///< Of the picture, where a thing is too cut off to aim at.
+constexpr float SINKING_HEIGHT = -0.5f; ///< Below this it is on its way down the hole.
+constexpr float BURIED_HEIGHT = -0.1f;
+constexpr float DROP_HEIGHT = 0.3f; ///< Above the spot it comes back to.
+constexpr float RESTING_SPEED = 0.5f;
+constexpr float WAKING_SECONDS = 1.5f; ///< After it comes back: longer than it takes to grow to its size.
+constexpr float COVERING = 0.9f;       ///< The least opacity of what hides what is behind it.
+constexpr float SIGHT_RAY_LENGTH = 300;
+
+float Opacity(const Renderer& renderer) {
+    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
+    const Material& material = renderer.CurrentMaterial();
+    const auto value = [&](PropertyId id) {
+        const MaterialProperties::Entry* entry = renderer.PropertyBlock().Find(id);
+        entry = entry ? entry : material.Find(id);
+        entry = entry ? entry : material.GetShader().Defaults().Find(id);
+        return entry ? std::optional(entry->value) : std::nullopt;
+    };
+    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
+}
+
+/// Whether the segment passes through the box.
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = to[axis] - from[axis];
+        const float low = box.Min()[axis], high = box.Max()[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start < low || start > high)
+                return false;
+            continue;
+        }
+        const float a = (low - start) / step, b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the segment passes through any of the mesh's triangles, from either side.
+bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh) {
+    const Vector3 along = to - from;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                      c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vector3 ab = b - a, ac = c - a, p = Cross(along, ac);
+        const float determinant = Dot(ab, p);
+        if (std::abs(determinant) < 1e-9f)
+            continue;
+        const Vector3 fromA = from - a;
+        const float u = Dot(fromA, p) / determinant;
+        const Vector3 q = Cross(fromA, ab);
+        const float v = Dot(along, q) / determinant, t = Dot(ac, q) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
+            return true;
+    }
+    return false;
+}
+
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    std::optional<Bounds> drawn;
+    for (const Ref<Renderer> part : object.GetAllInChildren<Renderer>()) {
+        if (!part->IsEnabled())
+            continue;
+        if (!drawn)
+            drawn = part->WorldBounds();
+        drawn->Encapsulate(part->WorldBounds());
+    }
+    return drawn;
+}
+
+} // namespace
+
+void StrayReturner::GatherScenery() {
+    _scenery.clear();
+    // Whatever is drawn solid hides what is behind it, as a player sees it. The ground does not, since the hole opens
+    // it.
+    World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
+        SceneObject& owner = renderer.Owner();
+        const int layer = owner.Layer();
+        if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || layer == Layer::HoleUI ||
+            renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
+            (RM::hole && owner.IsWithin(*RM::hole)))
+            return;
+        _scenery.push_back({renderer.WorldBounds(), glm::inverse(owner.WorldMatrix()), renderer.mesh, owner});
+    });
+}
+
+bool StrayReturner::Sees(const Camera& camera, Vector3 point, const SceneObject& object) const {
+    const Vector3 seen = camera.WorldToViewportPoint(point);
+    if (seen.z <= 0 || !Rect{EDGE, EDGE, 1 - 2 * EDGE, 1 - 2 * EDGE}.Contains(seen))
+        return false;
+    const Vector3 from = camera.Owner().Position();
+    return std::ranges::none_of(_scenery, [&](const Scenery& scenery) {
+        return scenery.mesh && scenery.owner && Crosses(from, point, scenery.bounds) &&
+               !scenery.owner->IsWithin(object) &&
+               Crosses(TransformPoint(scenery.toLocal, from), TransformPoint(scenery.toLocal, point), *scenery.mesh);
+    });
+}
+
+bool StrayReturner::IsInSight(const SceneObject& object, const Camera& camera) const {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn)
+        return false;
+    // Its middle, and the top of what is drawn of it, in the middle and towards two corners.
+    const Vector3 top(drawn->center.x, drawn->Max().y, drawn->center.z), half = drawn->extents * 0.5f;
+    for (const Vector3 point : {drawn->center, top, top + Vector3(half.x, 0, half.z), top - Vector3(half.x, 0, half.z)})
+        if (Sees(camera, point, object))
+            return true;
+    return false;
+}
+
+bool StrayReturner::IsInPicture(const SceneObject& object, const Camera& camera) {
+    const std::optional<Bounds> drawn = DrawnBounds(object);
+    if (!drawn)
+        return false;
+    const Vector3 seen = camera.WorldToViewportPoint(drawn->center);
+    return seen.z > 0 && Rect{0, 0, 1, 1}.Contains(seen);
+}
+
+bool StrayReturner::IsInAnyShot(const SceneObject& object) const {
+    return std::ranges::any_of(RM::cameraManager->GetCameras(), [&](const Ref<ButtonToCam> shot) {
+        return shot && shot->cam && IsInSight(object, *shot->cam);
+    });
+}
+
+void StrayReturner::OnUpdate() {
+    // It may have slept where it was lost, and would hang in the air where it comes back, while it grows.
+    std::erase_if(_waking, [](auto& entry) {
+        if (entry.first && (entry.second -= Time::Delta()) > 0) {
+            entry.first->WakeUp();
+            return false;
+        }
+        return true;
+    });
+    _sinceCheck += Time::Delta();
+    if (_sinceCheck < CHECK_INTERVAL)
+        return;
+    const float elapsed = std::exchange(_sinceCheck, 0.0f);
+    // While the camera moves, or the hole is shut, nothing can be reached anyway; the clock stands still.
+    if (!RM::game || RM::game->win || !RM::mainCamera || !RM::cameraManager || RM::cameraManager->GetMoving() ||
+        !IsHoleInPlay())
+        return;
+    std::erase_if(_watches, [](const auto& entry) { return !entry.first; });
+    GatherScenery();
+    for (const Ref<FallState> fallState : RM::game->collectibles)
+        if (fallState)
+            Check(*fallState, elapsed);
+}
+
+void StrayReturner::Check(FallState& fallState, float elapsed) {
+    const SceneObject& object = fallState.Owner();
+    const Ref<Rigidbody> body = fallState.GetRigidbody();
+    if (!object.IsActive() || fallState.GetInHole() || !body || object.Position().y < SINKING_HEIGHT) {
+        _watches.erase(fallState);
+        return;
+    }
+    Watch& watch = _watches[fallState];
+    if (IsInSight(object, *RM::mainCamera)) {
+        watch.lostFor = 0;
+        watch.seen = true;
+        // Where it was seen in flight would only drop it where it landed.
+        if (Length(body->Velocity()) <= RESTING_SPEED)
+            watch.lastSeen = object.Position();
+        return;
+    }
+    // Something kinematic is held by its gag, which answers for where it is. What has never been in sight is kept
+    // out of it by its place or its gag, and what is still moving may come back by itself.
+    if (body->isKinematic || !watch.seen || Length(body->Velocity()) > RESTING_SPEED) {
+        watch.lostFor = 0;
+        return;
+    }
+    watch.lostFor += elapsed;
+    // Behind scenery in the picture, it is lost. Out of the picture, it may only be where another shot looks, before or
+    // after this one: a level may look elsewhere for a while, and bring what it left there into a later, wider shot.
+    if (watch.lostFor >= lostSeconds && (IsInPicture(object, *RM::mainCamera) || !IsInAnyShot(object))) {
+        Return(fallState, watch);
+        _watches.erase(fallState);
+    }
+}
+
+void StrayReturner::Return(FallState& fallState, const Watch& watch) {
+    const Camera& camera = *RM::mainCamera;
+    const SceneObject& object = fallState.Owner();
+    // A spot under the ground is one that it was dug out of.
+    const auto seesSpot = [&](Vector3 spot) {
+        return spot.y > BURIED_HEIGHT && Sees(camera, spot + Vec3::UP * DROP_HEIGHT, object);
+    };
+    std::optional<Vector3> spot;
+    if (seesSpot(fallState.GetOriginalPosition()))
+        spot = fallState.GetOriginalPosition();
+    else if (watch.lastSeen && seesSpot(*watch.lastSeen))
+        spot = watch.lastSeen;
+    else if (const auto ground = Physics::Raycast(camera.ViewportPointToRay({0.5f, 0.5f}), SIGHT_RAY_LENGTH,
+                                                  LayerMask::Of(Layer::Ground)))
+        spot = ground->point;
+    if (!spot)
+        return;
+    const Vector3 from = object.Position();
+    Log::Info("{} was out of sight at ({:.1f}, {:.1f}, {:.1f}); it comes back at ({:.1f}, {:.1f}, {:.1f})",
+              object.Path(), from.x, from.y, from.z, spot->x, spot->y, spot->z);
+    fallState.StartRoutine(fallState.RespawnAt(*spot + Vec3::UP * DROP_HEIGHT));
+    _waking.emplace_back(fallState.GetRigidbody(), WAKING_SECONDS);
+}
