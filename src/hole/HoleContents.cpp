@@ -165,7 +165,9 @@ void HoleContents::RemoveDirectlyFromContents(Ref<SceneObject> object) {
 }
 
 void HoleContents::LetGo(Ref<SceneObject> object) {
-    if (Forget(object))
+    // Only the top is shown and thrown: one that leaves from further down changes neither.
+    const bool wasOnTop = object == GetTopObject();
+    if (Forget(object) && wasOnTop)
         RM::abilitiesManager->SetLaunch(_water || !_contents.empty(), GetTopObject(), false);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/CloudSaves.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/system/Haptics.h"
 #include "platform/text/StyledText.h"
 
 #include <set>
@@ -181,6 +182,25 @@ TEST_F(SceneFlowTest, TheCustomerWhoFallsIsThatOfTheDeliveryJustCompleted) {
     const FallManager& fall = *World::Find<FallManager>();
     EXPECT_EQ(fall.characterHolder->Child(1)->Name(), "Nell(Clone)");
     EXPECT_FALSE(fall.characterHolder->Child(0)->IsActive());
+}
+
+TEST_F(SceneFlowTest, ThePhoneBuzzesOnceAsTheResultsOpenOverTheFall) {
+    static int pulses;
+    struct Counter : Haptics {
+        void Pulse() override { ++pulses; }
+    };
+    Haptics::Install(std::make_unique<Counter>());
+    Begin();
+    DataManager::OnCompletedDelivery(DataManager::GetDeliveryList().front());
+    pulses = 0;
+    Begin("{use: Falling/Backdrop}");
+    const float resultsAt = World::Find<FallManager>()->resultsDelay;
+    RunFor(resultsAt - 1.3f);
+    EXPECT_EQ(pulses, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(pulses, 1);
+    RunFor(1);
+    EXPECT_EQ(pulses, 1);
 }
 
 TEST_F(SceneFlowTest, TheStripsRunDownAndReportOnce) {

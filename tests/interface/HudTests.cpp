@@ -47,7 +47,7 @@ TEST_F(HudTest, ThePortraitComesWithTheHoleAndBothFacesKnowEveryEmote) {
 
 TEST_F(HudTest, OnlyALockKeepsItHiddenAndTheRingsPictureGoesWithIt) {
     NuvGameUI& hud = *RM::gameUI;
-    hud.SetHoleUI(true, false);
+    hud.SetHoleUI(true, true);
     for (const bool locked : {false, true}) {
         hud.SetUIVisible(false);
         hud.SetLockUI(locked);
@@ -56,6 +56,13 @@ TEST_F(HudTest, OnlyALockKeepsItHiddenAndTheRingsPictureGoesWithIt) {
         EXPECT_EQ(Rect(0, 0, 1, 1).Contains(point) && point.z < RM::hudCamera->farClip, !locked);
         EXPECT_EQ(hud.renderCam->IsEnabled(), !locked);
     }
+
+    // Shown at once, the ring waits with its camera off, though the display is up.
+    hud.SetLockUI(false);
+    hud.SetHoleUI(true, false);
+    RunFrames(2);
+    EXPECT_TRUE(hud.holeUIHolder->IsActive());
+    EXPECT_FALSE(hud.renderCam->IsEnabled());
 }
 
 TEST_F(HudTest, TheRingFilmsAnObjectAwayFromTheLevelAndGivesItBack) {

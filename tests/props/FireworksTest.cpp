@@ -1,5 +1,7 @@
+#include "hole/HoleContents.h"
 #include "hole/substances/Water.h"
 #include "hole/substances/WaterAnimation.h"
+#include "interface/hud/NuvGameUI.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
@@ -83,6 +85,23 @@ TEST_P(Fireworks, OneThatHasGoneOffIsGoneForGoodTheHoleNeitherKeepsItNorThrowsIt
         EXPECT_EQ(explosions, 1) << int(way);
         explosions = 0;
     }
+}
+
+TEST_P(Fireworks, OneThatGoesOffUnderWhatCameInAfterItLeavesTheRingAsItWas) {
+    LoadLevel("- {use: Machines/Firework, at: [3, 0, 0], FallState: {detailObject: false}}\n"
+              "- {use: Machines/Duck, at: [-3, 0, 0], FallState: {detailObject: false}}");
+    const Ref<Rocket> rocket = WatchRocket();
+    rocket->Light();
+    ASSERT_TRUE(Swallow("Firework"));
+    ASSERT_TRUE(Swallow("Duck"));
+    // The ring's picture has settled on the duck by the time the firework goes off.
+    const SpringFloat& slide = RM::gameUI->renderCamPositionSpring;
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 12));
+    ASSERT_LT(std::abs(slide.TargetValue), 0.01f);
+    RunFrames();
+    EXPECT_LT(std::abs(slide.CurrentValue), 0.05f);
+    EXPECT_EQ(RM::holeContents->GetTopObject(), &Named("Duck"));
+    EXPECT_FALSE(RM::holeContents->Contains(rocket->Owner()));
 }
 
 TEST_P(Fireworks, TheHoleBurnsOnlyWhileItLaunchesUnlessFireWentInMeanwhile) {

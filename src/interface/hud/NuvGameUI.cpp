@@ -72,9 +72,9 @@ void NuvGameUI::OnUpdate() {
     if (holeObj)
         HoldObjectForFilming();
     // The ring's picture is drawn by a camera of its own, which pushing the panels out of sight does not reach.
-    if (const bool ringOnScreen = holeUIHolder->IsActiveSelf() && uiHolder->LocalPosition() == upHolderStartPos;
-        renderCam->IsEnabled() != ringOnScreen)
-        renderCam->SetEnabled(ringOnScreen);
+    if (const bool filming = _ringFilming && uiHolder->LocalPosition() == upHolderStartPos;
+        renderCam->IsEnabled() != filming)
+        renderCam->SetEnabled(filming);
     PlaceRenderCamera();
     if (holeUIVisible)
         AnimateRing();
@@ -145,10 +145,13 @@ void NuvGameUI::SetHoleUI(bool vis, bool animate) {
     holeUIVisible = vis;
     _holeUIRoutine.Stop();
     if (animate) {
-        if (vis)
+        if (vis) {
+            _ringFilming = true;
             renderCam->SetEnabled(true);
+        }
         _holeUIRoutine = PopPanel(holeUIHolder, vis, [this] { SetHoleUI(false, false); });
     } else {
+        _ringFilming = false;
         renderCam->SetEnabled(false);
         holeUIHolder->SetLocalScale(raccoonUIStartScale);
         holeUIHolder->SetActive(vis);

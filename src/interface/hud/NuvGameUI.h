@@ -64,6 +64,7 @@ private:
     bool raccoonUIVisible = false;
     bool holeUIVisible = false;
     bool _lockUI = false;
+    bool _ringFilming = false; ///< The ring's camera is meant to run, while the display is on screen.
 };
 
 struct NuvGameUICharacter {
