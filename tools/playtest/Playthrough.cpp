@@ -74,13 +74,18 @@ std::vector<Overlaps::Part> InterfaceParts(const Camera& hud) {
         const auto [rect, depth] = OnScreen(hud, text.WorldBounds());
         parts.push_back({Lineage(text.Owner()), text.PlainText(), rect, depth, true});
     });
+    float backdrop = std::numeric_limits<float>::infinity(); ///< The depth of the nearest, if any.
     World::ForEachRunning<QuadRenderer>([&](QuadRenderer& panel) {
         if (panel.Owner().Layer() != Layer::HUD || !panel.IsVisible() || Opacity(panel) < OPAQUE)
             return;
         const auto [rect, depth] = OnScreen(hud, panel.WorldBounds());
         if (rect.width * rect.height < LARGEST_PART * screen)
             parts.push_back({Lineage(panel.Owner()), panel.Owner().Path(), rect, depth, false});
+        else if (rect.width >= static_cast<float>(Screen::Width()) && rect.height >= static_cast<float>(Screen::Height()))
+            backdrop = std::min(backdrop, depth);
     });
+    // What a backdrop over the whole screen dims is out of play while the window in front of it is up.
+    std::erase_if(parts, [&](const Overlaps::Part& part) { return part.depth > backdrop; });
     return parts;
 }
 
