@@ -81,7 +81,8 @@ std::vector<Overlaps::Part> InterfaceParts(const Camera& hud) {
         const auto [rect, depth] = OnScreen(hud, panel.WorldBounds());
         if (rect.width * rect.height < LARGEST_PART * screen)
             parts.push_back({Lineage(panel.Owner()), panel.Owner().Path(), rect, depth, false});
-        else if (rect.width >= static_cast<float>(Screen::Width()) && rect.height >= static_cast<float>(Screen::Height()))
+        else if (rect.width >= static_cast<float>(Screen::Width()) &&
+                 rect.height >= static_cast<float>(Screen::Height()))
             backdrop = std::min(backdrop, depth);
     });
     // What a backdrop over the whole screen dims is out of play while the window in front of it is up.
