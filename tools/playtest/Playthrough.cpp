@@ -7,11 +7,11 @@
 #include "finale/boss/BossQuadcopter.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/render/renderers/QuadRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -104,8 +104,9 @@ std::vector<Overlaps::Subject> ShotSubjects() {
     }
     World::ForEachRunning<BossQuadcopter>([&](BossQuadcopter& boss) {
         std::optional<Bounds> body;
-        for (const Ref<Renderer> part : boss.Owner().GetAllInChildren<Renderer>())
-            if (part->IsRunning() && part->Owner().Layer() != Layer::HUD && !part.As<ParticleSystem>())
+        // Its solid parts: not its sparks, nor the aiming beam that reaches the ground.
+        for (const Ref<MeshRenderer> part : boss.Owner().GetAllInChildren<MeshRenderer>())
+            if (part->IsRunning() && part->Owner().Layer() != Layer::HUD)
                 body ? body->Encapsulate(part->WorldBounds()) : void(body = part->WorldBounds());
         if (body && main->Sees(*body))
             subjects.push_back({"the boss", OnScreen(*main, *body).first});
