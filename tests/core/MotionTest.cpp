@@ -95,6 +95,20 @@ TEST_F(MotionTest, AnAnchorHoldsItsCorner) {
     EXPECT_LT(Distance(Named<Camera>("Eye").WorldToViewportPoint(Named("Pin").Position()), {1, 1, 4}), 1e-3f);
 }
 
+TEST_F(MotionTest, AnAnchorInTheMainPictureStaysInsideItsBarsAndShrinksWithIt) {
+    Load(R"(
+        - {name: View, tag: MainCamera, Camera: {viewport: [0, 0.125, 1, 0.75]}}
+        - {name: Eye, at: [0, 0, -10], Camera: {orthographic: true}, children: [
+            {name: Pin, scale: 2, VrinUIAnchor: {anchorPosition: BottomLeft, cam: Eye, inMainPicture: true}},
+            {name: Whole, scale: 2, VrinUIAnchor: {anchorPosition: BottomLeft, cam: Eye}}]})");
+    RunFrames();
+    const Camera& eye = Named<Camera>("Eye");
+    EXPECT_LT(Distance(Vector2(eye.WorldToViewportPoint(Named("Pin").Position())), {0, 0.125f}), 1e-3f);
+    EXPECT_LT(Distance(Named("Pin").LocalScale(), Vector3(1.5f)), 1e-3f);
+    EXPECT_LT(Distance(Vector2(eye.WorldToViewportPoint(Named("Whole").Position())), {0, 0}), 1e-3f);
+    EXPECT_EQ(Named("Whole").LocalScale(), Vector3(2));
+}
+
 TEST_F(MotionTest, ABodyOnASpringAndTheCheapSpringsAllSettleOnTheirTargets) {
     Load("[{name: Bob, Rigidbody: {useGravity: false}, SphereCollider: {}}]");
     Spring spring{.springPos = {2, 1, 0}, .body = Named<Rigidbody>("Bob")};

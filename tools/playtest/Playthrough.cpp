@@ -4,14 +4,19 @@
 #include "core/RM.h"
 #include "core/boot/Boot.h"
 #include "core/flow/SceneManager.h"
+#include "finale/boss/BossQuadcopter.h"
 #include "hole/FallState.h"
 #include "hole/HoleScale.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/QuadRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/text/StyledText.h"
+#include "playtest/Overlaps.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/cutscenes/GameCutscene.h"
 
@@ -25,7 +30,89 @@ constexpr float EDGE_SLACK = 0.002f;   ///< Of the screen's width or height.
 /// Of unscaled game time. Asking the allocator walks its free lists, so the heap is read less often than each frame.
 constexpr float HEAP_READING_SECONDS = 0.5f;
 
+/// Of the screen's area: a panel larger than this is a backdrop or a window, which the interface lays over the shot.
+constexpr float LARGEST_PART = 0.4f;
+constexpr float OPAQUE = 0.25f;
+
 constexpr std::uint64_t FNV_BASIS = 0xcbf29ce484222325, FNV_PRIME = 0x100000001b3;
+
+/// Where a box in the world lies on the screen, in pixels, and how far along the camera's view its middle is.
+std::pair<Rect, float> OnScreen(const Camera& camera, const Bounds& bounds) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vector2 point(camera.WorldToScreenPoint(bounds.center + bounds.extents * sign));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {{low.x, low.y, high.x - low.x, high.y - low.y}, camera.WorldToViewportPoint(bounds.center).z};
+}
+
+/// Its chain of objects, which unlike its path tells apart siblings of the same name.
+std::string Lineage(const SceneObject& object) {
+    std::string lineage;
+    for (Ref<const SceneObject> at = object; at; at = at->Parent())
+        lineage.insert(0, fmt::format("/{}", static_cast<const void*>(at.Get())));
+    return lineage;
+}
+
+float Opacity(const Renderer& renderer) {
+    const MaterialProperties& block = renderer.PropertyBlock();
+    const float faded = block.HasProperty("_Alpha") ? block.GetFloat("_Alpha") : 1;
+    const float own = block.HasProperty("_Color") ? block.GetColor().a : renderer.CurrentMaterial().GetColor().a;
+    return faded * own;
+}
+
+/// What the interface draws: its visible texts, and its opaque panels short of a backdrop.
+std::vector<Overlaps::Part> InterfaceParts(const Camera& hud) {
+    std::vector<Overlaps::Part> parts;
+    const float screen = static_cast<float>(Screen::Width() * Screen::Height());
+    World::ForEachRunning<StyledText>([&](StyledText& text) {
+        if (text.Owner().Layer() != Layer::HUD || !text.IsVisible() || text.PlainText().empty() ||
+            text.color.a * Opacity(text) < OPAQUE)
+            return;
+        const auto [rect, depth] = OnScreen(hud, text.WorldBounds());
+        parts.push_back({Lineage(text.Owner()), text.PlainText(), rect, depth, true});
+    });
+    float backdrop = std::numeric_limits<float>::infinity(); ///< The depth of the nearest, if any.
+    World::ForEachRunning<QuadRenderer>([&](QuadRenderer& panel) {
+        if (panel.Owner().Layer() != Layer::HUD || !panel.IsVisible() || Opacity(panel) < OPAQUE)
+            return;
+        const auto [rect, depth] = OnScreen(hud, panel.WorldBounds());
+        if (rect.width * rect.height < LARGEST_PART * screen)
+            parts.push_back({Lineage(panel.Owner()), panel.Owner().Path(), rect, depth, false});
+        else if (rect.width >= static_cast<float>(Screen::Width()) &&
+                 rect.height >= static_cast<float>(Screen::Height()))
+            backdrop = std::min(backdrop, depth);
+    });
+    // What a backdrop over the whole screen dims is out of play while the window in front of it is up.
+    std::erase_if(parts, [&](const Overlaps::Part& part) { return part.depth > backdrop; });
+    return parts;
+}
+
+/// The hole, and a boss while it fights.
+std::vector<Overlaps::Subject> ShotSubjects() {
+    std::vector<Overlaps::Subject> subjects;
+    const Ref<Camera> main = RM::mainCamera;
+    if (!main || !main->IsRunning())
+        return subjects;
+    if (RM::hole && RM::hole->IsActive() && RM::holeScale) {
+        const float radius = RM::holeScale->GetTransformScale();
+        const Bounds disc{RM::holePos, Vector3(radius, 0, radius)};
+        if (main->Sees(disc))
+            subjects.push_back({"the hole", OnScreen(*main, disc).first});
+    }
+    World::ForEachRunning<BossQuadcopter>([&](BossQuadcopter& boss) {
+        std::optional<Bounds> body;
+        // Its solid parts: not its sparks, nor the aiming beam that reaches the ground.
+        for (const Ref<MeshRenderer> part : boss.Owner().GetAllInChildren<MeshRenderer>())
+            if (part->IsRunning() && part->Owner().Layer() != Layer::HUD)
+                body ? body->Encapsulate(part->WorldBounds()) : void(body = part->WorldBounds());
+        if (body && main->Sees(*body))
+            subjects.push_back({"the boss", OnScreen(*main, *body).first});
+    });
+    return subjects;
+}
 
 } // namespace
 
@@ -186,6 +273,8 @@ void Playthrough::ReportTexts(std::string_view picture) {
         if (type < SMALLEST_TYPE - 0.005f)
             fmt::print("{}: '{}' is {:.2f} high ({})\n", picture, text.PlainText(), type, text.Owner().Path());
     });
+    for (const std::string& clash : Overlaps::Find(InterfaceParts(*hud), ShotSubjects(), hud->PixelRect()))
+        fmt::print("{}: {}\n", picture, clash);
 }
 
 double Playthrough::WallSeconds() const {

@@ -33,7 +33,8 @@ public:
     static double PeakMiB();
 
     /// Does nothing without `--shots`. With them, it also prints each text of the interface that the screen's edge
-    /// cuts or that has shrunk below the smallest type.
+    /// cuts or that has shrunk below the smallest type, and each part of the interface that overlaps another or hides
+    /// the hole or a boss.
     void Photograph(std::string_view label);
 
     /// Runs `play`, which throws if it loses, and prints the closing line of JSON with `moreFields` in it.
