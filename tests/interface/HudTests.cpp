@@ -3,6 +3,7 @@
 #include "dialogue/NuvDialogSystem.h"
 #include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
+#include "hole/HoleContents.h"
 #include "interface/InterfaceTest.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "interface/hud/HUDCameraSwapButton.h"
@@ -76,10 +77,19 @@ TEST_F(HudTest, TheRingFilmsAnObjectAwayFromTheLevelAndGivesItBack) {
     const Vector3 filmed = hud.renderCam->WorldToScreenPoint(gnome.Get<MeshRenderer>()->WorldBounds().center);
     const Vector3 ring = RM::hudCamera->WorldToScreenPoint(hud.holeUIRingHolder->Position());
     EXPECT_LT(Distance(Vector2(filmed), Vector2(ring)), 2);
+    EXPECT_TRUE(hud.holeUIRingSign->IsActive()) << "something to throw";
 
     hud.SetNewHoleObject(nullptr, false);
     EXPECT_EQ(gnome.Layer(), 0);
     EXPECT_EQ(gnome.Get<FallState>()->freezeUntilCamera, 0);
+    EXPECT_FALSE(hud.holeUIRingSign->IsActive()) << "rolled upside down with nothing to throw";
+
+    // An empty ring shows the hole, or the water in it.
+    const Material& backdrop = *hud.renderCam->Owner().Children().front()->Get<Renderer>()->GetMaterial();
+    EXPECT_EQ(backdrop.GetFloat("_Water"), 0);
+    RM::holeContents->SetWater(true);
+    RunFrames(2);
+    EXPECT_EQ(backdrop.GetFloat("_Water"), 1);
     hud.SetHoleUI(false, true);
     RunFor(0.5f);
     EXPECT_FALSE(hud.renderCam->IsEnabled());

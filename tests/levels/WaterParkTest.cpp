@@ -357,6 +357,10 @@ TEST_P(WaterPark, TheSpunWheelIsFlungIntoTheCastleWhichBurstsAndTheParkMovesOn) 
     EXPECT_TRUE(Audio::IsPlaying("mus_ballad"));
     ASSERT_TRUE(RunUntil([] { return !Named<Rigidbody>("Mountain").isKinematic; }, 3)) << "free once the camera rests";
     EXPECT_FALSE(RM::holeContents->GetWater()) << "drained";
+    // Red hangs inside the rim, where nothing but its lost hinge kept the two apart.
+    const Vector3 landed = At("FerrisWheel/Mill/Paddles");
+    RunFor(2);
+    EXPECT_LT(Distance(At("FerrisWheel/Mill/Paddles"), landed), 1) << "it settles where it fell, and creeps nowhere";
 
     park.Explode();
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Tried to explode twice")));
