@@ -1,3 +1,5 @@
+#include "core/level/Game.h"
+#include "hole/respawn/StrayReturner.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/LevelTest.h"
 
@@ -47,6 +49,25 @@ TEST_F(Straying, WhatWasNeverSeenOrIsHeldOrDoesNotWinIsLeftWhereItIs) {
         RunFor(8);
         EXPECT_LT(Distance(WithY(At("Hidden"), 0), {2, 0, 9}), 0.3f);
     }
+}
+
+TEST_F(Straying, WhereItStartedAndTheMiddleOfThePictureAreHiddenItComesBackWhereItIsSeen) {
+    LoadLevel(std::string(PARK) + R"(
+    - {name: Pillar, model: test_cube, at: [40, 0, 40], scale: [3, 12, 3]}
+    - {name: Screen, model: test_cube, at: [-40, 0, 40], scale: [3, 3, 3]})");
+    RunFor(0.5f);
+    const Camera& camera = *RM::mainCamera;
+    const Ray middle = camera.ViewportPointToRay({0.5f, 0.5f});
+    Named("Pillar").SetPosition(middle.origin + middle.direction * (-middle.origin.y / middle.direction.y));
+    const Vector3 eye = camera.Owner().Position(), start(2, 0.25f, 2);
+    Named("Screen").SetPosition(Lerp(eye, start, 0.8f));
+    RunFor(0.5f);
+    const StrayReturner& returner = *RM::game->Get<StrayReturner>();
+    ASSERT_FALSE(returner.IsInSight(Named("Needed"), camera)) << "the screen hides where it started";
+    Named("Needed").SetPosition({2, 0, 9});
+    RunFor(6);
+    EXPECT_LT(At("Needed").z, 5) << "back in front of the wall";
+    EXPECT_TRUE(returner.IsInSight(Named("Needed"), camera)) << "neither behind the pillar nor the screen";
 }
 
 } // namespace

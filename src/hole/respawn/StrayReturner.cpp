@@ -29,6 +29,8 @@ constexpr float RESTING_SPEED = 0.5f;
 constexpr float WAKING_SECONDS = 1.5f; ///< After it comes back: longer than it takes to grow to its size.
 constexpr float COVERING = 0.9f;       ///< The least opacity of what hides what is behind it.
 constexpr float SIGHT_RAY_LENGTH = 300;
+constexpr int SPOT_RINGS = 4;           ///< Around the middle of the picture, where a lost thing may come back.
+constexpr float SPOT_RING_STEP = 0.08f; ///< Of the picture, between those rings.
 
 float Opacity(const Renderer& renderer) {
     static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
@@ -204,6 +206,29 @@ void StrayReturner::Check(FallState& fallState, float elapsed) {
     }
 }
 
+std::optional<Vector3> StrayReturner::SeenGroundNearTheMiddle(const Camera& camera, const SceneObject& object) const {
+    // The middle of the picture may be behind what the shot is about (a tree, a house): the nearest ground around it
+    // that the camera sees, in rings outwards, each from its lowest point up, since play lies nearer the camera than
+    // the scenery behind it.
+    for (int ring = 0; ring <= SPOT_RINGS; ++ring) {
+        const int steps = ring == 0 ? 1 : 8 * ring;
+        std::vector<Vector2> points;
+        for (int step = 0; step < steps; ++step) {
+            const float angle = 2 * PI * static_cast<float>(step) / static_cast<float>(steps);
+            points.push_back(Vector2(0.5f) +
+                             SPOT_RING_STEP * static_cast<float>(ring) * Vector2(std::cos(angle), std::sin(angle)));
+        }
+        std::ranges::stable_sort(points, {}, &Vector2::y);
+        for (const Vector2 point : points) {
+            const auto ground =
+                Physics::Raycast(camera.ViewportPointToRay(point), SIGHT_RAY_LENGTH, LayerMask::Of(Layer::Ground));
+            if (ground && Sees(camera, ground->point + Vec3::UP * DROP_HEIGHT, object))
+                return ground->point;
+        }
+    }
+    return std::nullopt;
+}
+
 void StrayReturner::Return(FallState& fallState, const Watch& watch) {
     const Camera& camera = *RM::mainCamera;
     const SceneObject& object = fallState.Owner();
@@ -216,9 +241,8 @@ void StrayReturner::Return(FallState& fallState, const Watch& watch) {
         spot = fallState.GetOriginalPosition();
     else if (watch.lastSeen && seesSpot(*watch.lastSeen))
         spot = watch.lastSeen;
-    else if (const auto ground = Physics::Raycast(camera.ViewportPointToRay({0.5f, 0.5f}), SIGHT_RAY_LENGTH,
-                                                  LayerMask::Of(Layer::Ground)))
-        spot = ground->point;
+    else
+        spot = SeenGroundNearTheMiddle(camera, object);
     if (!spot)
         return;
     const Vector3 from = object.Position();

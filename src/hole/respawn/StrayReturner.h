@@ -49,6 +49,7 @@ private:
 
     void Check(FallState& fallState, float elapsed);
     void Return(FallState& fallState, const Watch& watch);
+    std::optional<Vector3> SeenGroundNearTheMiddle(const Camera& camera, const SceneObject& object) const;
 
     std::map<Ref<FallState>, Watch> _watches;
     std::vector<Scenery> _scenery;
