@@ -190,6 +190,14 @@ std::optional<RayHit> HolePositionRaycast::ButtonUnderDisc(Vector3 cursor) const
     return std::nullopt;
 }
 
+void HolePositionRaycast::FocusGamepadCursorOn(SceneObject& button) {
+    std::vector<Ref<Camera>> cameras = _buttonCameras;
+    cameras.push_back(_activeCamera);
+    for (const Ref<Camera> camera : cameras)
+        if (camera && camera->IsRunning() && camera->cullingMask.Has(button.Layer()))
+            return _gamepadCursor.Focus(button, camera);
+}
+
 void HolePositionRaycast::SteerByDrag(const InputData& input) {
     switch (input.type) {
     case TouchType::Down:

@@ -4,6 +4,7 @@
 #include "core/input/FGBindings.h"
 #include "core/motion/VrinEasing.h"
 #include "core/services/NuvRumbleManager.h"
+#include "hole/input/HolePositionRaycast.h"
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"
@@ -69,6 +70,8 @@ void NuvPopup::StartPopup(std::string title, std::string description, std::strin
     _currentYes2Action = std::move(yes2Action);
     _currentNoAction = std::move(noAction);
     SetPopup(true, true);
+    if (RM::raycast)
+        RM::raycast->FocusGamepadCursorOn(buttonYes->Owner());
 }
 
 void NuvPopup::ResetPopup() {

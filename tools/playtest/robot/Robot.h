@@ -115,9 +115,13 @@ private:
     bool PressWhatIsWaiting();
     bool Shop();
     bool PopupIsOpening();
-    void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
-    void PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
-    bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);
+    /// The button that a step is after, if it is there.
+    using FindButton = std::function<Ref<SceneObject>()>;
+    void PressWhenFound(const std::string& label, const FindButton& find);
+    void PressOnlyWhenFound(const std::string& label, const FindButton& find);
+    /// Once the button shows, reads it for a moment and presses it. Throws `Stall` when the cursor cannot be brought
+    /// over it.
+    bool PressOnceSettled(const std::string& label, const FindButton& find);
     void Idle();
 
     Ref<FallState> ChooseTarget(float largestFit);
