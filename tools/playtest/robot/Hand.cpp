@@ -322,13 +322,27 @@ public:
             }
             const Vector2 now = Cursor();
             const Vector2 step = now - std::exchange(last, now);
-            if (IsOverNowAndNext(aim, now, step)) {
-                HoldTowards(WASD, {}, 1);
-                Tap(KeyCode::Space);
-                return Pressing::Pressed;
-            }
             const Vector2 velocity = step / std::max(Time::UnscaledDelta(), 1e-3f);
-            HoldTowards(WASD, (aim.point - now - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
+            _cursorSpeed = std::max({_cursorSpeed, std::abs(velocity.x), std::abs(velocity.y)});
+            // Over it, a player lets go and watches where the cursor comes to rest, and presses once it will rest
+            // there.
+            if (RM::raycast->GetScheme() == ControlScheme::Gamepad && aim.isOver(now)) {
+                const bool holding = std::ranges::any_of(WASD, [&](KeyCode key) { return _held[key]; });
+                if (!holding && aim.isOver(now + velocity * CURSOR_GLIDE_SECONDS)) {
+                    Tap(KeyCode::Space);
+                    return Pressing::Pressed;
+                }
+                HoldTowards(WASD, {}, 1);
+                _nextFrame();
+                continue;
+            }
+            // Within a frame's travel of it, a held key would carry the cursor past: it rests, and then taps.
+            const bool holding = std::ranges::any_of(WASD, [&](KeyCode key) { return _held[key]; });
+            const Vector2 way = aim.point - now;
+            if (holding || Length(way) > _cursorSpeed * Time::UnscaledDelta() * NUDGE_FRAMES)
+                HoldTowards(WASD, (way - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
+            else
+                Nudge(way, step);
             _nextFrame();
         }
         HoldTowards(WASD, {}, 1);
@@ -363,6 +377,7 @@ private:
     static constexpr float HOLE_GLIDE_SECONDS = 0.06f, CURSOR_GLIDE_SECONDS = 0.08f;
     static constexpr float CLOSE_ENOUGH_UNITS = 0.2f;
     static constexpr float HOLD_UNTIL_SCREENS = 0.008f; ///< In heights of the screen.
+    static constexpr float RESTING_PIXELS = 2, NUDGE_FRAMES = 1.5f;
 
     /// Holds the one key or the two that point nearest to `way`, once it is longer than `slack` along their axes, and
     /// lets go of the rest. Held from frame to frame, they zigzag along any other direction.
@@ -385,7 +400,36 @@ private:
         }
     }
 
+    /// Near the point, with the cursor at rest, where holding a key for one whole frame would carry it past: a tap as
+    /// short as the way left, as fingers do between two frames. The keyboard times it, so the game sees how short.
+    void Nudge(Vector2 way, Vector2 step) {
+        const bool resting = Length(step) <= RESTING_PIXELS;
+        // How far the last tap went tells how fast the cursor goes.
+        if (resting && _nudge) {
+            const Vector2 went = Cursor() - _nudge->from;
+            _cursorSpeed = std::clamp(Length(went) / _nudge->seconds, _cursorSpeed / 2, _cursorSpeed * 2);
+            _nudge.reset();
+        }
+        const float frame = Time::UnscaledDelta(), oneFrame = _cursorSpeed * frame;
+        const bool along = std::abs(way.x) >= std::abs(way.y);
+        const float distance = std::abs(along ? way.x : way.y);
+        if (!resting || _nudge || _cursorSpeed <= 0 || distance < RESTING_PIXELS)
+            return;
+        _nudge = {Cursor(), std::min(distance, oneFrame) / _cursorSpeed};
+        const KeyCode key = along ? (way.x > 0 ? KeyCode::D : KeyCode::A) : (way.y > 0 ? KeyCode::W : KeyCode::S);
+        InputEvent press = InputEvent::Key(key, true), release = InputEvent::Key(key, false);
+        release.ago = frame * (1 - std::min(distance / oneFrame, 1.0f));
+        Input::Send(press);
+        Input::Send(release);
+    }
+
     std::map<KeyCode, bool> _held;
+    float _cursorSpeed = 0; ///< Pixels a second, as the cursor has been seen to go.
+    struct Tapped {
+        Vector2 from;
+        float seconds;
+    };
+    std::optional<Tapped> _nudge; ///< The last tap, until the cursor rests after it.
     Vector3 _lastHolePos{};
 };
 
