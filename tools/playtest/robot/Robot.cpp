@@ -385,6 +385,10 @@ void Robot::Launch() {
     _hand->Launch();
 }
 
+bool Robot::PressPause() {
+    return _hand->PressPause();
+}
+
 void Robot::FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
                   const Condition& done) {
     constexpr float NEARER = 1; ///< Units closer than ever before in this step, which count as getting somewhere.
@@ -416,6 +420,10 @@ void Robot::Land() {
                 return Idle();
             _hand->Land(RemoteKey);
         });
+}
+
+void Robot::AskToLand() {
+    _hand->Land(RemoteKey);
 }
 
 void Robot::StepAside(float seconds) {
