@@ -37,7 +37,8 @@ TEST_F(PauseMenuTest, ThePauseKeyBacksOutOneStepAtATimeAndQuitsFromTheTitle) {
     EXPECT_TRUE(Engine::IsQuitRequested());
 }
 
-// Play leaves the cursor anywhere, Restart included: a reflex press in a menu that has just opened must do no harm.
+// Play leaves the cursor anywhere, Restart included: a press made before looking, in a menu that has just opened, must
+// do no harm.
 TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
     Enter("test_green");
     const Ref<SceneObject> firstLawn = Named("Lawn");
@@ -67,7 +68,7 @@ TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
     RunFrames(2);
     tap(KeyCode::Space, 1);
     RunFor(1);
-    EXPECT_EQ(answers, "y");
+    EXPECT_EQ(answers, "n") << "a question offers its way back out";
 }
 
 TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {

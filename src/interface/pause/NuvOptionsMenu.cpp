@@ -227,7 +227,7 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
         // On Resume, and not wherever play left it, which may be over Restart.
         RM::raycast->SaveGamepadCursorPosition();
         if (closeButton && closeButton->_button)
-            RM::raycast->FocusGamepadCursorOn(closeButton->_button->Owner());
+            closeButton->_button->Offer();
         RestartDirt();
     }
 }

@@ -4,7 +4,6 @@
 #include "core/input/FGBindings.h"
 #include "core/motion/VrinEasing.h"
 #include "core/services/NuvRumbleManager.h"
-#include "hole/input/HolePositionRaycast.h"
 #include "interface/widgets/ButtonDeluxe.h"
 #include "interface/widgets/NuvLocalizedText.h"
 #include "platform/audio/Audio.h"
@@ -64,14 +63,15 @@ void NuvPopup::StartPopup(std::string title, std::string description, std::strin
     ShowAnswer(*buttonYes, std::move(textYes));
     if (!textYes2.empty())
         ShowAnswer(*buttonYes2, std::move(textYes2));
-    if (!textNo.empty())
+    const bool canDecline = !textNo.empty();
+    if (canDecline)
         ShowAnswer(*buttonNo, std::move(textNo));
     _currentYesAction = std::move(yesAction);
     _currentYes2Action = std::move(yes2Action);
     _currentNoAction = std::move(noAction);
     SetPopup(true, true);
-    if (RM::raycast)
-        RM::raycast->FocusGamepadCursorOn(buttonYes->Owner());
+    // A press made before reading the question must not overwrite or delete anything.
+    (canDecline ? buttonNo : buttonYes)->Offer();
 }
 
 void NuvPopup::ResetPopup() {

@@ -226,7 +226,8 @@ public:
                 LetGo();
                 return Pressing::GaveWay;
             }
-            if (aim.shows && !aim.shows()) {
+            const std::optional<Vector2> target = aim.follow ? aim.follow() : aim.point;
+            if (!target) {
                 LetGo();
                 return Pressing::Gone;
             }
@@ -237,7 +238,7 @@ public:
                 Tap(GamepadControl::Action1);
                 return Pressing::Pressed;
             }
-            Push((aim.point - now) / unit / FULL_PUSH_SCREENS);
+            Push((*target - now) / unit / FULL_PUSH_SCREENS);
         }
         LetGo();
         return Pressing::OutOfTime;
@@ -316,7 +317,8 @@ public:
                 HoldTowards(WASD, {}, 1);
                 return Pressing::GaveWay;
             }
-            if (aim.shows && !aim.shows()) {
+            const std::optional<Vector2> target = aim.follow ? aim.follow() : aim.point;
+            if (!target) {
                 HoldTowards(WASD, {}, 1);
                 return Pressing::Gone;
             }
@@ -338,7 +340,7 @@ public:
             }
             // Within a frame's travel of it, a held key would carry the cursor past: it rests, and then taps.
             const bool holding = std::ranges::any_of(WASD, [&](KeyCode key) { return _held[key]; });
-            const Vector2 way = aim.point - now;
+            const Vector2 way = *target - now;
             if (holding || Length(way) > _cursorSpeed * Time::UnscaledDelta() * NUDGE_FRAMES)
                 HoldTowards(WASD, (way - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
             else

@@ -18,7 +18,8 @@ struct Flight {
 struct Aim {
     Vector2 point;                       ///< Where on the screen to aim.
     std::function<bool(Vector2)> isOver; ///< Whether a press at that point of the screen would land on it.
-    std::function<bool()> shows;         ///< Whether it is still there to press.
+    /// Where it is now, as it moves; nothing once it has gone. Without it, it stays at `point`.
+    std::function<std::optional<Vector2>()> follow;
 };
 
 enum class Pressing {

@@ -351,7 +351,7 @@ bool Robot::PressOnceSettled(const std::string& label, const FindButton& find) {
         return false;
     _playthrough.Photograph(label);
     const Aim aim{*point, [button](Vector2 at) { return button && Sight::IsOver(*button, at); },
-                  [&] { return pressPoint(button).has_value(); }};
+                  [&] { return pressPoint(button); }};
     switch (_hand->Press(aim, [&] { return NearShunned(); })) {
     case Pressing::Pressed: return true;
     case Pressing::Gone: return false;
