@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/WindowSystemTimes.h"
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
@@ -133,7 +134,21 @@ void SetMotors(int gamepad, float intensity) {
 
 } // namespace
 
+// The offset between the two clocks is at most the shortest delay yet seen between a message and the frame that read
+// it: that of a message that came just before a frame.
+void SdlInput::LearnWindowSystemClock(std::uint32_t now, std::uint32_t time) {
+    const std::int64_t offset = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(time);
+    if (!_windowSystemOffset || offset < *_windowSystemOffset || offset > *_windowSystemOffset + CLOCK_JUMP)
+        _windowSystemOffset = offset;
+}
+
+float SdlInput::AgoOnWindowSystemClock(std::uint32_t now, std::uint32_t time) const {
+    const std::int64_t ago = static_cast<std::int64_t>(now) - (static_cast<std::int64_t>(time) + *_windowSystemOffset);
+    return static_cast<float>(std::clamp<std::int64_t>(ago, 0, CLOCK_JUMP)) / 1000;
+}
+
 SdlInput::SdlInput() {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // For the window system's own times of the keys.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS,
                 "0"); // Action1 is the bottom button, whatever is printed on it.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -146,9 +161,22 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Update() {
+    const Uint32 now = SDL_GetTicks();
+    // Of the window system's message that comes before each of SDL's key events; below 0 for none.
+    std::int64_t keyTime = -1;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        // Milliseconds since SDL started; the sum wraps in 49 days, and so does the difference with it.
-        eventAgo = static_cast<float>(static_cast<Uint32>(SDL_GetTicks() - event.common.timestamp)) / 1000;
+        if (const std::optional<std::uint32_t> time = WindowSystemTime(event)) {
+            LearnWindowSystemClock(now, *time);
+            if (IsKeyMessage(event))
+                keyTime = *time;
+            continue;
+        }
+        const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+        eventAgo = isKey && keyTime >= 0 && _windowSystemOffset
+                       ? AgoOnWindowSystemClock(now, static_cast<std::uint32_t>(keyTime))
+                       : static_cast<float>(now - event.common.timestamp) / 1000;
+        if (isKey)
+            keyTime = -1;
         Translate(event);
     }
     UpdateRumble();
