@@ -19,8 +19,6 @@ namespace {
 constexpr float REFERENCE_HEIGHT = 600;
 constexpr float VERTICAL_GAIN = -0.925f;
 constexpr int REACH_RINGS = 2, REACH_SPOKES = 8;
-/// Seconds that a focus holds, while the button that it is on moves into place.
-constexpr float LONGEST_FOCUS = 1.5f;
 
 Vector3 ScreenSize() {
     return {Screen::Width(), Screen::Height(), 0};
@@ -82,14 +80,12 @@ void GamepadCursor::Move(float pixelsPerSecond, float responsiveness) {
 void GamepadCursor::Focus(SceneObject& button, Ref<Camera> camera) {
     _focus = button;
     _focusCamera = camera;
-    _focusSince = Time::UnscaledNow();
     _inertia = {};
     FollowFocus(false);
 }
 
 void GamepadCursor::FollowFocus(bool handMoved) {
-    if (!_focus || !_focusCamera || handMoved || !_focus->IsActive() ||
-        Time::UnscaledNow() - _focusSince > LONGEST_FOCUS) {
+    if (!_focus || !_focusCamera || handMoved || !_focus->IsActive()) {
         _focus = nullptr;
         return;
     }

@@ -24,9 +24,11 @@ public:
 
     /// `speed` is in pixels per second on a screen 600 pixels high; `responsiveness` is per second.
     void Update(float speed, float responsiveness);
-    /// Puts it on that button, as the camera films it, and keeps it there while the button moves into place, until the
-    /// hand moves it: a screen that opens offers its first button.
+    /// Puts it on that button, as the camera films it, and keeps it there as the button moves into place, until the
+    /// hand moves it or the button goes: a screen that opens offers its first button.
     void Focus(SceneObject& button, Ref<Camera> camera);
+    /// Keeps it on the button that it was put on, while another device is in use.
+    void FollowFocus() { FollowFocus(false); }
     /// Tells the interface elements under the cursor what the player does, and those that it has left.
     void SendInterfaceEvents(TouchType type);
 
@@ -53,7 +55,6 @@ private:
     Vector2 _inertia{};
     Ref<SceneObject> _focus;
     Ref<Camera> _focusCamera;
-    float _focusSince = 0;
     float _sensitivity = 1;
     std::vector<Ref<SceneObject>> _elementsUnder;
 };

@@ -77,6 +77,8 @@ void HolePositionRaycast::ChangeTargetHole(Ref<HoleMovement> movement, Ref<HoleC
 
 void HolePositionRaycast::OnUpdate() {
     SetControlScheme();
+    if (_scheme != ControlScheme::Gamepad)
+        _gamepadCursor.FollowFocus();
     const std::vector<InputData> inputs = ReadInputs();
     _lastInput = inputs.front(); // Even if a button takes it: a finger may be grabbing something in front of that.
     for (int i = 0; i < std::ssize(inputs); ++i)
