@@ -47,7 +47,7 @@ static_assert(std::size(MOUSE_BUTTONS) == static_cast<size_t>(MouseButton::Count
 static_assert(std::size(GAMEPAD_BUTTONS) == static_cast<size_t>(GamepadControl::LeftTrigger));
 
 /// How long before this frame SDL saw the event that is being translated.
-float eventAgo = 0;
+float eventAgo = -1;
 
 void Report(InputEvent event) {
     event.ago = eventAgo;
@@ -171,10 +171,13 @@ void SdlInput::Update() {
                 keyTime = *time;
             continue;
         }
+        // SDL stamps most events as it reads them, here: those count from the start of the frame, as before.
         const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
-        eventAgo = isKey && keyTime >= 0 && _windowSystemOffset
-                       ? AgoOnWindowSystemClock(now, static_cast<std::uint32_t>(keyTime))
-                       : static_cast<float>(now - event.common.timestamp) / 1000;
+        const Uint32 stampedAgo = now - event.common.timestamp;
+        if (isKey && keyTime >= 0 && _windowSystemOffset)
+            eventAgo = AgoOnWindowSystemClock(now, static_cast<std::uint32_t>(keyTime));
+        else
+            eventAgo = stampedAgo > 1 ? static_cast<float>(stampedAgo) / 1000 : -1;
         if (isKey)
             keyTime = -1;
         Translate(event);
