@@ -4,6 +4,7 @@
 #include "interface/options/NuvResolutionManager.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/text/Localization.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,7 @@ namespace {
 struct Options {
     EngineSettings engine;
     std::string scene;
+    std::string language;
     int verbosity = 0;
 };
 
@@ -25,6 +27,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
         ->type_name("DIR");
     app.add_option("--cloud-dir", options.engine.cloudFolder, "Share progress through this folder")->type_name("DIR");
     app.add_option("--scene", options.scene, "Start at this scene, and move the save to its delivery")
+        ->type_name("NAME");
+    app.add_option("--language", options.language, "Play in this language, by its name or short code (en, es)")
         ->type_name("NAME");
     app.failure_message(CLI::FailureMessage::help);
 }
@@ -39,6 +43,12 @@ int Play(Options options) {
     Engine engine(std::move(options.engine));
     NuvLanguageSelect::RestoreSavedChoice();
     NuvResolutionManager::RestoreSavedChoice();
+    if (!options.language.empty() && !Localization::SetLanguage(options.language)) {
+        Log::Error("There is no language '{}'. The languages are:", options.language);
+        for (const std::string& language : Localization::Languages())
+            Log::Error("  {}", language);
+        return EXIT_FAILURE;
+    }
     if (options.scene.empty()) {
         Boot::StartGame();
     } else if (!Boot::StartAtScene(options.scene)) {

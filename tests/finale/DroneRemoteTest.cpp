@@ -160,7 +160,9 @@ TEST_F(DroneRemote, TheGamepadFliesOnlyBeyondItsDeadZoneAndLeavesThePopupAlone) 
     PressPad(GamepadControl::Action4);
     ASSERT_TRUE(RM::nuvpopup->GetIsShowing());
     RunFrames(2);
-    EXPECT_TRUE(RM::cursorManager->cursorNormal->IsActive()) << "but it answers the question";
+    const CursorManager& cursor = *RM::cursorManager;
+    EXPECT_TRUE(cursor.cursorNormal->IsActive() || cursor.cursorAction->IsActive())
+        << "but it answers the question, from its first answer";
     EXPECT_EQ(RM::nuvpopup->textHeader->PlainText(), "Land the drone?");
 
     // Behind the popup the pad answers the popup alone.

@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 #include "core/RM.h"
 #include "core/save/DataManager.h"
+#include "hole/input/HolePositionRaycast.h"
 #include "interface/InterfaceTest.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/pause/OptionsMenu.h"
@@ -34,6 +35,40 @@ TEST_F(PauseMenuTest, ThePauseKeyBacksOutOneStepAtATimeAndQuitsFromTheTitle) {
     Enter("titlescreen");
     PressKey(KeyCode::Escape);
     EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+// Play leaves the cursor anywhere, Restart included: a press made before looking, in a menu that has just opened, must
+// do no harm.
+TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
+    Enter("test_green");
+    const Ref<SceneObject> firstLawn = Named("Lawn");
+    const auto cursor = [] { return Vector2(RM::raycast->GetCursorPosition()); };
+    const auto tap = [this](KeyCode key, int frames) {
+        Input::Send(InputEvent::Key(key, true));
+        Input::Send(InputEvent::Key(key, false));
+        RunFrames(frames);
+    };
+    Input::Send(InputEvent::Key(KeyCode::DownArrow, true));
+    RunFor(0.4f);
+    Input::Send(InputEvent::Key(KeyCode::DownArrow, false));
+    RunFor(0.5f);
+    const Vector2 inPlay = cursor();
+
+    tap(KeyCode::Escape, 2);
+    ASSERT_TRUE(RM::pauseMenu->GetIsPaused());
+    tap(KeyCode::Space, 1);
+    RunFor(1);
+    EXPECT_FALSE(RM::pauseMenu->GetIsPaused()) << "Resume was pressed";
+    EXPECT_TRUE(firstLawn) << "and not Restart";
+    EXPECT_LT(Distance(cursor(), inPlay), 1) << "back where play left it";
+
+    std::string answers;
+    RM::nuvpopup->StartPopup(
+        "Title", "Sure?", "Menus/YES", "Menus/NO", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    RunFrames(2);
+    tap(KeyCode::Space, 1);
+    RunFor(1);
+    EXPECT_EQ(answers, "n") << "a question offers its way back out";
 }
 
 TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {

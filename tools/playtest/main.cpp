@@ -63,7 +63,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_flag("--window", options.window,
                  "Draw every frame into a window on the display and play through the sound device, as the game does");
     app.add_flag("--memory", options.memory, "Print what the game holds in each scene, as it leaves it");
-    app.add_option("--language", options.language);
+    app.add_option("--language", options.language, "By its name or short code (en, es)");
     app.add_option("--save-dir", options.saveFolder, "Default: a fresh temporary one");
     app.add_option("--cloud-dir", options.cloudFolder, "Share progress through this folder; default: signed out");
     app.add_option("--content", options.contentFolders, "Content folder; repeat it to lay one over another")

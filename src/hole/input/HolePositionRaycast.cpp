@@ -77,6 +77,8 @@ void HolePositionRaycast::ChangeTargetHole(Ref<HoleMovement> movement, Ref<HoleC
 
 void HolePositionRaycast::OnUpdate() {
     SetControlScheme();
+    if (_scheme != ControlScheme::Gamepad)
+        _gamepadCursor.FollowFocus();
     const std::vector<InputData> inputs = ReadInputs();
     _lastInput = inputs.front(); // Even if a button takes it: a finger may be grabbing something in front of that.
     for (int i = 0; i < std::ssize(inputs); ++i)
@@ -188,6 +190,14 @@ std::optional<RayHit> HolePositionRaycast::ButtonUnderDisc(Vector3 cursor) const
         if (const auto hit = Physics::Raycast(_activeCamera->ScreenPointToRay(point), REACH, layerMaskButton))
             return hit;
     return std::nullopt;
+}
+
+void HolePositionRaycast::FocusGamepadCursorOn(SceneObject& button) {
+    std::vector<Ref<Camera>> cameras = _buttonCameras;
+    cameras.push_back(_activeCamera);
+    for (const Ref<Camera> camera : cameras)
+        if (camera && camera->IsRunning() && camera->cullingMask.Has(button.Layer()))
+            return _gamepadCursor.Focus(button, camera);
 }
 
 void HolePositionRaycast::SteerByDrag(const InputData& input) {

@@ -65,6 +65,8 @@ public:
     void SaveGamepadCursorPosition() { _gamepadCursor.Save(); }
     void RecallGamepadCursorPosition() { _gamepadCursor.Recall(); }
     void ResetGamepadCursorPosition() { _gamepadCursor.Center(); }
+    /// A screen that opens puts the gamepad's cursor on its first button, through whichever camera films it.
+    void FocusGamepadCursorOn(SceneObject& button);
     /// 0..4, as in the options.
     void SetGamepadSensitivity(int sensitivity) { _gamepadCursor.SetSensitivity(sensitivity); }
 

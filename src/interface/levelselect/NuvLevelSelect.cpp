@@ -108,6 +108,7 @@ void NuvLevelSelect::SetLevelSelectWindow(bool show, bool animate) {
     if (show) {
         progressDisplay->Setup();
         playButton->SetButtonActive(true, animate);
+        playButton->Offer();
         levelText->Rebuild();
     }
     navButtonBack->SetState(show ? Tab::Unread : Tab::Hidden, !animate);

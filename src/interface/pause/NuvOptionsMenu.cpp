@@ -206,7 +206,8 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
     animator->SetBool("MenuHidden", !_isPaused);
 
     if (newState == State::Closed) {
-        RM::raycast->SaveGamepadCursorPosition();
+        if (oldState != State::Closed) // Back to where it was in play.
+            RM::raycast->RecallGamepadCursorPosition();
         HideTabs(force);
     } else if (newState == State::Inventory) {
         RM::nuvInventoryManager->SetInventoryWindow(true, false, !IsOnResults());
@@ -222,8 +223,11 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
 
     if (oldState == State::Inventory && newState != State::Inventory)
         CloseEncyclopedia();
-    if (oldState == State::Closed) {
-        RM::raycast->RecallGamepadCursorPosition();
+    if (oldState == State::Closed && newState != State::Closed) {
+        // On Resume, and not wherever play left it, which may be over Restart.
+        RM::raycast->SaveGamepadCursorPosition();
+        if (closeButton && closeButton->_button)
+            closeButton->_button->Offer();
         RestartDirt();
     }
 }

@@ -137,6 +137,7 @@ Routine NuvResults::IntroRoutine() {
 
     encyclopediaNewIcon->SetActive(true);
     PopIn(*encyclopediaButton);
+    encyclopediaButton->Offer();
     co_await Seconds(DELAY_ENCYCLOPEDIABUTTON);
     PopIn(*doneButton);
 }

@@ -40,6 +40,7 @@ void NuvTitleScreen::SetTitleScreen(bool visible) {
     Log::Info("Tittle screen is visible");
     UpdateButtons();
     ActivateAllButtons();
+    (buttonContinue->Owner().IsActive() ? buttonContinue : buttonNewGame)->Offer();
     if (DataManager::GetGameComplete() && !DataManager::GetNewItemsPopupShown())
         StartRoutine(NewItemsRoutine());
 }

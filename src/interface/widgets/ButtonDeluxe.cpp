@@ -3,6 +3,7 @@
 #include "core/RM.h"
 #include "core/motion/VrinEasing.h"
 #include "core/services/NuvRumbleManager.h"
+#include "hole/input/HolePositionRaycast.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/renderers/Renderer.h"
@@ -156,4 +157,9 @@ void ButtonDeluxe::SetColorImmediately(Color c) {
 Ref<Material> ButtonDeluxe::ColoredMaterial() const {
     const Ref<Renderer> renderer = content ? content->GetInChildren<Renderer>(Search::All) : nullptr;
     return renderer ? renderer->GetMaterial(materialIndex) : nullptr;
+}
+
+void ButtonDeluxe::Offer() {
+    if (RM::raycast)
+        RM::raycast->FocusGamepadCursorOn(Owner());
 }

@@ -34,6 +34,9 @@ public:
 
     /// Shows or hides the button; a hidden one cannot be pressed. The animation runs in scaled time.
     void SetButtonActive(bool active, bool anim);
+    /// Puts the gamepad's cursor on it, and keeps it there while it moves into place: a screen that opens offers its
+    /// first button, so that a press made before looking does what the screen is most often opened for.
+    void Offer();
     bool GetButtonIsActive() const { return _isActive; }
     bool GetIsHeld() const { return _isHeld; }
 

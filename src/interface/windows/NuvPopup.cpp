@@ -63,12 +63,15 @@ void NuvPopup::StartPopup(std::string title, std::string description, std::strin
     ShowAnswer(*buttonYes, std::move(textYes));
     if (!textYes2.empty())
         ShowAnswer(*buttonYes2, std::move(textYes2));
-    if (!textNo.empty())
+    const bool canDecline = !textNo.empty();
+    if (canDecline)
         ShowAnswer(*buttonNo, std::move(textNo));
     _currentYesAction = std::move(yesAction);
     _currentYes2Action = std::move(yes2Action);
     _currentNoAction = std::move(noAction);
     SetPopup(true, true);
+    // A press made before reading the question must not overwrite or delete anything.
+    (canDecline ? buttonNo : buttonYes)->Offer();
 }
 
 void NuvPopup::ResetPopup() {

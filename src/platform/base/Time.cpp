@@ -16,7 +16,8 @@ float Time::StepFraction() {
 }
 
 void Time::BeginFrame(float seconds) {
-    _clocks.unscaledDelta = std::clamp(seconds, 0.0f, LONGEST_FRAME);
+    _clocks.realDelta = std::max(seconds, 0.0f);
+    _clocks.unscaledDelta = std::min(_clocks.realDelta, LONGEST_FRAME);
     _clocks.delta = _clocks.unscaledDelta * _clocks.scale;
     _clocks.unscaledNow += _clocks.unscaledDelta;
     _clocks.now += _clocks.delta;

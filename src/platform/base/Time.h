@@ -9,6 +9,9 @@ public:
     /// The scaled length of this frame, or `STEP` inside a physics step.
     static float Delta() { return _clocks.inStep ? STEP : _clocks.delta; }
     static float UnscaledDelta() { return _clocks.unscaledDelta; }
+    /// How long this frame really took, even beyond `LONGEST_FRAME`: for what a person does with their hands, such as
+    /// holding a key, which lasts as long as it lasts however slowly the game draws.
+    static float RealDelta() { return _clocks.realDelta; }
 
     static float Now() { return static_cast<float>(_clocks.inStep ? _clocks.steppedTo : _clocks.now); }
     static float UnscaledNow() { return static_cast<float>(_clocks.unscaledNow); }
@@ -31,7 +34,7 @@ private:
 
     struct Clocks {
         double now = 0, unscaledNow = 0, steppedTo = 0;
-        float delta = 0, unscaledDelta = 0, scale = 1;
+        float delta = 0, unscaledDelta = 0, realDelta = 0, scale = 1;
         int frame = 0, steps = 0;
         bool inStep = false;
     };

@@ -14,9 +14,20 @@
 
 namespace {
 
+/// Longer than this, the hand's timing is no longer worth keeping: the game was held up.
+constexpr float LONGEST_STEERING = 0.25f;
+
+struct Queued {
+    InputEvent event;
+    bool timed = false; ///< It is in the timeline already, but waits to reach the game.
+};
+
 struct InputRun {
     InputState devices;
-    std::deque<InputEvent> queue;
+    /// Every event at the moment it happened, with none waiting: what the hand did, for timing it.
+    InputState timeline;
+    std::vector<Input::Steering> steering;
+    std::deque<Queued> queue;
     float rumble = 0;
     double rumbleEndsAt = 0;
     bool isCursorVisible = true;
@@ -63,16 +74,47 @@ Vector2 PadSteering(const Gamepad& gamepad) {
     return dPad == Vector2{} ? gamepad.Deflection(Stick::Left) : dPad;
 }
 
-float Held(KeyCode key) {
-    return Input::Key(key).IsPressed() ? 1.0f : 0.0f;
+/// The arrow keys and W A S D, as desktop players expect, added to the active gamepad. Positive right and up.
+Vector2 SteeringOf(const InputState& state) {
+    using enum KeyCode;
+    const auto held = [&](KeyCode key) { return state.keys.at(static_cast<size_t>(key)).IsPressed() ? 1.0f : 0.0f; };
+    const Vector2 keys{std::max(held(RightArrow), held(D)) - std::max(held(LeftArrow), held(A)),
+                       std::max(held(UpArrow), held(W)) - std::max(held(DownArrow), held(S))};
+    return glm::clamp(keys + PadSteering(state.ActiveGamepad()), Vector2(-1), Vector2(1));
 }
 
-/// The arrow keys and W A S D, as desktop players expect, added to the active gamepad. Positive right and up.
-Vector2 Steering() {
-    using enum KeyCode;
-    const Vector2 keys{std::max(Held(RightArrow), Held(D)) - std::max(Held(LeftArrow), Held(A)),
-                       std::max(Held(UpArrow), Held(W)) - std::max(Held(DownArrow), Held(S))};
-    return glm::clamp(keys + PadSteering(Input::ActiveGamepad()), Vector2(-1), Vector2(1));
+/// As `Input::Axis` gives "Horizontal" and "Vertical".
+Vector2 SteeringAxes(const InputState& state) {
+    const Vector2 steering = SteeringOf(state);
+    return {steering.x, -steering.y};
+}
+
+/// Plays this frame's new events into the timeline at their own moments, and notes how the steering went.
+void TimeSteering(InputRun& run) {
+    const float length = std::min(Time::RealDelta(), LONGEST_STEERING);
+    run.steering.clear();
+    run.timeline.BeginFrame();
+    Vector2 axes = SteeringAxes(run.timeline);
+    float at = 0;
+    for (Queued& queued : run.queue) {
+        if (std::exchange(queued.timed, true))
+            continue;
+        const InputEvent& event = queued.event;
+        if (event.type == InputEvent::Type::Focus && event.value <= 0)
+            run.timeline.ReleaseEverything();
+        else
+            run.timeline.Apply(event);
+        const Vector2 now = SteeringAxes(run.timeline);
+        if (now == axes)
+            continue;
+        const float when = event.ago < 0 ? at : std::clamp(length - event.ago, at, length);
+        if (when > at)
+            run.steering.push_back({when - at, axes});
+        at = when;
+        axes = now;
+    }
+    if (length > at || run.steering.empty())
+        run.steering.push_back({length - at, axes});
 }
 
 } // namespace
@@ -134,9 +176,9 @@ InputDevice Input::LastDevice() {
 
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal")
-        return Steering().x;
+        return SteeringOf(Devices()).x;
     if (name == "Vertical")
-        return -Steering().y;
+        return -SteeringOf(Devices()).y;
     if (name.starts_with("HorizontalRight"))
         return ActiveGamepad().Deflection(Stick::Right).x;
     if (name.starts_with("VerticalRight"))
@@ -178,8 +220,12 @@ Signal<bool>& Input::Suspended() {
     return Run().suspended;
 }
 
+std::span<const Input::Steering> Input::SteeringOverFrame() {
+    return Run().steering;
+}
+
 void Input::Send(InputEvent event) {
-    Run().queue.push_back(std::move(event));
+    Run().queue.push_back({std::move(event)});
 }
 
 void Input::Update() {
@@ -187,9 +233,10 @@ void Input::Update() {
     if (Engine::Settings().video == EngineSettings::Video::Window)
         PerRun<SdlInput>().Update();
 
+    TimeSteering(run);
     run.devices.BeginFrame();
-    while (!run.queue.empty() && !run.devices.MustWait(run.queue.front())) {
-        const InputEvent event = std::move(run.queue.front());
+    while (!run.queue.empty() && !run.devices.MustWait(run.queue.front().event)) {
+        const InputEvent event = std::move(run.queue.front().event);
         run.queue.pop_front();
         Apply(event);
     }

@@ -45,6 +45,15 @@ public:
     /// "Vertical" is positive downwards. Names that begin with "HorizontalRight" or "VerticalRight" are the active
     /// gamepad's right stick, positive right and up.
     static float Axis(std::string_view name);
+    /// "Horizontal" and "Vertical" (as `Axis` gives them) held for a while.
+    struct Steering {
+        float seconds = 0;
+        Vector2 axes{};
+    };
+    /// How those two axes went over the time that this frame stands for, oldest first, as the devices timed their
+    /// presses and pushes: a key held for 0.15 s counts as 0.15 s at any frame rate, also when it was let go within
+    /// the frame in which it went down. The spans add up to `Time::RealDelta()`, or to a quarter of a second at most.
+    static std::span<const Steering> SteeringOverFrame();
     /// "Touch1" (left mouse button or first finger), "Touch2" (right mouse button or second finger), and
     /// "joystick button 0" to "joystick button 3" (`Action1` to `Action4`).
     static const ButtonState& Button(std::string_view name);

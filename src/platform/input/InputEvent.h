@@ -32,6 +32,9 @@ struct InputEvent {
     float value = 0.0f; ///< 0 for released, 1 for pressed; notches for the wheel.
     Vector2 vector{};   ///< Pixels from the bottom left, a stick's deflection, or the window's size.
     std::string name{}; ///< A gamepad's product name.
+    /// Seconds before the frame that takes it, as the device's own clock tells. Below 0 for an event sent between two
+    /// frames, as by the robot and the tests: it counts from the start of the time that the next frame stands for.
+    float ago = -1;
 
     static InputEvent Key(KeyCode key, bool pressed);
     static InputEvent MouseMove(Vector2 position);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/WindowSystemTimes.h"
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
@@ -45,6 +46,14 @@ static_assert(std::size(KEYS) == static_cast<size_t>(KeyCode::Count));
 static_assert(std::size(MOUSE_BUTTONS) == static_cast<size_t>(MouseButton::Count));
 static_assert(std::size(GAMEPAD_BUTTONS) == static_cast<size_t>(GamepadControl::LeftTrigger));
 
+/// How long before this frame SDL saw the event that is being translated.
+float eventAgo = -1;
+
+void Report(InputEvent event) {
+    event.ago = eventAgo;
+    Input::Send(std::move(event));
+}
+
 template <class Ours>
 std::optional<Ours> LookUp(std::span<const int> table, int theirs) {
     const auto found = std::ranges::find(table, theirs);
@@ -59,7 +68,7 @@ Vector2 ToPixels(Vector2 fraction) {
 /// The mouse is reported in points, which on a dense display are larger than pixels.
 void SendMouseMove(int x, int y) {
     const Vector2 fromTopLeft = Vector2(x, y) * Screen::PixelsPerPoint();
-    Input::Send(InputEvent::MouseMove({fromTopLeft.x, static_cast<float>(Screen::Height()) - fromTopLeft.y}));
+    Report(InputEvent::MouseMove({fromTopLeft.x, static_cast<float>(Screen::Height()) - fromTopLeft.y}));
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& event) {
@@ -67,7 +76,7 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event) {
     if (!button || event.which == SDL_TOUCH_MOUSEID)
         return;
     SendMouseMove(event.x, event.y);
-    Input::Send(InputEvent::Mouse(*button, event.state == SDL_PRESSED));
+    Report(InputEvent::Mouse(*button, event.state == SDL_PRESSED));
 }
 
 void TranslateAxis(const SDL_ControllerAxisEvent& event) {
@@ -76,10 +85,10 @@ void TranslateAxis(const SDL_ControllerAxisEvent& event) {
         return static_cast<float>(SDL_GameControllerGetAxis(controller, axis)) / SDL_JOYSTICK_AXIS_MAX;
     };
     const auto sendStick = [&](Stick stick, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
-        Input::Send(InputEvent::GamepadStick(event.which, stick, {read(x), -read(y)}));
+        Report(InputEvent::GamepadStick(event.which, stick, {read(x), -read(y)}));
     };
     const auto sendTrigger = [&](GamepadControl trigger, SDL_GameControllerAxis axis) {
-        Input::Send(InputEvent::GamepadButton(event.which, trigger, read(axis)));
+        Report(InputEvent::GamepadButton(event.which, trigger, read(axis)));
     };
     switch (const auto axis = static_cast<SDL_GameControllerAxis>(event.axis)) {
     case SDL_CONTROLLER_AXIS_LEFTX:
@@ -98,20 +107,20 @@ void OpenGamepad(int deviceIndex) {
     if (!controller)
         return Log::Warning("A gamepad could not be opened: {}", SDL_GetError());
     const char* name = SDL_GameControllerName(controller);
-    Input::Send(InputEvent::GamepadConnected(SDL_JoystickGetDeviceInstanceID(deviceIndex), name ? name : "Gamepad"));
+    Report(InputEvent::GamepadConnected(SDL_JoystickGetDeviceInstanceID(deviceIndex), name ? name : "Gamepad"));
 }
 
 void CloseGamepad(int id) {
     SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
-    Input::Send(InputEvent::GamepadDisconnected(id));
+    Report(InputEvent::GamepadDisconnected(id));
 }
 
 void TranslateWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return Input::Send(InputEvent::Focus(true));
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Send(InputEvent::Focus(false));
-    case SDL_WINDOWEVENT_MINIMIZED: return Input::Send(InputEvent::Suspend(true));
-    case SDL_WINDOWEVENT_RESTORED: return Input::Send(InputEvent::Suspend(false));
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Report(InputEvent::Focus(true));
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Report(InputEvent::Focus(false));
+    case SDL_WINDOWEVENT_MINIMIZED: return Report(InputEvent::Suspend(true));
+    case SDL_WINDOWEVENT_RESTORED: return Report(InputEvent::Suspend(false));
     default: return;
     }
 }
@@ -125,7 +134,21 @@ void SetMotors(int gamepad, float intensity) {
 
 } // namespace
 
+// The offset between the two clocks is at most the shortest delay yet seen between a message and the frame that read
+// it: that of a message that came just before a frame.
+void SdlInput::LearnWindowSystemClock(std::uint32_t now, std::uint32_t time) {
+    const std::int64_t offset = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(time);
+    if (!_windowSystemOffset || offset < *_windowSystemOffset || offset > *_windowSystemOffset + CLOCK_JUMP)
+        _windowSystemOffset = offset;
+}
+
+float SdlInput::AgoOnWindowSystemClock(std::uint32_t now, std::uint32_t time) const {
+    const std::int64_t ago = static_cast<std::int64_t>(now) - (static_cast<std::int64_t>(time) + *_windowSystemOffset);
+    return static_cast<float>(std::clamp<std::int64_t>(ago, 0, CLOCK_JUMP)) / 1000;
+}
+
 SdlInput::SdlInput() {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // For the window system's own times of the keys.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS,
                 "0"); // Action1 is the bottom button, whatever is printed on it.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -138,8 +161,27 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Update() {
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    const Uint32 now = SDL_GetTicks();
+    // Of the window system's message that comes before each of SDL's key events; below 0 for none.
+    std::int64_t keyTime = -1;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (const std::optional<std::uint32_t> time = WindowSystemTime(event)) {
+            LearnWindowSystemClock(now, *time);
+            if (IsKeyMessage(event))
+                keyTime = *time;
+            continue;
+        }
+        // SDL stamps most events as it reads them, here: those count from the start of the frame, as before.
+        const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+        const Uint32 stampedAgo = now - event.common.timestamp;
+        if (isKey && keyTime >= 0 && _windowSystemOffset)
+            eventAgo = AgoOnWindowSystemClock(now, static_cast<std::uint32_t>(keyTime));
+        else
+            eventAgo = stampedAgo > 1 ? static_cast<float>(stampedAgo) / 1000 : -1;
+        if (isKey)
+            keyTime = -1;
         Translate(event);
+    }
     UpdateRumble();
     SDL_ShowCursor(Input::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
 }
@@ -150,7 +192,7 @@ void SdlInput::Translate(const SDL_Event& event) {
     case SDL_KEYUP:
         if (const auto key = LookUp<KeyCode>(KEYS, event.key.keysym.scancode);
             key && *key != KeyCode::None && !event.key.repeat)
-            Input::Send(InputEvent::Key(*key, event.type == SDL_KEYDOWN));
+            Report(InputEvent::Key(*key, event.type == SDL_KEYDOWN));
         return;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -158,7 +200,7 @@ void SdlInput::Translate(const SDL_Event& event) {
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return TranslateMouseButton(event.button);
-    case SDL_MOUSEWHEEL: return Input::Send(InputEvent::MouseWheel(event.wheel.preciseY));
+    case SDL_MOUSEWHEEL: return Report(InputEvent::MouseWheel(event.wheel.preciseY));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return TranslateFinger(event);
@@ -167,11 +209,11 @@ void SdlInput::Translate(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const auto button = LookUp<GamepadControl>(GAMEPAD_BUTTONS, event.cbutton.button))
-            Input::Send(InputEvent::GamepadButton(event.cbutton.which, *button, event.cbutton.state));
+            Report(InputEvent::GamepadButton(event.cbutton.which, *button, event.cbutton.state));
         return;
     case SDL_CONTROLLERAXISMOTION: return TranslateAxis(event.caxis);
     case SDL_WINDOWEVENT: return TranslateWindow(event.window);
-    case SDL_QUIT: return Input::Send(InputEvent::Quit());
+    case SDL_QUIT: return Report(InputEvent::Quit());
     default: return;
     }
 }
@@ -188,12 +230,12 @@ void SdlInput::TranslateFinger(const SDL_Event& event) {
     const Vector2 position = ToPixels({finger.x, finger.y});
     if (event.type == SDL_FINGERDOWN) {
         ++_nextFinger;
-        Input::Send(InputEvent::TouchBegin(id, position));
+        Report(InputEvent::TouchBegin(id, position));
     } else if (event.type == SDL_FINGERMOTION) {
-        Input::Send(InputEvent::TouchMove(id, position));
+        Report(InputEvent::TouchMove(id, position));
     } else {
         _fingers.erase(finger.fingerId);
-        Input::Send(InputEvent::TouchEnd(id, position));
+        Report(InputEvent::TouchEnd(id, position));
     }
 }
 

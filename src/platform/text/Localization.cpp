@@ -14,19 +14,29 @@ namespace {
 
 struct LanguageChoice {
     std::vector<std::string> names;
+    std::vector<std::string> codes; ///< Short, as "es"; empty for a language without one.
     std::size_t current = 0;
 
     LanguageChoice() {
         const Node& list = Content::Document("languages.yaml");
-        for (const Node& name : list.Items())
-            names.push_back(name.AsString());
+        for (const Node& item : list.Items()) {
+            const Node* name = item.IsMap() ? item.Find("name") : &item;
+            const Node* code = item.IsMap() ? item.Find("code") : nullptr;
+            if (!name)
+                item.Fail("a language needs a name");
+            names.push_back(name->AsString());
+            codes.push_back(code ? code->AsString() : "");
+        }
         if (names.empty())
             list.Fail("there must be at least one language");
     }
 
-    /// The number of languages, for a name that is none of them.
-    std::size_t IndexOf(std::string_view name) const {
-        return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
+    /// By its name or its code. The number of languages, for one that is none of them.
+    std::size_t IndexOf(std::string_view nameOrCode) const {
+        const auto named = std::ranges::find(names, nameOrCode);
+        if (named != names.end() || nameOrCode.empty())
+            return static_cast<std::size_t>(named - names.begin());
+        return static_cast<std::size_t>(std::ranges::find(codes, nameOrCode) - codes.begin());
     }
 };
 

@@ -11,7 +11,8 @@ namespace Localization {
 /// In the order that a term lists its texts. The first is current at the start.
 const std::vector<std::string>& Languages();
 const std::string& CurrentLanguage();
-/// A name that is not one of `Languages` changes nothing, and gives false.
+/// By a language's name, or by its short code ("es") where `content/languages.yaml` gives one. Anything else changes
+/// nothing, and gives false.
 bool SetLanguage(std::string_view language);
 
 /// The texts of "English | Spanish", trimmed.

@@ -137,7 +137,11 @@ Test/LONG: Again | Otra vez)");
     EXPECT_EQ(Localization::Find("Test/LONG"), "One, two: three");
     EXPECT_TRUE(Localization::SetLanguage("Spanish"));
     EXPECT_FALSE(Localization::SetLanguage("Raccoon"));
+    EXPECT_FALSE(Localization::SetLanguage(""));
     EXPECT_EQ(Localization::Find("Test/LONG"), "Uno, dos: tres");
+    EXPECT_TRUE(Localization::SetLanguage("en")) << "by its short code";
+    EXPECT_EQ(Localization::CurrentLanguage(), "English (United States)");
+    EXPECT_TRUE(Localization::SetLanguage("es"));
     EXPECT_EQ(Localization::Find("Test/HALF"), "Only English");
     EXPECT_EQ(Localization::Find("Test/NONE"), std::nullopt);
     EXPECT_THAT(

@@ -7,8 +7,13 @@
 #include "interface/effects/NuvScreenFade.h"
 #include "interface/hud/NuvStatusBars.h"
 #include "interface/hud/NuvStatusBarsManager.h"
+#include "interface/pause/NuvOptionsMenu.h"
 #include "interface/results/NuvRaccoonPopupWindow.h"
 #include "interface/results/NuvResults.h"
+#include "interface/store/NuvStore.h"
+#include "interface/widgets/ButtonDeluxe.h"
+#include "interface/windows/NuvHackingWindow.h"
+#include "interface/windows/NuvPopup.h"
 #include "interface/windows/NuvTutorialScreen.h"
 #include "platform/base/Time.h"
 #include "platform/physics/Collider.h"
@@ -31,6 +36,7 @@ namespace {
 constexpr float LOOKING_SECONDS = 1.5f; ///< Long enough for a page to slide in and its texts to settle.
 constexpr float TYPING_SECONDS = 3.5f;  ///< For the hub's card to type its line.
 constexpr float CREDITS_SECONDS = 12;   ///< Of the roll, before the tour goes back to the title.
+constexpr float SHOWING_SECONDS = 5;    ///< For a screen to show once what opens it has been pressed.
 
 /// A screen that no player can open in the game as it stands, and what will open it.
 struct Unreachable {
@@ -65,49 +71,94 @@ const Unreachable NO_PATH_YET[] = {
      [] { return RM::screenFade && IsShowing(RM::screenFade->textTransitionHolder); }},
 };
 
-/// Every screen that a player can reach, and what leads there, for the tour's report of those it did not reach.
-struct Screen {
-    const char* label;
-    const char* where;
-};
+bool Drawn(std::string_view operation) {
+    return Sight::PressPointFor(operation).has_value();
+}
 
-const Screen SCREENS[] = {
-    {"title-cards", "open the game: tour from the start"},
-    {"title", "opens at the start and by the pause menu's way out"},
-    {"title-options", "the title offers"},
-    {"phone", "opens Nell's house: tour from the start, or scn_first_house"},
-    {"place-card", "opens each delivery"},
-    {"subtitle", "follows Nell's card: tour from the start, or scn_first_house"},
-    {"hud", "shows in each delivery"},
-    {"pause-profile", "the pause menu opens on"},
-    {"pause-options", "the pause menu offers"},
-    {"delete-save-question", "the pause menu's options ask"},
-    {"language-question", "the pause menu's options ask"},
-    {"pause-ledger", "the pause menu offers from the fourth delivery on: tour scn_river"},
-    {"quit-question", "the pause menu asks"},
-    {"results", "follow each delivery but the last"},
-    {"results-ledger", "the results offer"},
-    {"sign-off", "closes the results"},
-    {"hub-card", "opens the hub before the statements that do not skip it"},
-    {"hub-statement", "the hub takes after the results of a delivery whose next one has one"},
-    {"new-game-question", "the title asks with a delivery to continue"},
-    {"ledger-offer", "the first title after the credits makes: tour scn_epilogue, or titlescreen with a save that "
-                     "has just seen them"},
-    {"offered-ledger", "the ledger's offer opens"},
-    {"level-select", "the title offers once the credits have been seen"},
-    {"title-ledger", "the title offers once the credits have been seen"},
-    {"credits", "follow the last delivery, and the title offers once they have been seen"},
-    {"launch-hint", "the chicken barn's catapult lesson shows while its hatch shoots eggs: tour scn_chicken_barn"},
-    {"store", "the hub opens before the headquarters, for the raid's vest: playtest story buys its way out of it"},
-    {"hacking-window", "the headquarters' security terminal opens, in play: playtest level scn_headquarters"},
-    {"remote", "the epilogue's drone hands over once its card is read: tour scn_epilogue"},
-    {"landing-question", "the remote's landing key asks: tour scn_epilogue"},
-};
+bool PausedOn(NuvOptionsMenu::State state) {
+    return RM::pauseMenu && RM::pauseMenu->GetState() == state;
+}
+
+bool Asks() {
+    return RM::nuvpopup && RM::nuvpopup->GetIsShowing() && Drawn("OnPressNoButton");
+}
+
+bool LedgerShows() {
+    return Drawn("OnPressCloseEncyclopediaButton");
+}
 
 bool TitleIsUp() {
     return Scenes::ActiveName() == "titlescreen" && Time::Scale() > 0 &&
            (Sight::PressPointFor("OnPressButtonNewGame") || Sight::PressPointFor("OnPressNoButton"));
 }
+
+bool SignOffShows() {
+    const Ref<Collider> logo =
+        RM::results && RM::results->outroLogo ? RM::results->outroLogo->Get<Collider>() : nullptr;
+    return logo && logo->IsEnabled();
+}
+
+bool RemoteShows() {
+    const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
+    const Ref<ButtonDeluxe> key = remote && remote->GetUIActive() ? remote->GetButtonByID("quit") : nullptr;
+    return key && Sight::PressPoint(key->Owner());
+}
+
+/// Every screen that a player can reach, what leads there, and how a player tells that it shows: it counts as reached
+/// only once it is drawn.
+struct Screen {
+    const char* label;
+    const char* where;
+    bool (*shows)();
+};
+
+const Screen SCREENS[] = {
+    {"title-cards", "open the game: tour from the start",
+     [] {
+         const Ref<GameLoaderScreens> loader = World::Find<GameLoaderScreens>();
+         return loader &&
+                std::ranges::any_of(loader->titleObjects, [](const TitleCard& card) { return IsShowing(card.obj); });
+     }},
+    {"title", "opens at the start and by the pause menu's way out", TitleIsUp},
+    {"title-options", "the title offers",
+     [] { return PausedOn(NuvOptionsMenu::State::Options) && Drawn("OnPressButtonSFXMute"); }},
+    {"phone", "opens Nell's house: tour from the start, or scn_first_house", [] { return Drawn("OnPressContinue"); }},
+    {"place-card", "opens each delivery", [] { return Drawn("EndAnim"); }},
+    {"subtitle", "follows Nell's card: tour from the start, or scn_first_house",
+     [] { return RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tutPopup); }},
+    {"hud", "shows in each delivery", Sight::CanSteer},
+    {"pause-profile", "the pause menu opens on",
+     [] { return PausedOn(NuvOptionsMenu::State::Profile) && Drawn("OnPressOptionsButton"); }},
+    {"pause-options", "the pause menu offers",
+     [] { return PausedOn(NuvOptionsMenu::State::Options) && Drawn("OnPressButtonSFXMute"); }},
+    {"delete-save-question", "the pause menu's options ask", Asks},
+    {"language-question", "the pause menu's options ask", Asks},
+    {"pause-ledger", "the pause menu offers from the fourth delivery on: tour scn_river", LedgerShows},
+    {"quit-question", "the pause menu asks", Asks},
+    {"results", "follow each delivery but the last", [] { return Drawn("OnPressDoneButton"); }},
+    {"results-ledger", "the results offer", LedgerShows},
+    {"sign-off", "closes the results", SignOffShows},
+    {"hub-card", "opens the hub before the statements that do not skip it", [] { return Drawn("EndAnim"); }},
+    {"hub-statement", "the hub takes after the results of a delivery whose next one has one",
+     [] { return Drawn("OnNextInput"); }},
+    {"new-game-question", "the title asks with a delivery to continue", Asks},
+    {"ledger-offer",
+     "the first title after the credits makes: tour scn_epilogue, or titlescreen with a save that has just seen them",
+     Asks},
+    {"offered-ledger", "the ledger's offer opens", LedgerShows},
+    {"level-select", "the title offers once the credits have been seen", [] { return Drawn("OnPressButtonBack"); }},
+    {"title-ledger", "the title offers once the credits have been seen", LedgerShows},
+    {"credits", "follow the last delivery, and the title offers once they have been seen",
+     [] { return Scenes::ActiveName() == "scn_credits"; }},
+    {"launch-hint", "the chicken barn's catapult lesson shows while its hatch shoots eggs: tour scn_chicken_barn",
+     [] { return RM::nuvTutorialScreen && IsShowing(RM::nuvTutorialScreen->tapIconHolder); }},
+    {"store", "the hub opens before the headquarters, for the raid's vest: playtest story buys its way out of it",
+     [] { return RM::nuvStore && RM::nuvStore->GetIsOpen(); }},
+    {"hacking-window", "the headquarters' security terminal opens, in play: playtest level scn_headquarters",
+     [] { return RM::nuvHackingWindow && IsShowing(RM::nuvHackingWindow->hackingWindow); }},
+    {"remote", "the epilogue's drone hands over once its card is read: tour scn_epilogue", RemoteShows},
+    {"landing-question", "the remote's landing key asks: tour scn_epilogue", Asks},
+};
 
 /// The robot opens, by input only, each screen that a player can reach from where it starts, and says which ones no
 /// player can reach yet.
@@ -238,10 +289,7 @@ private:
         LedgerPages();
         Step("OnPressCloseEncyclopediaButton");
         _robot.PressFor("OnPressDoneButton");
-        _robot.WaitUntil([] {
-            const Ref<Collider> logo = RM::results->outroLogo->Get<Collider>();
-            return logo && logo->IsEnabled();
-        });
+        _robot.WaitUntil(SignOffShows);
         Look("sign-off");
         _robot.PressOnUntil([] { return Scenes::ActiveName() != "results"; });
         if (Scenes::ActiveName() == "underground") {
@@ -261,13 +309,14 @@ private:
         if (!remote || !remote->GetUIActive())
             return;
         Look("remote");
-        StepOn("quit");
+        _robot.AskToLand();
         Look("landing-question");
         Step("OnPressNoButton");
     }
 
     void PauseMenu() {
-        Open("PauseGame", "pause-profile");
+        Pause();
+        Look("pause-profile");
         Open("OnPressOptionsButton", "pause-options");
         Open("OnPressDeleteSaveButton", "delete-save-question");
         Step("OnPressNoButton");
@@ -281,6 +330,19 @@ private:
         Step("OnPressNoButton");
         Step("OnPressCloseButton");
         _robot.PressOnUntil(Sight::CanSteer);
+    }
+
+    /// By the corner button, or, where the pointer cannot reach it, as the drone's flight holds it in the middle, by
+    /// the device's own pause key.
+    void Pause() {
+        const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
+        const InputKind input = _playthrough.options.input;
+        const bool drawnCursor = input == InputKind::Gamepad || input == InputKind::Keyboard;
+        if (!(drawnCursor && remote && remote->GetUIActive()) && Drawn("PauseGame"))
+            return _robot.PressOnlyFor("PauseGame");
+        if (!_robot.PressPause())
+            throw std::runtime_error(
+                "The pause button is out of the pointer's reach, and the device has no pause key.");
     }
 
     /// The first deliveries' pause menu has none.
@@ -319,9 +381,19 @@ private:
 
     bool Seen(std::string_view label) const { return std::ranges::find(_reached, label) != _reached.end(); }
 
+    /// Counts the screen once a player would see it drawn.
     void Look(const std::string& screen, float seconds = LOOKING_SECONDS) {
-        if (std::ranges::none_of(SCREENS, [&](const Screen& known) { return known.label == screen; }))
+        const auto known = std::ranges::find_if(SCREENS, [&](const Screen& it) { return it.label == screen; });
+        if (known == std::end(SCREENS))
             throw std::logic_error(fmt::format("The tour has no screen '{}'.", screen));
+        for (float waited = 0; !known->shows(); waited += Time::UnscaledDelta()) {
+            if (waited > SHOWING_SECONDS) {
+                _playthrough.Photograph(fmt::format("no-{}", screen));
+                throw std::runtime_error(
+                    fmt::format("The {} did not show within {:.0f} s of what opens it.", screen, SHOWING_SECONDS));
+            }
+            _playthrough.RunFrame();
+        }
         Glance(screen, seconds);
         if (!Seen(screen))
             _reached.push_back(screen);

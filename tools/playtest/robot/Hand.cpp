@@ -14,6 +14,19 @@
 namespace {
 
 constexpr float PRESS_SECONDS = 0.08f;
+/// Of the cursor's last step: how far it may glide on in the frame that the press takes to arrive.
+constexpr float GLIDE_STEPS = 1.5f;
+
+Vector2 Cursor() {
+    return Vector2(RM::raycast->GetCursorPosition());
+}
+
+/// A player presses once the cursor is over the button and will still be when the press arrives: where it is, and
+/// where it is going. The cursor shows only while a stick or the keys are in use.
+bool IsOverNowAndNext(const Aim& aim, Vector2 now, Vector2 step) {
+    return RM::raycast->GetScheme() == ControlScheme::Gamepad && aim.isOver(now) &&
+           aim.isOver(now + step * GLIDE_STEPS);
+}
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -48,15 +61,15 @@ public:
         _nextFrame();
     }
 
-    bool Press(Vector2 point, const std::function<bool()>& /*stop*/) override {
+    Pressing Press(const Aim& aim, const std::function<bool()>& /*stop*/) override {
         LetGo();
-        MoveTo(point);
+        MoveTo(aim.point);
         _nextFrame();
         Send(true);
         Wait(PRESS_SECONDS);
         Send(false);
         _nextFrame();
-        return true;
+        return Pressing::Pressed;
     }
 
     void Fly(const Flight& wanted, const RemoteKeys& keys) override {
@@ -75,7 +88,7 @@ public:
 
     void Land(const RemoteKeys& keys) override {
         if (const std::optional<Vector2> point = keys("quit"))
-            Press(*point, {});
+            Press({*point, {}, {}}, {});
         else
             _nextFrame();
     }
@@ -175,7 +188,7 @@ class TouchHand final : public DraggingHand {
 public:
     using DraggingHand::DraggingHand;
 
-    void Launch() override { Press(OnScreen(RM::holePos), {}); }
+    void Launch() override { Press({OnScreen(RM::holePos), {}, {}}, {}); }
     bool PressPause() override { return false; }
 
 private:
@@ -204,22 +217,31 @@ public:
 
     void LetGo() override { Push({}); }
 
-    bool Press(Vector2 point, const std::function<bool()>& stop) override {
+    Pressing Press(const Aim& aim, const std::function<bool()>& stop) override {
         const float unit = ScreenSize().y;
-        const auto offset = [&] { return (point - Vector2(RM::raycast->GetCursorPosition())) / unit; };
         Push({0.5f, 0}); // Only a deliberate push makes the pad the device in use.
-        for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+        Vector2 last = Cursor();
+        for (float time = 0; time < LONGEST_AIM; time += Time::UnscaledDelta()) {
             if (stop && stop()) {
                 LetGo();
-                return false;
+                return Pressing::GaveWay;
             }
-            Push(offset() / FULL_PUSH_SCREENS);
-            time += Time::UnscaledDelta();
-            steady = Length(offset()) < ON_TARGET_SCREENS ? steady + Time::UnscaledDelta() : 0;
+            const std::optional<Vector2> target = aim.follow ? aim.follow() : aim.point;
+            if (!target) {
+                LetGo();
+                return Pressing::Gone;
+            }
+            const Vector2 now = Cursor();
+            const Vector2 step = now - std::exchange(last, now);
+            if (IsOverNowAndNext(aim, now, step)) {
+                Input::Send(InputEvent::GamepadStick(PAD, Stick::Left, {}));
+                Tap(GamepadControl::Action1);
+                return Pressing::Pressed;
+            }
+            Push((*target - now) / unit / FULL_PUSH_SCREENS);
         }
         LetGo();
-        Tap(GamepadControl::Action1);
-        return true;
+        return Pressing::OutOfTime;
     }
 
     void Launch() override { Tap(GamepadControl::Action1); }
@@ -246,8 +268,7 @@ public:
 private:
     static constexpr int PAD = 7;                     ///< Not one of those that the monkey unplugs.
     static constexpr float FULL_PUSH_DISTANCE = 1.5f; ///< The stick eases off when the hole is nearer than this.
-    static constexpr float FULL_PUSH_SCREENS = 0.25f, ON_TARGET_SCREENS = 0.015f; ///< In heights of the screen.
-    static constexpr float STEADY_SECONDS = 0.1f, LONGEST_AIM = 5;
+    static constexpr float FULL_PUSH_SCREENS = 0.25f; ///< In heights of the screen.
 
     /// `wanted` is the deflection that the game is to see, beyond the dead zone.
     void Push(Vector2 wanted) {
@@ -286,29 +307,48 @@ public:
         _nextFrame();
     }
 
-    bool Press(Vector2 point, const std::function<bool()>& stop) override {
+    Pressing Press(const Aim& aim, const std::function<bool()>& stop) override {
         const float unit = ScreenSize().y;
         if (RM::raycast->GetScheme() != ControlScheme::Gamepad) // Any key brings the cursor out.
             Tap(KeyCode::D);
-        Vector2 last(RM::raycast->GetCursorPosition());
-        for (float time = 0, steady = 0; time < LONGEST_AIM && steady < STEADY_SECONDS;) {
+        Vector2 last = Cursor();
+        for (float time = 0; time < LONGEST_AIM; time += Time::UnscaledDelta()) {
             if (stop && stop()) {
                 HoldTowards(WASD, {}, 1);
-                return false;
+                return Pressing::GaveWay;
             }
-            const Vector2 now(RM::raycast->GetCursorPosition());
-            const Vector2 velocity = (now - last) / std::max(Time::UnscaledDelta(), 1e-3f);
-            last = now;
-            HoldTowards(WASD, (point - now - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
+            const std::optional<Vector2> target = aim.follow ? aim.follow() : aim.point;
+            if (!target) {
+                HoldTowards(WASD, {}, 1);
+                return Pressing::Gone;
+            }
+            const Vector2 now = Cursor();
+            const Vector2 step = now - std::exchange(last, now);
+            const Vector2 velocity = step / std::max(Time::UnscaledDelta(), 1e-3f);
+            _cursorSpeed = std::max({_cursorSpeed, std::abs(velocity.x), std::abs(velocity.y)});
+            // Over it, a player lets go and watches where the cursor comes to rest, and presses once it will rest
+            // there.
+            if (RM::raycast->GetScheme() == ControlScheme::Gamepad && aim.isOver(now)) {
+                const bool holding = std::ranges::any_of(WASD, [&](KeyCode key) { return _held[key]; });
+                if (!holding && aim.isOver(now + velocity * CURSOR_GLIDE_SECONDS)) {
+                    Tap(KeyCode::Space);
+                    return Pressing::Pressed;
+                }
+                HoldTowards(WASD, {}, 1);
+                _nextFrame();
+                continue;
+            }
+            // Within a frame's travel of it, a held key would carry the cursor past: it rests, and then taps.
+            const bool holding = std::ranges::any_of(WASD, [&](KeyCode key) { return _held[key]; });
+            const Vector2 way = *target - now;
+            if (holding || Length(way) > _cursorSpeed * Time::UnscaledDelta() * NUDGE_FRAMES)
+                HoldTowards(WASD, (way - velocity * CURSOR_GLIDE_SECONDS) / unit, HOLD_UNTIL_SCREENS);
+            else
+                Nudge(way, step);
             _nextFrame();
-            time += Time::UnscaledDelta();
-            const bool there = RM::raycast->GetScheme() == ControlScheme::Gamepad &&
-                               Length(point - Vector2(RM::raycast->GetCursorPosition())) / unit < ON_TARGET_SCREENS;
-            steady = there ? steady + Time::UnscaledDelta() : 0;
         }
         HoldTowards(WASD, {}, 1);
-        Tap(KeyCode::Space);
-        return true;
+        return Pressing::OutOfTime;
     }
 
     void Launch() override { Tap(KeyCode::X); }
@@ -338,8 +378,8 @@ private:
 
     static constexpr float HOLE_GLIDE_SECONDS = 0.06f, CURSOR_GLIDE_SECONDS = 0.08f;
     static constexpr float CLOSE_ENOUGH_UNITS = 0.2f;
-    static constexpr float HOLD_UNTIL_SCREENS = 0.008f, ON_TARGET_SCREENS = 0.015f; ///< In heights of the screen.
-    static constexpr float STEADY_SECONDS = 0.1f, LONGEST_AIM = 6;
+    static constexpr float HOLD_UNTIL_SCREENS = 0.008f; ///< In heights of the screen.
+    static constexpr float RESTING_PIXELS = 2, NUDGE_FRAMES = 1.5f;
 
     /// Holds the one key or the two that point nearest to `way`, once it is longer than `slack` along their axes, and
     /// lets go of the rest. Held from frame to frame, they zigzag along any other direction.
@@ -362,7 +402,36 @@ private:
         }
     }
 
+    /// Near the point, with the cursor at rest, where holding a key for one whole frame would carry it past: a tap as
+    /// short as the way left, as fingers do between two frames. The keyboard times it, so the game sees how short.
+    void Nudge(Vector2 way, Vector2 step) {
+        const bool resting = Length(step) <= RESTING_PIXELS;
+        // How far the last tap went tells how fast the cursor goes.
+        if (resting && _nudge) {
+            const Vector2 went = Cursor() - _nudge->from;
+            _cursorSpeed = std::clamp(Length(went) / _nudge->seconds, _cursorSpeed / 2, _cursorSpeed * 2);
+            _nudge.reset();
+        }
+        const float frame = Time::UnscaledDelta(), oneFrame = _cursorSpeed * frame;
+        const bool along = std::abs(way.x) >= std::abs(way.y);
+        const float distance = std::abs(along ? way.x : way.y);
+        if (!resting || _nudge || _cursorSpeed <= 0 || distance < RESTING_PIXELS)
+            return;
+        _nudge = {Cursor(), std::min(distance, oneFrame) / _cursorSpeed};
+        const KeyCode key = along ? (way.x > 0 ? KeyCode::D : KeyCode::A) : (way.y > 0 ? KeyCode::W : KeyCode::S);
+        InputEvent press = InputEvent::Key(key, true), release = InputEvent::Key(key, false);
+        release.ago = frame * (1 - std::min(distance / oneFrame, 1.0f));
+        Input::Send(press);
+        Input::Send(release);
+    }
+
     std::map<KeyCode, bool> _held;
+    float _cursorSpeed = 0; ///< Pixels a second, as the cursor has been seen to go.
+    struct Tapped {
+        Vector2 from;
+        float seconds;
+    };
+    std::optional<Tapped> _nudge; ///< The last tap, until the cursor rests after it.
     Vector3 _lastHolePos{};
 };
 

@@ -14,6 +14,21 @@ struct Flight {
     int forward = 0, strafe = 0, climb = 0, turn = 0;
 };
 
+/// What a press is after.
+struct Aim {
+    Vector2 point;                       ///< Where on the screen to aim.
+    std::function<bool(Vector2)> isOver; ///< Whether a press at that point of the screen would land on it.
+    /// Where it is now, as it moves; nothing once it has gone. Without it, it stays at `point`.
+    std::function<std::optional<Vector2>()> follow;
+};
+
+enum class Pressing {
+    Pressed,
+    GaveWay,   ///< `stop` held on the way.
+    Gone,      ///< What it aimed at went before the cursor reached it.
+    OutOfTime, ///< The cursor never came over it, and it pressed nothing.
+};
+
 /// Where on the screen the remote's key of that id can be pressed, if it shows.
 using RemoteKeys = std::function<std::optional<Vector2>(std::string_view)>;
 
@@ -29,9 +44,13 @@ public:
     /// Spends a frame, or a few, moving the hole towards that point of the ground.
     virtual void Steer(Vector3 goal) = 0;
     virtual void LetGo() = 0;
-    /// Presses and releases at that point of the screen. A stick or the keys carry the hole along with the pointer:
-    /// they give up before pressing, and say so, once `stop` holds on the way.
-    virtual bool Press(Vector2 point, const std::function<bool()>& stop = {}) = 0;
+    /// Seconds that a stick or the keys spend bringing the cursor over what they aim at, before giving up.
+    static constexpr float LONGEST_AIM = 6;
+
+    /// Presses and releases there. A stick or the keys move the cursor until it is over what they aim at, as a player
+    /// sees it, and press only then. They carry the hole along with the pointer: they give up before pressing once
+    /// `stop` holds on the way.
+    virtual Pressing Press(const Aim& aim, const std::function<bool()>& stop = {}) = 0;
     virtual void Launch() = 0;
     /// Presses the key or button that pauses. False if the device has none.
     virtual bool PressPause() = 0;

@@ -187,7 +187,7 @@ void Robot::PressOnUntil(const Condition& done) {
 
 void Robot::QuitToTitle() {
     const auto press = [&](const char* operation) {
-        return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
+        return PressOnceSettled(operation, [&] { return Sight::PressableFor(operation); });
     };
     while (Scenes::ActiveName() != "titlescreen" || IsLoading()) {
         KeepPatience("quitting to the title");
@@ -312,52 +312,56 @@ void Robot::WaitOnlyUntil(const Condition& done) {
 }
 
 void Robot::Press(const std::string& buttonName) {
-    PressWhenFound(buttonName, [&] {
-        const Ref<SceneObject> button = World::Find(buttonName);
-        return button ? Sight::PressPoint(*button) : std::nullopt;
-    });
+    PressWhenFound(buttonName, [&] { return World::Find(buttonName); });
 }
 
 void Robot::PressFor(const std::string& operation) {
-    PressWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
+    PressWhenFound(operation, [&] { return Sight::PressableFor(operation); });
 }
 
 void Robot::PressOnlyFor(const std::string& operation) {
-    PressOnlyWhenFound(operation, [&] { return Sight::PressPointFor(operation); });
+    PressOnlyWhenFound(operation, [&] { return Sight::PressableFor(operation); });
 }
 
 void Robot::PressOnly(const std::string& buttonName) {
-    PressOnlyWhenFound(buttonName, [&] {
-        const Ref<SceneObject> button = World::Find(buttonName);
-        return button ? Sight::PressPoint(*button) : std::nullopt;
-    });
+    PressOnlyWhenFound(buttonName, [&] { return World::Find(buttonName); });
 }
 
-void Robot::PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+void Robot::PressOnlyWhenFound(const std::string& label, const FindButton& find) {
     while (IsLoading() || !PressOnceSettled(label, find)) {
         KeepPatience(fmt::format("looking for the button '{}'", label));
         Idle();
     }
 }
 
-void Robot::PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
+void Robot::PressWhenFound(const std::string& label, const FindButton& find) {
     const Condition pressed = [&] { return !IsLoading() && PressOnceSettled(label, find); };
     Repeat(fmt::format("looking for the button '{}'", label), pressed, [&] { Idle(); });
 }
 
-bool Robot::PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find) {
-    if (!find())
+bool Robot::PressOnceSettled(const std::string& label, const FindButton& find) {
+    const auto pressPoint = [&](Ref<SceneObject> button) { return button ? Sight::PressPoint(*button) : std::nullopt; };
+    if (!pressPoint(find()))
         return false;
     _hand->LetGo();
     _playthrough.RunFor(READING_SECONDS);
-    const std::optional<Vector2> point = find();
+    const Ref<SceneObject> button = find();
+    const std::optional<Vector2> point = pressPoint(button);
     if (!point)
         return false;
     _playthrough.Photograph(label);
-    if (_hand->Press(*point, [&] { return NearShunned(); }))
-        return true;
-    GoRoundShunned(*point);
-    return false;
+    const Aim aim{*point, [button](Vector2 at) { return button && Sight::IsOver(*button, at); },
+                  [&] { return pressPoint(button); }};
+    switch (_hand->Press(aim, [&] { return NearShunned(); })) {
+    case Pressing::Pressed: return true;
+    case Pressing::Gone: return false;
+    case Pressing::GaveWay: GoRoundShunned(*point); return false;
+    case Pressing::OutOfTime: break;
+    }
+    _playthrough.Photograph("missed");
+    throw Stall(fmt::format("Missed '{}' in {}: in {:.0f} s of aiming, the cursor never came over the face of the "
+                            "button '{}', so it pressed nothing.{}",
+                            label, Scenes::ActiveName(), Hand::LONGEST_AIM, button->Path(), DescribeWhatIsLeft()));
 }
 
 void Robot::GoRoundShunned(Vector2 pressPoint) {
@@ -379,6 +383,10 @@ bool Robot::NearShunned() const {
 
 void Robot::Launch() {
     _hand->Launch();
+}
+
+bool Robot::PressPause() {
+    return _hand->PressPause();
 }
 
 void Robot::FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal,
@@ -412,6 +420,10 @@ void Robot::Land() {
                 return Idle();
             _hand->Land(RemoteKey);
         });
+}
+
+void Robot::AskToLand() {
+    _hand->Land(RemoteKey);
 }
 
 void Robot::StepAside(float seconds) {
@@ -461,7 +473,7 @@ bool Robot::PressWhatIsWaiting() {
     _nextLookAtScreen = Time::UnscaledNow() + LOOK_INTERVAL;
     // With no way on, a player backs out of whatever screen they are in.
     const auto press = [&](const char* operation) {
-        return PressOnceSettled(operation, [&] { return Sight::PressPointFor(operation); });
+        return PressOnceSettled(operation, [&] { return Sight::PressableFor(operation); });
     };
     return std::ranges::any_of(ONWARD_OPERATIONS, press) || Shop() || std::ranges::any_of(BACK_OPERATIONS, press);
 }
@@ -492,11 +504,8 @@ bool Robot::Shop() {
         return false;
     const Ref<NuvItemUI> choice =
         *std::ranges::min_element(goods, {}, [](const Ref<NuvItemUI>& widget) { return widget->item->storeItemPrice; });
-    return PressOnceSettled(choice->Owner().Name(), [&]() -> std::optional<Vector2> {
-        if (!choice)
-            return std::nullopt;
-        return Sight::PressPoint(choice->Owner());
-    });
+    return PressOnceSettled(choice->Owner().Name(),
+                            [&] { return choice ? Ref<SceneObject>(choice->Owner()) : Ref<SceneObject>(); });
 }
 
 void Robot::Idle() {

@@ -75,6 +75,8 @@ public:
     /// Presses the button of that name, pressing nothing else while it waits for it to show.
     void PressOnly(const std::string& buttonName);
     void Launch();
+    /// Presses the device's own pause key or button. False if it has none.
+    bool PressPause();
 
     // Where a level hands over a drone's remote.
 
@@ -83,6 +85,8 @@ public:
     void FlyBy(const std::string& name, const std::function<Vector3(const SceneObject&)>& goal, const Condition& done);
     /// Asks the remote to land, answers its question, and waits until the game has moved on.
     void Land();
+    /// Asks the remote to land, as the device does: by the remote's key on the screen, or by a button of its own.
+    void AskToLand();
 
     /// Moves the hole off by a few of its widths, towards the middle of the view, so that what it threw straight up
     /// does not fall back in.
@@ -115,9 +119,13 @@ private:
     bool PressWhatIsWaiting();
     bool Shop();
     bool PopupIsOpening();
-    void PressWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
-    void PressOnlyWhenFound(const std::string& label, const std::function<std::optional<Vector2>()>& find);
-    bool PressOnceSettled(const std::string& label, const std::function<std::optional<Vector2>()>& find);
+    /// The button that a step is after, if it is there.
+    using FindButton = std::function<Ref<SceneObject>()>;
+    void PressWhenFound(const std::string& label, const FindButton& find);
+    void PressOnlyWhenFound(const std::string& label, const FindButton& find);
+    /// Once the button shows, reads it for a moment and presses it. Throws `Stall` when the cursor cannot be brought
+    /// over it.
+    bool PressOnceSettled(const std::string& label, const FindButton& find);
     void Idle();
 
     Ref<FallState> ChooseTarget(float largestFit);

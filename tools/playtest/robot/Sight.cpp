@@ -332,6 +332,63 @@ std::optional<Vector2> PressPoint(const SceneObject& button) {
     return std::nullopt;
 }
 
+namespace {
+
+/// Over its drawn face as that camera films it, with nothing drawn in front.
+bool IsOverFace(const SceneObject& button, Vector2 point, const Camera& camera) {
+    for (const Ref<Renderer> face : DrawnParts(button)) {
+        const std::optional<Footprint> footprint =
+            Films(camera, *face) ? FootprintOf(face->WorldBounds(), camera) : std::nullopt;
+        if (!footprint || !footprint->rect.Contains(point))
+            continue;
+        const Vector3 there = camera.ScreenToWorldPoint(Vector3(point, footprint->depth));
+        if (!IsCovered(point, camera, footprint->depth, button) && !IsHidden(there, camera, button))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsOver(const SceneObject& button, Vector2 point) {
+    const Ref<Collider> collider = button.Get<Collider>();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!RM::raycast || !collider || !screen.Contains(point))
+        return false;
+    const std::vector<Ref<Camera>> cameras = PressingCameras();
+    const SceneObject* under = ButtonAt(point);
+    if (under == &button) {
+        for (const Ref<Camera> camera : cameras) {
+            const std::optional<Footprint> area = FootprintOf(collider->WorldBounds(), *camera);
+            if (area && area->rect.Contains(Vector2(screen.x, screen.y)) &&
+                area->rect.Contains(Vector2(screen.width, screen.height) * 0.999f))
+                return true; // Pressed anywhere.
+        }
+        if (std::ranges::any_of(cameras, [&](const Ref<Camera> camera) { return IsOverFace(button, point, *camera); }))
+            return true;
+    }
+    // The drawn cursor's disc reaches a button in the level that its centre misses, as a press would.
+    const Ref<Camera> gameplay = RM::raycast->GetActiveCamera();
+    if (under || !gameplay || RM::raycast->GetScheme() != ControlScheme::Gamepad)
+        return false;
+    for (const Vector3 around : GamepadCursor::PointsAround(Vector3(point, 0))) {
+        const Vector2 at(around);
+        if (const auto hit =
+                Physics::Raycast(gameplay->ScreenPointToRay(at), BUTTON_RAY_LENGTH, LayerMask::Of(Layer::Button)))
+            return &hit->collider->Owner() == &button && IsOverFace(button, at, *gameplay);
+    }
+    return false;
+}
+
+Ref<SceneObject> PressableFor(std::string_view operation) {
+    Ref<SceneObject> found;
+    World::ForEachRunning<Button>([&](Button& button) {
+        if (!found && CallsOn(button, operation) && PressPoint(button.Owner()))
+            found = button.Owner();
+    });
+    return found;
+}
+
 std::optional<Vector2> PressPointFor(std::string_view operation) {
     std::optional<Vector2> point;
     World::ForEachRunning<Button>([&](Button& button) {

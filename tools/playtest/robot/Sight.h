@@ -21,6 +21,11 @@ namespace Sight {
 std::optional<Vector2> PressPoint(const SceneObject& button);
 /// Likewise, for a button whose press calls the operation of that name.
 std::optional<Vector2> PressPointFor(std::string_view operation);
+/// The first button that calls the operation of that name and can be pressed.
+Ref<SceneObject> PressableFor(std::string_view operation);
+/// Whether a press at that point of the screen would land on the button's drawn face, with nothing drawn over it, and
+/// reach it: what a player checks before pressing.
+bool IsOver(const SceneObject& button, Vector2 point);
 /// Whether a press on that button would call the operation.
 bool Calls(const SceneObject& button, std::string_view operation);
 /// Why a player could not press a button that is there, or nothing if they could, or if it is not there at all: "its
