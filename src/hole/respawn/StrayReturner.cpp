@@ -4,6 +4,7 @@
 #include "core/RM.h"
 #include "core/level/Game.h"
 #include "hole/FallState.h"
+#include "hole/HoleScale.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,6 +30,9 @@ constexpr float RESTING_SPEED = 0.5f;
 constexpr float WAKING_SECONDS = 1.5f; ///< After it comes back: longer than it takes to grow to its size.
 constexpr float COVERING = 0.9f;       ///< The least opacity of what hides what is behind it.
 constexpr float SIGHT_RAY_LENGTH = 300;
+constexpr int HOLE_RINGS = 6;          ///< Around the hole, where a lost thing may come back.
+constexpr float HOLE_RING_STEP = 1.5f; ///< Between those rings, beyond the opening.
+constexpr int HOLE_RING_SPOTS = 16;
 constexpr int SPOT_RINGS = 4;           ///< Around the middle of the picture, where a lost thing may come back.
 constexpr float SPOT_RING_STEP = 0.08f; ///< Of the picture, between those rings.
 
@@ -206,6 +210,30 @@ void StrayReturner::Check(FallState& fallState, float elapsed) {
     }
 }
 
+std::optional<Vector3> StrayReturner::SeenGroundNearTheHole(const Camera& camera, const SceneObject& object) const {
+    // Where the player is, it can be reached: beside the opening, seen, with no blocker between the hole and it.
+    if (!RM::holeScale)
+        return std::nullopt;
+    const Vector3 hole = WithY(RM::holePos, 0);
+    const float opening = RM::holeScale->GetTransformScale();
+    for (int ring = 1; ring <= HOLE_RINGS; ++ring) {
+        const float distance = opening + HOLE_RING_STEP * static_cast<float>(ring);
+        for (int step = 0; step < HOLE_RING_SPOTS; ++step) {
+            const float angle = 2 * PI * static_cast<float>(step) / HOLE_RING_SPOTS;
+            const Vector3 towards(std::cos(angle), 0, std::sin(angle));
+            const Vector3 spot = hole + towards * distance;
+            const auto ground = Physics::Raycast({spot + Vec3::UP * SIGHT_RAY_LENGTH * 0.1f, -Vec3::UP},
+                                                 SIGHT_RAY_LENGTH, LayerMask::Of(Layer::Ground));
+            if (!ground ||
+                Physics::Raycast({hole + Vec3::UP * DROP_HEIGHT, towards}, distance, LayerMask::Of(Layer::HoleBlocker)))
+                continue;
+            if (Sees(camera, ground->point + Vec3::UP * DROP_HEIGHT, object))
+                return ground->point;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Vector3> StrayReturner::SeenGroundNearTheMiddle(const Camera& camera, const SceneObject& object) const {
     // The middle of the picture may be behind what the shot is about (a tree, a house): the nearest ground around it
     // that the camera sees, in rings outwards, each from its lowest point up, since play lies nearer the camera than
@@ -241,6 +269,8 @@ void StrayReturner::Return(FallState& fallState, const Watch& watch) {
         spot = fallState.GetOriginalPosition();
     else if (watch.lastSeen && seesSpot(*watch.lastSeen))
         spot = watch.lastSeen;
+    else if (const auto nearTheHole = SeenGroundNearTheHole(camera, object))
+        spot = nearTheHole;
     else
         spot = SeenGroundNearTheMiddle(camera, object);
     if (!spot)

@@ -15,8 +15,8 @@ class Rigidbody;
 
 /// Brings back into the picture a win object that the player has lost: one that has been in sight and has then lain
 /// still, for a while, where the resting camera cannot see it: behind scenery, or off the picture's edges where no
-/// other shot of the level looks either. It comes back where it started, else where it was last seen, else in the
-/// middle of the picture. `Game` adds one to every level.
+/// other shot of the level looks either. It comes back where it started, else where it was last seen, else beside the
+/// hole where nothing blocks the way, else near the middle of the picture. `Game` adds one to every level.
 class StrayReturner final : public Component {
 public:
     float lostSeconds = 4; ///< Out of sight for this long, while the camera rests, it is lost.
@@ -49,6 +49,7 @@ private:
 
     void Check(FallState& fallState, float elapsed);
     void Return(FallState& fallState, const Watch& watch);
+    std::optional<Vector3> SeenGroundNearTheHole(const Camera& camera, const SceneObject& object) const;
     std::optional<Vector3> SeenGroundNearTheMiddle(const Camera& camera, const SceneObject& object) const;
 
     std::map<Ref<FallState>, Watch> _watches;
