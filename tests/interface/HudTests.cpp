@@ -4,6 +4,7 @@
 #include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
 #include "hole/HoleContents.h"
+#include "hole/HoleMovement.h"
 #include "interface/InterfaceTest.h"
 #include "interface/effects/NuvOverlayManager.h"
 #include "interface/hud/HUDCameraSwapButton.h"
@@ -15,6 +16,7 @@
 #include "platform/content/Enumeration.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/text/StyledText.h"
 #include "presentation/cutscenes/GameCutscene.h"
@@ -44,6 +46,27 @@ TEST_F(HudTest, ThePortraitComesWithTheHoleAndBothFacesKnowEveryEmote) {
     EXPECT_TRUE(hud.raccoonUIHolder->IsActive());
     LoadScene("titlescreen");
     EXPECT_FALSE(hud.raccoonUIHolder->IsActive());
+}
+
+TEST_F(HudTest, ThePortraitDucksWhileTheHoleLiesUnderItAndComesBackAfter) {
+    NuvGameUI& hud = *RM::gameUI;
+    ASSERT_TRUE(RunUntil([&] { return hud.raccoonUIHolder->IsActive() && RM::hole && RM::hole->IsActive(); }));
+    RunFor(1);
+    const Vector3 up = hud.raccoonUIHolder->LocalPosition();
+    const Vector2 portrait(RM::hudCamera->WorldToScreenPoint(hud.raccoonUIHolder->Position()));
+    const auto groundUnder = [](Vector2 screen) {
+        const Ray ray = RM::mainCamera->ScreenPointToRay(screen);
+        return ray.At(-ray.origin.y / ray.direction.y);
+    };
+    const Vector2 middle(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    for (const auto& [where, ducked] : {std::pair{portrait, true}, {middle, false}, {portrait, true}}) {
+        RM::holeMovement->TeleportTo(groundUnder(where));
+        RunFor(0.6f);
+        EXPECT_EQ(hud.raccoonUIHolder->LocalPosition().y < 0, ducked) << where.x << ", " << where.y;
+        if (!ducked) {
+            EXPECT_EQ(hud.raccoonUIHolder->LocalPosition(), up);
+        }
+    }
 }
 
 TEST_F(HudTest, OnlyALockKeepsItHiddenAndTheRingsPictureGoesWithIt) {

@@ -7,6 +7,7 @@
 #include "dialogue/box/NuvDialogBox.h"
 #include "hole/FallState.h"
 #include "hole/HoleContents.h"
+#include "hole/HoleScale.h"
 #include "interface/hud/Filming.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
@@ -39,6 +40,29 @@ constexpr float FILMING_ZOOM = 2.5f;
 constexpr float FILMING_TURN_SPEED = 100; ///< Degrees a second.
 constexpr int NEVER_UNFREEZE = 999;
 
+/// Once this much of the hole lies under the portrait, the portrait ducks below the screen's edge, until none does.
+constexpr float COVERED_SHARE = 0.2f;
+constexpr float DUCK_TIME = 0.2f; ///< Seconds to go down or come back.
+
+/// The box on screen round what a camera sees of `bounds`.
+Rect ScreenBox(const Camera& camera, const Bounds& bounds) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const Vector3 min = bounds.Min(), max = bounds.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+        const Vector2 seen(camera.WorldToScreenPoint(point));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return std::max(width, 0.0f) * std::max(height, 0.0f);
+}
+
 bool CutsceneHidesGameUI() {
     const Ref<NuvDialogBox> box = RM::nuvDialogSystem ? RM::nuvDialogSystem->GetCurrentDialogBox() : nullptr;
     // A narrow screen has bars of its own and gets no letterbox, but its panels make way all the same.
@@ -55,6 +79,7 @@ void NuvGameUI::OnStart() {
     RM::gameUI = this;
     upHolderStartPos = uiHolder->LocalPosition();
     raccoonUIStartScale = raccoonUIHolder->LocalScale();
+    portraitStartPos = raccoonUIHolder->LocalPosition();
     HidePanels();
 
     holeUIRingStartScale = holeUIRingHolder->LocalScale().x;
@@ -78,6 +103,40 @@ void NuvGameUI::OnUpdate() {
     PlaceRenderCamera();
     if (holeUIVisible)
         AnimateRing();
+    DuckPortraitFromHole();
+}
+
+std::optional<Rect> NuvGameUI::HoleOnScreen() const {
+    const Ref<Camera> main = RM::mainCamera;
+    if (!main || !main->IsRunning() || !RM::hole || !RM::hole->IsActive() || !RM::holeScale)
+        return std::nullopt;
+    const float radius = RM::holeScale->GetTransformScale();
+    const Bounds disc{RM::holePos, Vector3(radius, 0, radius)};
+    if (!main->Sees(disc))
+        return std::nullopt;
+    return ScreenBox(*main, disc);
+}
+
+void NuvGameUI::DuckPortraitFromHole() {
+    // Where the portrait stands when up, taken while it stands there.
+    if (_portraitDuck == 0 && raccoonUIVisible && RM::hudCamera) {
+        std::optional<Bounds> drawn;
+        for (const Ref<Renderer> part : raccoonUIHolder->GetAllInChildren<Renderer>())
+            if (part->IsVisible())
+                drawn ? drawn->Encapsulate(part->WorldBounds()) : void(drawn = part->WorldBounds());
+        _portraitOnScreen = drawn ? std::optional(ScreenBox(*RM::hudCamera, *drawn)) : std::nullopt;
+    }
+    const std::optional<Rect> hole = HoleOnScreen();
+    const float covered = hole && _portraitOnScreen ? SharedArea(*hole, *_portraitOnScreen) : 0;
+    if (!raccoonUIVisible || covered == 0)
+        _portraitDucking = false;
+    else if (covered > COVERED_SHARE * hole->width * hole->height)
+        _portraitDucking = true;
+    _portraitDuck = MoveTowards(_portraitDuck, _portraitDucking ? 1 : 0, Time::UnscaledDelta() / DUCK_TIME);
+    // Down by twice its height above the corner: wholly below the edge.
+    const Vector3 down(0, -2 * portraitStartPos.y * _portraitDuck * _portraitDuck * (3 - 2 * _portraitDuck), 0);
+    if (raccoonUIHolder->LocalPosition() != portraitStartPos + down)
+        raccoonUIHolder->SetLocalPosition(portraitStartPos + down);
 }
 
 void NuvGameUI::HidePanels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/motion/SpringFloat.h"
+#include "platform/math/Shapes.h"
 #include "platform/scene/Component.h"
 
 class Animator;
@@ -53,11 +54,19 @@ private:
     void AnimateRing();
     void HoldObjectForFilming();
     void SetRingFilled(bool filled);
+    /// The box round the hole on screen, while the main camera sees it.
+    std::optional<Rect> HoleOnScreen() const;
+    /// Takes the portrait down out of the way while the hole lies under it, where the player would lose it.
+    void DuckPortraitFromHole();
 
     Ref<SceneObject> holeObj;
     Ref<SceneObject> renderCamBG;
     Vector3 upHolderStartPos{};
     Vector3 raccoonUIStartScale{};
+    Vector3 portraitStartPos{};
+    std::optional<Rect> _portraitOnScreen; ///< Where the portrait stands when up.
+    float _portraitDuck = 0;               ///< 0 up, 1 wholly down.
+    bool _portraitDucking = false;
     float renderCamStartOrtho = 1, renderCamBGStartScale = 1, holeUIRingStartScale = 1;
     RoutineHandle _raccoonUIRoutine, _holeUIRoutine;
     std::size_t _currentCharacterIndex = 0;

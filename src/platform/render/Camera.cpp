@@ -12,7 +12,7 @@
 
 REGISTER_COMPONENT(Camera,
                    FIELDS(fieldOfView, orthographic, orthographicSize, narrowestAspect, nearClip, farClip, cullingMask,
-                          viewport, depth, clear, backgroundColor, targetTexture, studioLight),
+                          viewport, inMainPicture, depth, clear, backgroundColor, targetTexture, studioLight),
                    OPERATIONS(SetFieldOfView, Render));
 
 namespace {
@@ -40,9 +40,16 @@ Vector2 Camera::PictureSize() const {
 }
 
 Rect Camera::PixelRect() const {
-    const Vector2 size = PictureSize();
-    const Vector2 low = glm::round(Vector2(viewport.x, viewport.y) * size);
-    const Vector2 high = glm::round(Vector2(viewport.x + viewport.width, viewport.y + viewport.height) * size);
+    Rect whole{0, 0, PictureSize().x, PictureSize().y};
+    if (inMainPicture && !targetTexture) {
+        const Ref<Camera> main = Main();
+        if (main && &*main != this)
+            whole = main->PixelRect();
+    }
+    const Vector2 origin(whole.x, whole.y);
+    const Vector2 size(whole.width, whole.height);
+    const Vector2 low = glm::round(origin + Vector2(viewport.x, viewport.y) * size);
+    const Vector2 high = glm::round(origin + Vector2(viewport.x + viewport.width, viewport.y + viewport.height) * size);
     return {low.x, low.y, std::max(high.x - low.x, 1.0f), std::max(high.y - low.y, 1.0f)};
 }
 
@@ -100,7 +107,7 @@ const Frustum& Camera::GetFrustum() const {
     static_assert(sizeof(FrustumSource) == 19 * sizeof(float), "compared bit for bit, so without padding");
     const FrustumSource source{.position = Owner().Position(),
                                .rotation = Owner().Rotation(),
-                               .viewport = viewport,
+                               .pixels = PixelRect(),
                                .pictureSize = PictureSize(),
                                .fieldOfView = fieldOfView,
                                .orthographicSize = orthographicSize,

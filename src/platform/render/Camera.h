@@ -23,7 +23,10 @@ public:
     float farClip = 1000;       ///< Distance in units beyond which nothing is drawn.
     LayerMask cullingMask = LayerMask::All();
     Rect viewport{0, 0, 1, 1}; ///< Its share of the screen, or of its target.
-    float depth = 0;           ///< Cameras draw from the lowest to the highest.
+    /// The viewport is a share of the main camera's picture instead, so that a picture in the corner stays clear of the
+    /// bars a letterbox puts round it.
+    bool inMainPicture = false;
+    float depth = 0; ///< Cameras draw from the lowest to the highest.
     Clear clear = Clear::Sky;
     Color backgroundColor = Color::BLACK;
     Ref<Texture> targetTexture; ///< Empty for the screen.
@@ -64,7 +67,7 @@ private:
     struct FrustumSource {
         Vector3 position;
         Quaternion rotation;
-        Rect viewport;
+        Rect pixels; ///< Where it draws, which a camera drawn inside the main one's picture takes from that.
         Vector2 pictureSize;
         float fieldOfView, orthographicSize, narrowestAspect, nearClip, farClip, orthographic;
     };

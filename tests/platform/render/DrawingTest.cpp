@@ -327,6 +327,23 @@ TEST_F(Drawing, TheSkyRisesFromTheHorizonBetweenLetterboxBars) {
         EXPECT_THAT(Pixel(50, y), Shows(color)) << y;
 }
 
+TEST_F(Drawing, APictureInTheCornerOfALetterboxedViewStaysBetweenTheBars) {
+    // The main picture fills rows 25 to 75; the corner picture takes the top right quarter of it, not of the screen.
+    Load(R"(
+- {name: Eye, tag: MainCamera, Camera: {}, Letterbox: 2, Environment: {skyColor: "#0000ff", fogColor: "#0000ff"}}
+- {name: Corner, Camera: {depth: 1, inMainPicture: true, viewport: [0.5, 0.5, 0.5, 0.5], clear: Color,
+                          backgroundColor: "#ff0000", cullingMask: []}}
+)");
+    for (const auto& [x, y, color] : {std::tuple{75, 60, Color::RED},
+                                      {75, 74, Color::RED},
+                                      {75, 80, Color::BLACK},
+                                      {75, 95, Color::BLACK},
+                                      {25, 60, Color::BLUE},
+                                      {75, 45, Color::BLUE}})
+        EXPECT_THAT(Pixel(x, y), Shows(color)) << x << ", " << y;
+    EXPECT_FLOAT_EQ(Named<Camera>("Corner").Aspect(), 2);
+}
+
 TEST_F(Drawing, TheSkyShowsWhereverATiltedCameraSeesAboveEyeLevel) {
     Load(R"(
 - {name: Eye, Camera: {}, Environment: {skyColor: "#0000ff", fogColor: "#ff0000"}}
