@@ -219,8 +219,10 @@ void FallState::RespectGround() {
 
 void FallState::SetLayerOfParts(int layer) {
     Owner().SetLayer(layer);
+    // A part that stops the hole goes on stopping it while the mouth lies beneath: it is there to keep the hole out.
     Owner().ForEachInTree([layer](SceneObject& part) {
-        if (part.Layer() != Layer::KeepLayer)
+        if (part.Layer() != Layer::KeepLayer && part.Layer() != Layer::HoleBlocker &&
+            part.Layer() != Layer::OnlyBlockHole)
             part.SetLayer(layer);
     });
     _rigidbody->collisionDetection = CollisionDetection::Continuous;

@@ -171,3 +171,20 @@ TEST_F(HeadquartersRooms, TheCardReaderFlashesGreenForAGoodCardAndWhiteForABadOn
     EXPECT_TRUE(reader.updateLightFlicker);
     EXPECT_EQ(lamp.colorB, (Color{1, 0, 0, 1}));
 }
+
+TEST_F(HeadquartersRooms, TheFrozenFrontDeskTurnsTheHoleAsideYetLetsItRoundTheEndUntilItsKerbIsPutAway) {
+    LoadLevel("- {name: Desk, use: Headquarters/ReceptionDesk, at: [0, 0, 3], FallState: {freezeUntilCamera: 99}}");
+    SteerTo({0, 0, 3}, 1);
+    EXPECT_LT(RM::holePos.z, 2.1f) << "held off the front, 2.5, by more than half the hole";
+    EXPECT_NEAR(RM::holePos.x, 0, 0.3f);
+
+    // Just behind the end, as the terminal's pad lies in the lobby.
+    const Vector3 behindTheEnd{-2.7f, 0, 3.9f};
+    SteerTo({0, 0, 1.5f});
+    SteerTo(behindTheEnd, 1.5f);
+    EXPECT_LT(HoleDistanceTo(behindTheEnd), 0.3f) << "a straight drag from the front slides it round the end";
+
+    Named("Desk/Kerb").SetActive(false);
+    SteerTo({0, 0, 3}, 1);
+    EXPECT_LT(HoleDistanceTo({0, 0, 3}), 0.3f) << "under it, once the lobby's shot has put the kerb away";
+}

@@ -369,6 +369,27 @@ TEST_P(WaterPark, TheSpunWheelIsFlungIntoTheCastleWhichBurstsAndTheParkMovesOn) 
 }
 AT_BOTH_RATES(WaterPark);
 
+using ParksOwnCastle = LevelTest;
+
+TEST_F(ParksOwnCastle, BurstsApartAndTopplesItsKeep) {
+    // The park's castle, struck where the level strikes it, with the manager's own blast.
+    LoadLevel(R"(
+        - use: Test/WaterPark
+          change: {Castle: {active: false}, HitPoint: {at: [3.6, 1.6, 4.6]}}
+          WaterParkManager: {fracturedObjects: [ParkCastle]}
+        - {name: ParkCastle, use: WaterPark/Castle, at: [4, 0, 6]})");
+    std::vector<std::pair<Ref<SceneObject>, Vector3>> chunks;
+    for (const char* name :
+         {"ParkCastle/Keep", "ParkCastle/LeftTower", "ParkCastle/RightTower", "ParkCastle/FrontWall"})
+        chunks.emplace_back(Named(name), At(name));
+    WaterParkManager& park = Named<WaterParkManager>("WaterPark");
+    park.Explode();
+    ASSERT_TRUE(RunUntil([&] { return park.GetState() == ParkState::Destroyed; }, 8));
+    for (const auto& [chunk, start] : chunks)
+        EXPECT_GT(Length(WithY(chunk->Position() - start, 0)), 0.75f) << chunk->Name() << " is thrown clear";
+    EXPECT_LT(chunks.front().first->Up().y, 0.5f) << "the keep lies toppled";
+}
+
 using ScantWaterPark = LevelTest;
 
 TEST_F(ScantWaterPark, AParkWithoutItsCutsceneLauncherOrFlumeStillFallsAndMovesOn) {
