@@ -3,6 +3,8 @@
 #include "core/save/DataManager.h"
 #include "hole/input/HolePositionRaycast.h"
 #include "interface/InterfaceTest.h"
+#include "interface/encyclopedia/NuvInventoryManager.h"
+#include "interface/levelselect/NuvLevelSelect.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/pause/OptionsMenu.h"
 #include "interface/title/NuvTitleScreen.h"
@@ -69,6 +71,54 @@ TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
     tap(KeyCode::Space, 1);
     RunFor(1);
     EXPECT_EQ(answers, "n") << "a question offers its way back out";
+}
+
+// The key that brings the cursor out, then the press, with no aiming in between: the screen's way on is under it.
+TEST_F(PauseMenuTest, TheTitleAndTheReplaysOfferTheirWayOn) {
+    const auto pressAtOnce = [this] {
+        PressKey(KeyCode::Q);
+        ASSERT_EQ(RM::raycast->GetScheme(), ControlScheme::Gamepad);
+        PressKey(KeyCode::Space);
+    };
+    Enter("titlescreen");
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "an empty save offers a new game";
+
+    DataManager::SetCurrentDelivery(2);
+    Enter("titlescreen");
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "a save offers to go on with it";
+    EXPECT_FALSE(RM::nuvpopup->GetIsShowing()) << "and not to start again over it";
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
+
+    Enter("titlescreen");
+    RM::nuvLevelSelect->SetLevelSelectWindow(true, true);
+    RunFor(1);
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "the replays offer to play the one shown";
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 0);
+}
+
+// The ledger hides the pause menu's tabs and covers the results: it offers its own way back, there and from the menu.
+TEST_F(PauseMenuTest, TheLedgerOffersItsWayBack) {
+    device = InputDevice::Keyboard;
+    Enter("titlescreen");
+    DataManager::SetCurrentDelivery(3);
+    Enter("results");
+    ASSERT_TRUE(RunUntil([] { return Named("Finish").IsActive(); }, 15));
+    RunFor(0.5f);
+    Press("OpenEntries");
+    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive());
+    PressKey(KeyCode::Space);
+    EXPECT_FALSE(RM::nuvInventoryManager->GetIsInventoryActive()) << "from the results";
+
+    Enter("test_green");
+    PressKey(KeyCode::Escape);
+    Press("OpenLedger");
+    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive());
+    PressKey(KeyCode::Space);
+    EXPECT_FALSE(RM::nuvInventoryManager->GetIsInventoryActive()) << "from the pause menu";
+    EXPECT_TRUE(RM::pauseMenu->GetIsPaused());
 }
 
 TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {
