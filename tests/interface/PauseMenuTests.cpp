@@ -99,7 +99,8 @@ TEST_F(PauseMenuTest, TheTitleAndTheReplaysOfferTheirWayOn) {
     EXPECT_EQ(DataManager::GetCurrentDelivery(), 0);
 }
 
-// The ledger hides the pause menu's tabs and covers the results: it offers its own way back, there and from the menu.
+// The results offer their ledger first. It hides the pause menu's tabs and covers the results: it offers its own way
+// back, there and from the menu.
 TEST_F(PauseMenuTest, TheLedgerOffersItsWayBack) {
     device = InputDevice::Keyboard;
     Enter("titlescreen");
@@ -107,8 +108,9 @@ TEST_F(PauseMenuTest, TheLedgerOffersItsWayBack) {
     Enter("results");
     ASSERT_TRUE(RunUntil([] { return Named("Finish").IsActive(); }, 15));
     RunFor(0.5f);
-    Press("OpenEntries");
-    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive());
+    PressKey(KeyCode::Q);
+    PressKey(KeyCode::Space);
+    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive()) << "the results offer their ledger first";
     PressKey(KeyCode::Space);
     EXPECT_FALSE(RM::nuvInventoryManager->GetIsInventoryActive()) << "from the results";
 
