@@ -65,12 +65,24 @@ TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
     EXPECT_LT(Distance(cursor(), inPlay), 1) << "back where play left it";
 
     std::string answers;
-    RM::nuvpopup->StartPopup(
-        "Title", "Sure?", "Menus/YES", "Menus/NO", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    const auto ask = [&] {
+        RM::nuvpopup->StartPopup(
+            "Title", "Sure?", "Menus/YES", "Menus/NO", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    };
+    ask();
     RunFrames(2);
     tap(KeyCode::Space, 1);
     RunFor(1);
     EXPECT_EQ(answers, "n") << "a question offers its way back out";
+
+    tap(KeyCode::Escape, 2);
+    ask();
+    RunFor(0.6f);
+    const Vector2 onNo = cursor();
+    tap(KeyCode::Space, 1);
+    RunFor(1);
+    EXPECT_EQ(answers, "nn");
+    EXPECT_LT(Distance(cursor(), onNo), 1) << "the cursor stays where it answered, as the window shrinks away";
 }
 
 // The key that brings the cursor out, then the press, with no aiming in between: the screen's way on is under it.
