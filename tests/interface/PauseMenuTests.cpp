@@ -3,6 +3,8 @@
 #include "core/save/DataManager.h"
 #include "hole/input/HolePositionRaycast.h"
 #include "interface/InterfaceTest.h"
+#include "interface/encyclopedia/NuvInventoryManager.h"
+#include "interface/levelselect/NuvLevelSelect.h"
 #include "interface/pause/NuvOptionsMenu.h"
 #include "interface/pause/OptionsMenu.h"
 #include "interface/title/NuvTitleScreen.h"
@@ -63,12 +65,74 @@ TEST_F(PauseMenuTest, AMenuThatOpensPutsTheCursorOnItsFirstButton) {
     EXPECT_LT(Distance(cursor(), inPlay), 1) << "back where play left it";
 
     std::string answers;
-    RM::nuvpopup->StartPopup(
-        "Title", "Sure?", "Menus/YES", "Menus/NO", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    const auto ask = [&] {
+        RM::nuvpopup->StartPopup(
+            "Title", "Sure?", "Menus/YES", "Menus/NO", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    };
+    ask();
     RunFrames(2);
     tap(KeyCode::Space, 1);
     RunFor(1);
     EXPECT_EQ(answers, "n") << "a question offers its way back out";
+
+    tap(KeyCode::Escape, 2);
+    ask();
+    RunFor(0.6f);
+    const Vector2 onNo = cursor();
+    tap(KeyCode::Space, 1);
+    RunFor(1);
+    EXPECT_EQ(answers, "nn");
+    EXPECT_LT(Distance(cursor(), onNo), 1) << "the cursor stays where it answered, as the window shrinks away";
+}
+
+// The key that brings the cursor out, then the press, with no aiming in between: the screen's way on is under it.
+TEST_F(PauseMenuTest, TheTitleAndTheReplaysOfferTheirWayOn) {
+    const auto pressAtOnce = [this] {
+        PressKey(KeyCode::Q);
+        ASSERT_EQ(RM::raycast->GetScheme(), ControlScheme::Gamepad);
+        PressKey(KeyCode::Space);
+    };
+    Enter("titlescreen");
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "an empty save offers a new game";
+
+    DataManager::SetCurrentDelivery(2);
+    Enter("titlescreen");
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "a save offers to go on with it";
+    EXPECT_FALSE(RM::nuvpopup->GetIsShowing()) << "and not to start again over it";
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 2);
+
+    Enter("titlescreen");
+    RM::nuvLevelSelect->SetLevelSelectWindow(true, true);
+    RunFor(1);
+    pressAtOnce();
+    EXPECT_TRUE(Reaches("test_green")) << "the replays offer to play the one shown";
+    EXPECT_EQ(DataManager::GetCurrentDelivery(), 0);
+}
+
+// The results offer their ledger first. It hides the pause menu's tabs and covers the results: it offers its own way
+// back, there and from the menu.
+TEST_F(PauseMenuTest, TheLedgerOffersItsWayBack) {
+    device = InputDevice::Keyboard;
+    Enter("titlescreen");
+    DataManager::SetCurrentDelivery(3);
+    Enter("results");
+    ASSERT_TRUE(RunUntil([] { return Named("Finish").IsActive(); }, 15));
+    RunFor(0.5f);
+    PressKey(KeyCode::Q);
+    PressKey(KeyCode::Space);
+    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive()) << "the results offer their ledger first";
+    PressKey(KeyCode::Space);
+    EXPECT_FALSE(RM::nuvInventoryManager->GetIsInventoryActive()) << "from the results";
+
+    Enter("test_green");
+    PressKey(KeyCode::Escape);
+    Press("OpenLedger");
+    ASSERT_TRUE(RM::nuvInventoryManager->GetIsInventoryActive());
+    PressKey(KeyCode::Space);
+    EXPECT_FALSE(RM::nuvInventoryManager->GetIsInventoryActive()) << "from the pause menu";
+    EXPECT_TRUE(RM::pauseMenu->GetIsPaused());
 }
 
 TEST_F(PauseMenuTest, ComingBackToTheWindowPausesALevelButNotTheTitle) {

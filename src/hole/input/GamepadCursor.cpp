@@ -128,6 +128,8 @@ void GamepadCursor::KeepOnScreen() {
 }
 
 void GamepadCursor::SendInterfaceEvents(TouchType type) {
+    if (type == TouchType::Down)
+        _focus = nullptr;
     const std::vector<Ref<SceneObject>> before = std::exchange(_elementsUnder, PointerEvents::Raycast(_position));
     const auto send = [this](Ref<SceneObject> element, PointerEvent event) {
         if (element)

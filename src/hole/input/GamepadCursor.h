@@ -29,7 +29,8 @@ public:
     void Focus(SceneObject& button, Ref<Camera> camera);
     /// Keeps it on the button that it was put on, while another device is in use.
     void FollowFocus() { FollowFocus(false); }
-    /// Tells the interface elements under the cursor what the player does, and those that it has left.
+    /// Tells the interface elements under the cursor what the player does, and those that it has left. A press ends a
+    /// focus: the button has been taken up, and a cursor that went on following it as it shrinks away would drift.
     void SendInterfaceEvents(TouchType type);
 
     /// Pixels; z is 0.

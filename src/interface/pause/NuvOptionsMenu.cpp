@@ -200,6 +200,9 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
         newState = State::Profile;
     }
     const State oldState = std::exchange(_currentState, newState);
+    const bool opening = oldState == State::Closed && newState != State::Closed;
+    if (opening) // Before any button is offered.
+        RM::raycast->SaveGamepadCursorPosition();
     _isPaused = newState != State::Closed;
     holder->SetActive(true);
     MoveMenu(newState, force);
@@ -211,6 +214,10 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
         HideTabs(force);
     } else if (newState == State::Inventory) {
         RM::nuvInventoryManager->SetInventoryWindow(true, false, !IsOnResults());
+        // The ledger hides the tabs, and what it opens over, the results' buttons or the title's: it offers its own way
+        // back.
+        if (const Ref<NuvHudStateButton> back = RM::nuvInventoryManager->hudButtonHide; back && back->_button)
+            back->_button->Offer();
     } else {
         if (oldState != State::Closed)
             Audio::Play("Option Change");
@@ -223,10 +230,9 @@ void NuvOptionsMenu::SetState(State newState, bool force) {
 
     if (oldState == State::Inventory && newState != State::Inventory)
         CloseEncyclopedia();
-    if (oldState == State::Closed && newState != State::Closed) {
+    if (opening) {
         // On Resume, and not wherever play left it, which may be over Restart.
-        RM::raycast->SaveGamepadCursorPosition();
-        if (closeButton && closeButton->_button)
+        if (newState != State::Inventory && closeButton && closeButton->_button)
             closeButton->_button->Offer();
         RestartDirt();
     }

@@ -335,10 +335,9 @@ private:
     /// By the corner button, or, where the pointer cannot reach it, as the drone's flight holds it in the middle, by
     /// the device's own pause key.
     void Pause() {
-        const Ref<NuvQuadcopterController> remote = RM::nuvQuadcopterController;
         const InputKind input = _playthrough.options.input;
         const bool drawnCursor = input == InputKind::Gamepad || input == InputKind::Keyboard;
-        if (!(drawnCursor && remote && remote->GetUIActive()) && Drawn("PauseGame"))
+        if (!(drawnCursor && RemoteShows()) && Drawn("PauseGame"))
             return _robot.PressOnlyFor("PauseGame");
         if (!_robot.PressPause())
             throw std::runtime_error(
