@@ -10,9 +10,10 @@
 #include "platform/text/Utf8.h"
 
 REGISTER_COMPONENT(StyledText, BASE(Renderer),
-                   FIELDS(text, size, color, font, anchor, alignment, width, height, wrap, lineSpacing, outline,
-                          outlineColor, shadow, shadowColor, readDelay, speedReadScale, undrawDelay, autoRead,
-                          useUnscaledTime, onReadStart, onReadComplete, onUndrawn, localizedComponent),
+                   FIELDS(text, size, color, font, anchor, alignment, width, height, wrap, lineSpacing,
+                          shrinkBeforeWrap, outline, outlineColor, shadow, shadowColor, readDelay, speedReadScale,
+                          undrawDelay, autoRead, useUnscaledTime, onReadStart, onReadComplete, onUndrawn,
+                          localizedComponent),
                    OPERATIONS(SetText, Rebuild, StartReading, SpeedRead, SkipToEnd, Undraw));
 
 struct StyledText::State {

@@ -24,6 +24,10 @@ public:
     float height = 0;                       ///< The text shrinks until it fits this height; 0 for no limit.
     bool wrap = true;                       ///< If false, the text shrinks to fit `width` instead.
     float lineSpacing = 1;                  ///< Times the usual distance between lines.
+    /// With `wrap`, how far the text may shrink to keep to fewer lines before it breaks them: at 0.8 a name a little
+    /// too long for its board shrinks by up to a fifth and stays on one line, and a longer one takes two lines at a
+    /// larger size than one line would allow. 1 breaks lines at once.
+    float shrinkBeforeWrap = 1;
 
     float outline = 0; ///< Thickness as a fraction of the size, up to 0.1.
     Color outlineColor = Color::BLACK;

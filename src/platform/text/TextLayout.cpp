@@ -4,6 +4,9 @@
 #include "platform/text/Font.h"
 #include "platform/text/StyledText.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr float SMALLEST_FIT = 0.05f;
@@ -51,14 +54,28 @@ void TextLayout::MeasureLetters() {
     }
 }
 
+// A text that may shrink before it wraps keeps to as few lines as it takes at the smallest size allowed, and grows
+// from there as far as it can on that many lines. Only when even that size overflows its box does it shrink further.
 void TextLayout::ShrinkToFit(const StyledText& text) {
-    _fitScale = 1;
-    if (Fits(text, 1))
-        return;
+    const bool wrapping = text.wrap && text.width > 0;
+    const float floor = wrapping ? std::clamp(text.shrinkBeforeWrap, SMALLEST_FIT, 1.0f) : 1.0f;
     float fitting = SMALLEST_FIT, tooLarge = 1;
+    std::optional<int> fewest;
+    if (floor < 1) {
+        if (Fits(text, floor)) {
+            fewest = LineCount();
+            fitting = floor;
+        } else {
+            tooLarge = floor;
+        }
+    }
+    const auto fits = [&](float scale) { return Fits(text, scale) && (!fewest || LineCount() <= *fewest); };
+    _fitScale = 1;
+    if (tooLarge == 1 && fits(1))
+        return;
     for (int step = 0; step < FIT_STEPS; ++step) {
         const float scale = (fitting + tooLarge) / 2;
-        (Fits(text, scale) ? fitting : tooLarge) = scale;
+        (fits(scale) ? fitting : tooLarge) = scale;
     }
     _fitScale = fitting;
     Fits(text, fitting);

@@ -67,6 +67,35 @@ TEST_F(TextTest, ATextWrapsAndThenShrinksToStayInItsBox) {
     EXPECT_EQ(text.LineCount(), 4);
 }
 
+// A name a little too long for its board shrinks rather than breaking, and a long one breaks rather than shrinking out
+// of reach; only a box too low for that many lines shrinks it past the limit.
+TEST_F(TextTest, ATextMayShrinkALittleToKeepToFewerLinesBeforeItWraps) {
+    StyledText& text = MakeText("width: 6");
+    struct Case {
+        const char* words; // at size 1, on one line: "a fox in socks" is 6.5 long, the meadow 11.1
+        float shrinkBeforeWrap, height;
+        int lines;
+        float smallest, largest;
+    };
+    const Case cases[] = {
+        {"a fox", 0.8f, 0, 1, 1, 1},
+        {"a fox in socks", 0.8f, 0, 1, 0.92f, 0.93f},
+        {"a fox in socks", 1, 0, 2, 1, 1},
+        {"El prado de los conejos", 0.8f, 0, 2, 1, 1},
+        {"El prado de los conejos", 0.8f, 1.8f, 2, 0.71f, 0.72f},
+        {"a fox in socks", 0.8f, 0.9f, 1, 0.71f, 0.72f},
+    };
+    for (const Case& c : cases) {
+        text.shrinkBeforeWrap = c.shrinkBeforeWrap;
+        text.height = c.height;
+        text.SetText(c.words);
+        SCOPED_TRACE(fmt::format("{} at {} in {}", c.words, c.shrinkBeforeWrap, c.height));
+        EXPECT_EQ(text.LineCount(), c.lines);
+        EXPECT_THAT(text.FitScale(), testing::AllOf(testing::Ge(c.smallest), testing::Le(c.largest)));
+        EXPECT_LE(text.LocalRect().width, 6);
+    }
+}
+
 TEST_F(TextTest, AReadOutRunsHurriesAndIsUndrawnWithItsEvents) {
     StyledText& text = MakeText("readDelay: 0.1");
     Time::SetScale(0);
