@@ -41,6 +41,8 @@ constexpr float LEAD_SECONDS = 0.25f;         ///< How far ahead of a moving thi
 constexpr float JIGGLE_SECONDS = 0.9f;        ///< For each position under a thing that has not fallen.
 constexpr int JIGGLES = 5;
 constexpr float LONGEST_ATTEMPT = 10; ///< Seconds.
+constexpr float BLOCKED_SECONDS = 3;  ///< Of steering at a thing without getting nearer, which show the way is barred.
+constexpr float NEARER_BY = 0.3f;     ///< Units of getting nearer that count.
 constexpr float SHUN_MARGIN = 0.6f;   ///< Between the hole's rim and a thing that it keeps clear of.
 
 // What makes a target less inviting, as extra distance.
@@ -542,14 +544,21 @@ void Robot::Attempt(Ref<FallState> target, const Condition& done) {
     const float began = Time::Now();
     Vector3 offset = Jiggle(target->Owner(), 0);
     float timeUnder = 0;
+    // A player who sees the hole stop short of a thing, however they steer, gives it up for something else.
+    float nearest = INFINITE, nearerAt = began;
     for (int jiggles = 0; target && Sight::IsInPlay(*target) && Sight::CanSteer() && !done();) {
-        if (jiggles > JIGGLES || Time::Now() - began > LONGEST_ATTEMPT) {
+        const Rigidbody& body = *target->GetRigidbody();
+        const Vector3 middle = body.WorldCenterOfMass();
+        const float distance = HoleDistanceTo(middle);
+        const bool under = distance < HoleRadius();
+        if (under || distance < nearest - NEARER_BY) {
+            nearest = std::min(nearest, distance);
+            nearerAt = Time::Now();
+        }
+        if (jiggles > JIGGLES || Time::Now() - began > LONGEST_ATTEMPT || Time::Now() - nearerAt > BLOCKED_SECONDS) {
             ++_failures[target];
             return;
         }
-        const Rigidbody& body = *target->GetRigidbody();
-        const Vector3 middle = body.WorldCenterOfMass();
-        const bool under = HoleDistanceTo(middle) < HoleRadius();
         if (under || jiggles > 0)
             timeUnder += Time::Delta();
         if (timeUnder > JIGGLE_SECONDS) {
