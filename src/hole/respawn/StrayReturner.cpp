@@ -9,7 +9,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/materials/Shader.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
@@ -36,58 +35,6 @@ constexpr int HOLE_RING_SPOTS = 16;
 constexpr int SPOT_RINGS = 4;           ///< Around the middle of the picture, where a lost thing may come back.
 constexpr float SPOT_RING_STEP = 0.08f; ///< Of the picture, between those rings.
 
-float Opacity(const Renderer& renderer) {
-    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
-    const Material& material = renderer.CurrentMaterial();
-    const auto value = [&](PropertyId id) {
-        const MaterialProperties::Entry* entry = renderer.PropertyBlock().Find(id);
-        entry = entry ? entry : material.Find(id);
-        entry = entry ? entry : material.GetShader().Defaults().Find(id);
-        return entry ? std::optional(entry->value) : std::nullopt;
-    };
-    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
-}
-
-/// Whether the segment passes through the box.
-bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis], step = to[axis] - from[axis];
-        const float low = box.Min()[axis], high = box.Max()[axis];
-        if (std::abs(step) < 1e-6f) {
-            if (start < low || start > high)
-                return false;
-            continue;
-        }
-        const float a = (low - start) / step, b = (high - start) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
-/// Whether the segment passes through any of the mesh's triangles, from either side.
-bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh) {
-    const Vector3 along = to - from;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
-                      c = mesh.vertices[mesh.indices[i + 2]].position;
-        const Vector3 ab = b - a, ac = c - a, p = Cross(along, ac);
-        const float determinant = Dot(ab, p);
-        if (std::abs(determinant) < 1e-9f)
-            continue;
-        const Vector3 fromA = from - a;
-        const float u = Dot(fromA, p) / determinant;
-        const Vector3 q = Cross(fromA, ab);
-        const float v = Dot(along, q) / determinant, t = Dot(ac, q) / determinant;
-        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
-            return true;
-    }
-    return false;
-}
-
 std::optional<Bounds> DrawnBounds(const SceneObject& object) {
     std::optional<Bounds> drawn;
     for (const Ref<Renderer> part : object.GetAllInChildren<Renderer>()) {
@@ -110,7 +57,7 @@ void StrayReturner::GatherScenery() {
         SceneObject& owner = renderer.Owner();
         const int layer = owner.Layer();
         if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || layer == Layer::HoleUI ||
-            renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
+            renderer.CurrentMaterial().cutByOpening || renderer.Opacity() < COVERING ||
             (RM::hole && owner.IsWithin(*RM::hole)))
             return;
         _scenery.push_back({renderer.WorldBounds(), glm::inverse(owner.WorldMatrix()), renderer.mesh, owner});

@@ -37,3 +37,6 @@ private:
     Bounds _bounds;
     int _revision = 0;
 };
+
+/// Whether the segment from `from` to `to`, in the mesh's space, passes through any of its triangles, from either side.
+bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh);

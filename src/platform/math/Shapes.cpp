@@ -1,5 +1,8 @@
 #include "platform/math/Shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 Plane Plane::Through(Vector3 point, Vector3 normal) {
     normal = Normalized(normal);
     return {normal, -Dot(normal, point)};
@@ -35,4 +38,23 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
     for (int axis = 0; axis < 3; ++axis)
         reach += glm::abs(Vector3(matrix[axis])) * extents[axis];
     return {TransformPoint(matrix, center), reach};
+}
+
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = to[axis] - from[axis];
+        const float low = box.Min()[axis], high = box.Max()[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start < low || start > high)
+                return false;
+            continue;
+        }
+        const float a = (low - start) / step, b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
 }

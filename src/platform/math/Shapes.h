@@ -42,6 +42,9 @@ struct Bounds {
     Bounds Transformed(const Matrix4& matrix) const;
 };
 
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box);
+
 /// A rectangle, from its bottom left corner.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

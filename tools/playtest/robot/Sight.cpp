@@ -18,7 +18,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/render/materials/Shader.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/text/StyledText.h"
@@ -61,21 +60,8 @@ const SceneObject* ButtonAt(Vector2 point) {
     return nullptr;
 }
 
-/// As drawn: the colour's alpha times the shader's "_Alpha", from the renderer's block, or else its material.
-float Opacity(const Renderer& renderer) {
-    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
-    const Material& material = renderer.CurrentMaterial();
-    const auto value = [&](PropertyId id) {
-        const MaterialProperties::Entry* entry = renderer.PropertyBlock().Find(id);
-        entry = entry ? entry : material.Find(id);
-        entry = entry ? entry : material.GetShader().Defaults().Find(id);
-        return entry ? std::optional(entry->value) : std::nullopt;
-    };
-    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
-}
-
 bool IsNoticeable(const Renderer& renderer) {
-    return renderer.IsRunning() && Opacity(renderer) >= FAINTEST;
+    return renderer.IsRunning() && renderer.Opacity() >= FAINTEST;
 }
 
 std::vector<Ref<Renderer>> DrawnParts(const SceneObject& object) {
@@ -156,7 +142,7 @@ const std::vector<Cover>& InterfaceCovers() {
     const SceneObject* overlays = RM::nuvOverlayManager ? &RM::nuvOverlayManager->Owner() : nullptr;
     const Frustum& view = hud->GetFrustum();
     World::ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (!Films(*hud, view, renderer) || dynamic_cast<StyledText*>(&renderer) || Opacity(renderer) < COVERING ||
+        if (!Films(*hud, view, renderer) || dynamic_cast<StyledText*>(&renderer) || renderer.Opacity() < COVERING ||
             (overlays && IsPartOf(renderer.Owner(), *overlays)))
             return;
         if (const auto footprint = FootprintOf(renderer.WorldBounds(), *hud))
@@ -195,53 +181,13 @@ const std::vector<Occluder>& SceneOccluders() {
     World::ForEachRunning<MeshRenderer>([&](MeshRenderer& renderer) {
         const int layer = renderer.Owner().Layer();
         if (!renderer.mesh || layer == Layer::Ground || layer == Layer::Hole || !Films(*camera, view, renderer) ||
-            renderer.CurrentMaterial().cutByOpening || Opacity(renderer) < COVERING ||
+            renderer.CurrentMaterial().cutByOpening || renderer.Opacity() < COVERING ||
             (RM::hole && IsPartOf(renderer.Owner(), *RM::hole)))
             return;
         occluders.push_back({renderer.WorldBounds(), glm::inverse(renderer.Owner().WorldMatrix()), renderer.mesh.Get(),
                              &renderer.Owner()});
     });
     return occluders;
-}
-
-/// Whether the segment from `from` to `to` passes through the box.
-bool Crosses(Vector3 from, Vector3 to, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis], step = to[axis] - from[axis];
-        const float low = box.Min()[axis], high = box.Max()[axis];
-        if (std::abs(step) < 1e-6f) {
-            if (start < low || start > high)
-                return false;
-            continue;
-        }
-        const float a = (low - start) / step, b = (high - start) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
-/// Whether the segment passes through any of the mesh's triangles, from either side.
-bool Crosses(Vector3 from, Vector3 to, const Mesh& mesh) {
-    const Vector3 along = to - from;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
-                      c = mesh.vertices[mesh.indices[i + 2]].position;
-        const Vector3 ab = b - a, ac = c - a, p = Cross(along, ac);
-        const float determinant = Dot(ab, p);
-        if (std::abs(determinant) < 1e-9f)
-            continue;
-        const Vector3 fromA = from - a;
-        const float u = Dot(fromA, p) / determinant;
-        const Vector3 q = Cross(fromA, ab);
-        const float v = Dot(along, q) / determinant, t = Dot(ac, q) / determinant;
-        if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1)
-            return true;
-    }
-    return false;
 }
 
 /// Whether anything drawn stands between the camera and that point of the object. It goes by the triangles that are

@@ -1,6 +1,7 @@
 #include "platform/render/renderers/Renderer.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/materials/Shader.h"
 #include "platform/scene/Register.h"
 #include "platform/scene/World.h"
 
@@ -86,4 +87,16 @@ void Renderer::SetSlotMaterial(int slot, Ref<Material> newMaterial) {
         *stale = *SharedMaterial(slot);
         ApplyAuthoredValues(*stale);
     }
+}
+
+float Renderer::Opacity() const {
+    static const PropertyId COLOR = "_Color", ALPHA = "_Alpha";
+    const Material& material = CurrentMaterial();
+    const auto value = [&](PropertyId id) {
+        const MaterialProperties::Entry* entry = PropertyBlock().Find(id);
+        entry = entry ? entry : material.Find(id);
+        entry = entry ? entry : material.GetShader().Defaults().Find(id);
+        return entry ? std::optional(entry->value) : std::nullopt;
+    };
+    return value(COLOR).value_or(Vector4(1)).a * value(ALPHA).value_or(Vector4(1)).x;
 }

@@ -37,6 +37,9 @@ public:
     /// Values that win over those of every slot's material.
     MaterialProperties& PropertyBlock() { return _block; }
     const MaterialProperties& PropertyBlock() const { return _block; }
+    /// How solid it is drawn, 0 to 1: the alpha of its "_Color" times its "_Alpha", each from the block, else the
+    /// first slot's material, else its shader's defaults.
+    float Opacity() const;
 
     /// Adds what it draws for one camera, which is known to see its layer.
     virtual void Submit(DrawList& list) = 0;
